@@ -1,12 +1,9 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-
-function Start() {
-  return <main>Pelundo</main>;
-}
+import { StartPage } from './app/StartPage';
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    <Start />
+    <StartPage />
   </StrictMode>,
 );

@@ -1,0 +1,28 @@
+// The host injects a user script at document start that defines
+// `window.__TESSARIN__.invoke(command, args) → Promise`. It resolves with the command's result
+// and rejects with the host's error object {code, message}, or with a plain string for the
+// framework's own argument and not-found errors.
+
+export type CommandArgs = Record<string, unknown>;
+export type HostInvoke = (command: string, args: CommandArgs) => Promise<unknown>;
+
+interface HostBridge {
+  invoke: HostInvoke;
+}
+
+declare global {
+  interface Window {
+    __TESSARIN__?: HostBridge;
+  }
+}
+
+// The bridge of the page, or null in a plain browser (the preview).
+export function hostBridge(): HostInvoke | null {
+  const bridge = typeof window === 'undefined' ? undefined : window.__TESSARIN__;
+  if (!bridge || typeof bridge.invoke !== 'function') return null;
+  return (command, args) => bridge.invoke(command, args);
+}
+
+export function hasHostBridge(): boolean {
+  return hostBridge() !== null;
+}
