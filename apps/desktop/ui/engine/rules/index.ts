@@ -1,1 +1,4 @@
-export {};
+export * from './types';
+export * from './tr';
+export * from './context';
+export * from './business';
