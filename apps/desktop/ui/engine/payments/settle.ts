@@ -1,0 +1,102 @@
+// Settling one target: what is due, what the payments in force cover, and what looks wrong.
+import { checkAmount, checkPaymentAmount, toSafeNumber } from '../core';
+import { itemId, parseItemRef, type Payment } from '../model';
+import { dedupePayments } from './dedupe';
+
+export interface SettleInput {
+  target_id: string;
+  due: number | null;
+  /** present (also as null) when the item has a minimum */
+  minimum?: number | null;
+}
+
+export interface Settlement {
+  target_id: string;
+  due: number | null;
+  records_kept: Payment[];
+  unique_payments: number;
+  effective_paid: number | null;
+  remaining: number | null;
+  overpaid: number | null;
+  paid: boolean;
+  reconcile_warning: boolean;
+  orphan_reversals: Payment[];
+  invalid_records: Payment[];
+  minimum_gross?: number | null;
+  minimum_remaining?: number | null;
+}
+
+const max0 = (n: bigint): number => toSafeNumber(n > 0n ? n : 0n);
+
+export function settleTarget(payments: readonly Payment[], input: SettleInput): Settlement {
+  const due = input.due === null ? null : checkAmount(input.due, 'due');
+  const kept = dedupePayments(payments).filter((p) => p.target_id === input.target_id);
+  const byId = new Map(kept.map((p) => [p.id, p]));
+
+  const cancelled = new Set<string>();
+  const orphans: Payment[] = [];
+  for (const p of kept) {
+    if (p.kind !== 'reversal') continue;
+    const target = p.reverses === undefined ? undefined : byId.get(p.reverses);
+    if (target && target.kind !== 'reversal') cancelled.add(target.id);
+    else orphans.push(p);
+  }
+
+  let marked = false;
+  let sum = 0n;
+  let counted = 0;
+  const invalid: Payment[] = [];
+  for (const p of kept) {
+    if (p.kind === 'reversal' || cancelled.has(p.id)) continue;
+    if (p.kind === 'mark_paid') {
+      marked = true;
+      continue;
+    }
+    const check = checkPaymentAmount(p.amount);
+    if (check.ok) {
+      sum += BigInt(check.value);
+      counted++;
+    } else invalid.push(p);
+  }
+
+  const effective = marked ? (due === null ? null : sum + BigInt(due)) : sum;
+  const known = due !== null && effective !== null;
+  const remaining = known ? max0(BigInt(due) - effective) : null;
+  const result: Settlement = {
+    target_id: input.target_id,
+    due,
+    records_kept: kept,
+    unique_payments: counted + (marked ? 1 : 0),
+    effective_paid: effective === null ? null : toSafeNumber(effective),
+    remaining,
+    overpaid: known ? max0(effective - BigInt(due)) : null,
+    paid: marked || remaining === 0,
+    reconcile_warning: (marked && counted > 0) || (counted > 1 && due !== null && sum > BigInt(due)),
+    orphan_reversals: orphans,
+    invalid_records: invalid,
+  };
+  if ('minimum' in input && input.minimum !== undefined) {
+    const minimum = input.minimum === null ? null : checkAmount(input.minimum, 'minimum');
+    result.minimum_gross = minimum;
+    result.minimum_remaining = minimum === null || effective === null ? null : max0(BigInt(minimum) - effective);
+  }
+  return result;
+}
+
+export interface PayableItem {
+  item_ref?: string | null;
+  amount: number | null;
+  remaining?: number | null;
+}
+
+export function isItemPaid(item: PayableItem, payments: readonly Payment[]): boolean {
+  if (item.remaining === 0) return true;
+  if (!item.item_ref) return false;
+  let targetId: string;
+  try {
+    targetId = itemId(parseItemRef(item.item_ref));
+  } catch {
+    return false;
+  }
+  return settleTarget(payments, { target_id: targetId, due: item.amount }).paid;
+}
