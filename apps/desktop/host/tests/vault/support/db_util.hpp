@@ -1,0 +1,18 @@
+#pragma once
+// Small helpers over raw SQLite for tests that look at a database from outside.
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "vault/secret.hpp"
+
+namespace tessarin::test {
+
+vault::Key key_of(std::uint8_t fill);
+// Runs SQL on a keyed database through a raw connection; returns the first column of the
+// first row as text ("" when there is none).
+std::string raw_query(const std::filesystem::path& db, const vault::Key& key, const std::string& sql);
+// Writes a plain, unencrypted SQLite file.
+void write_plain_sqlite(const std::filesystem::path& db);
+
+}  // namespace tessarin::test
