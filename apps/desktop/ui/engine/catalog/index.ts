@@ -1,1 +1,5 @@
-export {};
+export * from './banks';
+export * from './colours';
+export * from './gradients';
+export * from './categories';
+export * from './icons';

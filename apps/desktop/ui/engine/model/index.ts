@@ -1,1 +1,6 @@
 export type * from './types';
+export { ITEM_NAMESPACE, uuidV5, itemRef, itemId, parseItemRef, targetTypeOf } from './itemRef';
+export { canonicalJson, diffRecords, recordKeyText, type RecordDiff } from './canonical';
+export { toTables, toRecords, type Tables } from './write';
+export { fromTables, fromRecords, isMappedRecord } from './read';
+export { RecordShapeError } from './fields';

@@ -1,0 +1,33 @@
+/** Line icons of the interface (24 × 24 grid, stroke 1.6, round caps and joins). */
+export const ICON_NAMES = [
+  'home',
+  'calendar',
+  'stack',
+  'gear',
+  'search',
+  'plus',
+  'card',
+  'bank',
+  'repeat',
+  'receipt',
+  'wallet',
+  'people',
+  'chart',
+  'chevron',
+  'vade',
+  'moon',
+  'sun',
+  'monitor',
+  'archive',
+  'trash',
+  'ileri',
+  'geri',
+  'shield',
+  'sync',
+  'upload',
+  'wand',
+  'key',
+  'calc',
+] as const;
+
+export type IconName = (typeof ICON_NAMES)[number];

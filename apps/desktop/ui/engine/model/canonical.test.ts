@@ -1,0 +1,59 @@
+import { describe, expect, it } from 'vitest';
+import { canonicalJson, diffRecords } from './canonical';
+import type { StoredRecord } from './types';
+
+describe('canonicalJson', () => {
+  it.each<[unknown, string]>([
+    [{ b: 1, a: [3, { d: null, c: 'x' }] }, '{"a":[3,{"c":"x","d":null}],"b":1}'],
+    [{ a: undefined, b: [undefined, 1] }, '{"b":[null,1]}'],
+    // code-unit order: upper case before lower case, "Z" before "a", "é" after "z"
+    [{ z: 1, é: 2, Z: 3, a: 4, a1: 5 }, '{"Z":3,"a":4,"a1":5,"z":1,"é":2}'],
+    [{ t: 'çık "x"\n' }, '{"t":"çık \\"x\\"\\n"}'],
+    [[], '[]'],
+    [{}, '{}'],
+    [null, 'null'],
+    [true, 'true'],
+    [-12.5, '-12.5'],
+  ])('%j', (value, text) => {
+    expect(canonicalJson(value)).toBe(text);
+  });
+});
+
+describe('diffRecords', () => {
+  const rec = (entity: string, id: string, data: StoredRecord['data']): StoredRecord => ({ entity, id, data });
+  const known = [
+    rec('labels', 'c1', { name: 'Kart', bank_id: 'garanti' }),
+    rec('statements', 's1', { source_id: 'c1', statement_amount: 100 }),
+    rec('payments', 'p1', { id: 'p1', amount: 5 }),
+    rec('yerel', 'oturum', { x: 1 }),
+    rec('sources', 'b1', { type: 'bank_account' }),
+    rec('holidays', 'resmi|2026-01-01', { kind: 'official' }),
+    rec('future_entity', 'f1', {}),
+  ];
+
+  it('writes nothing for the same data in another key order', () => {
+    const now = [
+      rec('labels', 'c1', { bank_id: 'garanti', name: 'Kart', extra: undefined }),
+      rec('statements', 's1', { statement_amount: 100, source_id: 'c1' }),
+      rec('payments', 'p1', { amount: 5, id: 'p1' }),
+    ];
+    expect(diffRecords(known, now)).toEqual({ upserts: [], deletes: [] });
+  });
+
+  it('upserts new and changed records and deletes vanished ones, never payments or unmapped records', () => {
+    const now = [
+      rec('labels', 'c1', { name: 'Yeni ad', bank_id: 'garanti' }),
+      rec('labels', 'c2', { name: 'İkinci' }),
+      rec('payments', 'p1', { id: 'p1', amount: 6 }),
+      rec('payments', 'p2', { id: 'p2', amount: 7 }),
+    ];
+    const diff = diffRecords(known, now);
+    expect(diff.upserts.map((r) => `${r.entity}/${r.id}`)).toEqual(['labels/c1', 'labels/c2', 'payments/p2']);
+    expect(diff.deletes).toEqual([{ entity: 'statements', id: 's1' }]);
+  });
+
+  it('sends one upsert per key when a record is produced twice', () => {
+    const now = [rec('payments', 'p9', { id: 'p9', amount: 1 }), rec('payments', 'p9', { id: 'p9', amount: 1 })];
+    expect(diffRecords([], now).upserts).toHaveLength(1);
+  });
+});

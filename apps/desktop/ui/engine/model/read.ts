@@ -1,0 +1,371 @@
+import { normaliseLabels } from '../catalog/gradients';
+import { Fields, RecordShapeError } from './fields';
+import { itemId } from './itemRef';
+import type {
+  AppData,
+  BalanceSnapshot,
+  CardEntry,
+  CardTerms,
+  CustomHoliday,
+  DebtPayment,
+  DebtUnit,
+  DueRule,
+  EnteredBy,
+  FxRate,
+  FxUnit,
+  Frequency,
+  JsonObject,
+  Label,
+  Loan,
+  LoanRate,
+  Obligation,
+  ObligationKind,
+  OverdraftCharge,
+  OverdraftEntry,
+  OverdraftPeriod,
+  OverdraftTerms,
+  Owner,
+  Payment,
+  PersonalDebtEntry,
+  Portfolio,
+  RateRow,
+  Statement,
+  StoredRecord,
+  TaxProfile,
+} from './types';
+import type { Tables } from './write';
+
+interface Row {
+  id: string;
+  f: Fields;
+}
+
+const OBLIGATION_KINDS = new Set(['installment', 'recurring', 'cheque', 'note']);
+const MAPPED_ENTITIES = new Set([
+  'sources',
+  'card_terms',
+  'statements',
+  'obligations',
+  'balance_snapshots',
+  'rates',
+  'overdraft_terms',
+  'overdraft_charges',
+  'overdraft_periods',
+  'owners',
+  'fx_rates',
+  'holidays',
+  'payments',
+  'labels',
+]);
+
+/**
+ * True for records the reader turns into data, and which a save therefore produces again.
+ * Device-local values, bank accounts, non-custom holidays and unknown entities are not.
+ */
+export function isMappedRecord(r: StoredRecord): boolean {
+  if (!MAPPED_ENTITIES.has(r.entity)) return false;
+  if (r.entity === 'sources') return r.data.type === 'card' || r.data.type === 'overdraft';
+  if (r.entity === 'holidays') return r.data.kind === 'custom';
+  return true;
+}
+
+const byId = (a: Row, b: Row) => (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+
+function rowsOf(tables: Tables, entity: string): Row[] {
+  const table = tables.tables.get(entity);
+  if (!table) return [];
+  return [...table].map(([id, data]) => ({ id, f: new Fields(data) })).sort(byId);
+}
+
+function groupBy(rows: Row[], keyOf: (f: Fields) => string): Map<string, Row[]> {
+  const groups = new Map<string, Row[]>();
+  for (const row of rows) {
+    const key = keyOf(row.f);
+    const list = groups.get(key);
+    if (list) list.push(row);
+    else groups.set(key, [row]);
+  }
+  return groups;
+}
+
+const targetKey = (f: Fields) => `${f.text('target_type')}\u0000${f.text('target_id')}`;
+
+function snapshot(f: Fields): BalanceSnapshot {
+  return { as_of: f.text('as_of'), amount: f.num('amount'), entered_by: f.text('entered_by') as EnteredBy };
+}
+
+function rateRow(f: Fields): RateRow {
+  return { rate_monthly_bp: f.num('rate_monthly_bp'), valid_from: f.textOrNull('valid_from') };
+}
+
+function readCard(id: string, f: Fields, related: Related): CardEntry {
+  const terms = (related.cardTerms.get(id) ?? []).map(
+    ({ f: t }): CardTerms => ({
+      statement_day: t.num('statement_day'),
+      due_rule: t.textOrNull('due_rule') as DueRule | null,
+      due_value: t.numOrNull('due_value'),
+      valid_from: t.textOrNull('valid_from'),
+    }),
+  );
+  const statements = (related.statements.get(id) ?? []).map(
+    ({ id: sid, f: s }): Statement => ({
+      id: sid,
+      period_start: s.textOrNull('period_start'),
+      period_end: s.textOrNull('period_end'),
+      statement_amount: s.num('statement_amount'),
+      minimum_amount: s.numOrNull('minimum_amount'),
+      due_date: s.textOrNull('due_date'),
+      entered_by: s.text('entered_by') as EnteredBy,
+    }),
+  );
+  const entry: CardEntry = {
+    account: {
+      source_id: id,
+      limit: f.numOrNull('limit'),
+      parent_card_id: f.textOrNull('parent_card_id'),
+      terms,
+      statements,
+    },
+    rates: (related.rates.get(`source\u0000${id}`) ?? []).map(({ f: r }) => rateRow(r)),
+  };
+  if (f.has('tax_profile')) entry.account.tax_profile = f.text('tax_profile') as TaxProfile;
+  if (f.has('min_payment_bp')) entry.account.min_payment_bp = f.num('min_payment_bp');
+  if (f.isTrue('inactive')) entry.account.inactive = true;
+  const snaps = related.snapshots.get(`source\u0000${id}`) ?? [];
+  if (snaps.length > 0) entry.account.balance_snapshots = snaps.map(({ f: s }) => snapshot(s));
+  return entry;
+}
+
+function readOverdraft(id: string, f: Fields, related: Related): OverdraftEntry {
+  return {
+    account: {
+      source_id: id,
+      tax_profile: f.text('tax_profile'),
+      balance: f.num('balance'),
+      terms: (related.overdraftTerms.get(id) ?? []).map(
+        ({ f: t }): OverdraftTerms => ({
+          charge_frequency: t.text('charge_frequency') as OverdraftTerms['charge_frequency'],
+          charge_day: t.num('charge_day'),
+          anchor_month: t.numOrNull('anchor_month'),
+          valid_from: t.text('valid_from'),
+        }),
+      ),
+      balance_snapshots: (related.snapshots.get(`source\u0000${id}`) ?? []).map(({ f: s }) => snapshot(s)),
+      rates: (related.rates.get(`source\u0000${id}`) ?? []).map(({ f: r }) => rateRow(r)),
+      charges: (related.charges.get(id) ?? []).map(
+        ({ f: c }): OverdraftCharge => ({
+          charge_date: c.text('charge_date'),
+          computed_amount: c.numOrNull('computed_amount'),
+          charged_amount: c.numOrNull('charged_amount'),
+          capitalized: !c.isFalse('capitalized'),
+          paid_from: c.textOrNull('paid_from'),
+        }),
+      ),
+    },
+    periods: (related.periods.get(id) ?? []).map(
+      ({ f: p }): OverdraftPeriod => ({
+        charge_date: p.text('charge_date'),
+        period_start: p.textOrNull('period_start'),
+        days: p.numOrNull('days'),
+      }),
+    ),
+  };
+}
+
+function readLoan(id: string, f: Fields, related: Related): Loan {
+  return {
+    id,
+    principal: f.numOrNull('principal'),
+    installment_amount: f.numOrNull('installment_amount'),
+    count: f.num('count'),
+    first_date: f.textOrNull('first_date'),
+    frequency: (f.textOrNull('frequency') ?? 'monthly') as Frequency,
+    drawn_on: f.textOrNull('drawn_on'),
+    tax_profile: (f.textOrNull('tax_profile') ?? 'individual') as TaxProfile,
+    rates: (related.rates.get(`obligation\u0000${id}`) ?? []).map(
+      ({ f: r }): LoanRate => ({
+        rate_monthly_bp: r.num('rate_monthly_bp'),
+        valid_from: r.text('valid_from'),
+        installment_amount: r.numOrNull('installment_amount'),
+      }),
+    ),
+    balance_snapshots: (related.snapshots.get(`obligation\u0000${id}`) ?? []).map(({ f: s }) => snapshot(s)),
+    early_close_fee_bp: f.numOrNull('early_close_fee_bp'),
+  };
+}
+
+function readObligation(id: string, kind: string, f: Fields): Obligation {
+  const o: Obligation = {
+    id,
+    kind: kind as ObligationKind,
+    source_id: f.textOrNull('source_id'),
+    amount: f.numOrNull('installment_amount'),
+    first_date: f.textOrNull('first_date'),
+    frequency: (f.textOrNull('frequency') ?? 'monthly') as Frequency,
+    count: f.numOrNull('count'),
+  };
+  if (f.has('name')) o.name = f.text('name');
+  if (f.has('end_date')) o.end_date = f.text('end_date');
+  if (f.has('billed_count')) o.billed_count = f.num('billed_count');
+  return o;
+}
+
+function readPersonalDebt(id: string, f: Fields, payments: InForce): PersonalDebtEntry {
+  const count = f.numOrNull('count');
+  const entry: PersonalDebtEntry = {
+    debt: {
+      id,
+      unit: f.text('unit') as DebtUnit,
+      principal: f.num('principal'),
+      open_ended: f.isTrue('open_ended'),
+      installment_amount: f.numOrNull('installment_amount'),
+      count,
+      interest_rate_bp: f.numOrNull('interest_rate'),
+    },
+    payments: payments.ofDebt(id, count ?? 0),
+  };
+  if (f.has('first_date')) entry.debt.first_date = f.text('first_date');
+  if (f.has('counterparty')) entry.debt.counterparty = f.text('counterparty');
+  if (f.textOrNull('frequency') === 'monthly') entry.debt.frequency = 'monthly';
+  return entry;
+}
+
+/** Money payments in force (not reversals, not reversed), grouped by target. */
+class InForce {
+  private readonly byTarget = new Map<string, { p: Payment; at: number }[]>();
+
+  constructor(payments: readonly Payment[]) {
+    const cancelled = new Set<string>();
+    for (const p of payments) if (p.kind === 'reversal' && typeof p.reverses === 'string') cancelled.add(p.reverses);
+    payments.forEach((p, at) => {
+      if (p.kind === 'reversal' || cancelled.has(p.id) || typeof p.amount !== 'number') return;
+      const list = this.byTarget.get(p.target_id);
+      if (list) list.push({ p, at });
+      else this.byTarget.set(p.target_id, [{ p, at }]);
+    });
+  }
+
+  /** The debt's own payments, in stored order, each with the installment it names. */
+  ofDebt(debtId: string, count: number): DebtPayment[] {
+    const found = (this.byTarget.get(debtId) ?? []).map((e) => ({ ...e, n: undefined as number | undefined }));
+    if (this.byTarget.size > (this.byTarget.has(debtId) ? 1 : 0)) {
+      for (let n = 1; n <= count; n++) {
+        for (const e of this.byTarget.get(itemId({ kind: 'installment', id: debtId, n })) ?? []) found.push({ ...e, n });
+      }
+    }
+    found.sort((a, b) => a.at - b.at);
+    return found.map(({ p, n }) => {
+      const d: DebtPayment = { id: p.id, paid_on: p.paid_on, amount: p.amount as number };
+      if (n !== undefined) d.item_number = n;
+      return d;
+    });
+  }
+}
+
+interface Related {
+  cardTerms: Map<string, Row[]>;
+  statements: Map<string, Row[]>;
+  snapshots: Map<string, Row[]>;
+  rates: Map<string, Row[]>;
+  overdraftTerms: Map<string, Row[]>;
+  charges: Map<string, Row[]>;
+  periods: Map<string, Row[]>;
+}
+
+/** The portfolio of a set of tables; fails on an unknown kind or a field of the wrong type. */
+export function fromTables(tables: Tables): Portfolio {
+  const bySource = (f: Fields) => f.text('source_id');
+  const related: Related = {
+    cardTerms: groupBy(rowsOf(tables, 'card_terms'), bySource),
+    statements: groupBy(rowsOf(tables, 'statements'), bySource),
+    snapshots: groupBy(rowsOf(tables, 'balance_snapshots'), targetKey),
+    rates: groupBy(rowsOf(tables, 'rates'), targetKey),
+    overdraftTerms: groupBy(rowsOf(tables, 'overdraft_terms'), bySource),
+    charges: groupBy(rowsOf(tables, 'overdraft_charges'), bySource),
+    periods: groupBy(rowsOf(tables, 'overdraft_periods'), bySource),
+  };
+  const withOwner = <T extends { owner_id?: string }>(entry: T, f: Fields): T => {
+    if (f.has('owner_id')) entry.owner_id = f.text('owner_id');
+    return entry;
+  };
+
+  const cards: CardEntry[] = [];
+  const overdrafts: OverdraftEntry[] = [];
+  for (const { id, f } of rowsOf(tables, 'sources')) {
+    const type = f.text('type');
+    if (type === 'card') cards.push(withOwner(readCard(id, f, related), f));
+    else if (type === 'overdraft') overdrafts.push(withOwner(readOverdraft(id, f, related), f));
+    else if (type !== 'bank_account') throw new RecordShapeError(`bilinmeyen kaynak türü: ${type}`);
+  }
+
+  const payments = tables.payments;
+  const inForce = new InForce(payments);
+  const loans: Loan[] = [];
+  const obligations: Obligation[] = [];
+  const personalDebts: PersonalDebtEntry[] = [];
+  for (const { id, f } of rowsOf(tables, 'obligations')) {
+    const kind = f.text('kind');
+    if (kind === 'loan') loans.push(withOwner(readLoan(id, f, related), f));
+    else if (kind === 'personal_debt') personalDebts.push(withOwner(readPersonalDebt(id, f, inForce), f));
+    else if (OBLIGATION_KINDS.has(kind)) obligations.push(withOwner(readObligation(id, kind, f), f));
+    else throw new RecordShapeError(`bilinmeyen yükümlülük türü: ${kind}`);
+  }
+
+  const fxRates = rowsOf(tables, 'fx_rates').map(({ f }) => {
+    const r: FxRate = {
+      unit: f.text('unit') as FxUnit,
+      rate_try: f.num('rate_try'),
+      as_of: f.text('as_of'),
+      source: f.text('source') as FxRate['source'],
+    };
+    if (f.has('source_ref')) r.source_ref = f.text('source_ref');
+    return r;
+  });
+
+  const holidays: CustomHoliday[] = [];
+  for (const { f } of rowsOf(tables, 'holidays')) {
+    if (f.textOrNull('kind') !== 'custom') continue;
+    const h: CustomHoliday = { date: f.text('date'), closes_banks: f.isTrue('closes_banks') };
+    if (f.has('name')) h.name = f.text('name');
+    holidays.push(h);
+  }
+
+  const ownerRows = rowsOf(tables, 'owners').map((row) => ({ row, position: row.f.numOrNull('position') }));
+  ownerRows.sort((a, b) => (a.position ?? Infinity) - (b.position ?? Infinity));
+  const owners = ownerRows.map(({ row: { id, f } }) => {
+    const o: Owner = { id, name: f.text('name'), color: f.textOrNull('color') };
+    if (f.isTrue('archived')) o.archived = true;
+    if (f.has('silindi')) o.silindi = f.text('silindi');
+    return o;
+  });
+
+  const portfolio: Portfolio = {
+    cards,
+    overdrafts,
+    loans,
+    obligations,
+    personal_debts: personalDebts,
+    payments: [...payments],
+    fx_rates: fxRates,
+    custom_holidays: holidays,
+  };
+  if (owners.length > 0) portfolio.owners = owners;
+  return portfolio;
+}
+
+/** The data of a set of vault records; device-local records take no part. */
+export function fromRecords(records: readonly StoredRecord[]): AppData {
+  const tables: Tables = { tables: new Map(), payments: [] };
+  const labels: Record<string, Label> = Object.create(null);
+  for (const r of records) {
+    if (r.entity === 'yerel') continue;
+    if (r.entity === 'payments') tables.payments.push(r.data as unknown as Payment);
+    else if (r.entity === 'labels') labels[r.id] = { ...(r.data as JsonObject) } as Label;
+    else {
+      let table = tables.tables.get(r.entity);
+      if (!table) tables.tables.set(r.entity, (table = new Map()));
+      table.set(r.id, r.data);
+    }
+  }
+  return { portfolio: fromTables(tables), labels: normaliseLabels(labels) };
+}
