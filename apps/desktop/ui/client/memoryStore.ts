@@ -1,0 +1,21 @@
+import type { AppData, JsonValue } from '../engine/model/types';
+import { MEMORY_KIND, type DataStore } from './store';
+
+// The browser preview's store: everything lives in this page and is gone after a reload.
+export function createMemoryStore(initial: AppData): DataStore {
+  let data = structuredClone(initial);
+  const local = new Map<string, JsonValue>();
+  return {
+    kind: MEMORY_KIND,
+    load: async () => structuredClone(data),
+    save: async (next) => {
+      data = structuredClone(next);
+    },
+    yerel: {
+      oku: async (key) => (local.has(key) ? structuredClone(local.get(key)!) : null),
+      yaz: async (key, value) => {
+        local.set(key, structuredClone(value ?? null));
+      },
+    },
+  };
+}

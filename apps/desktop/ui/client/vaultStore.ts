@@ -1,0 +1,51 @@
+import { canonicalJson, diffRecords, fromRecords, toRecords } from '../engine/model';
+import type { AppData, JsonObject, JsonValue, StoredRecord } from '../engine/model/types';
+import { hostCommand, type CommandCall } from './invoke';
+import { serialQueue } from './queue';
+import { DESKTOP_KIND, type DataStore } from './store';
+
+const LOCAL = 'yerel';
+
+function canonical(record: StoredRecord): StoredRecord {
+  return { entity: record.entity, id: record.id, data: JSON.parse(canonicalJson(record.data)) as JsonObject };
+}
+
+// The store of the desktop window. It remembers the records the vault holds (as last read
+// or written) and sends only what changed; load, saves and local writes never overlap.
+export function createVaultStore(call: CommandCall = hostCommand): DataStore {
+  const enqueue = serialQueue();
+  let known: StoredRecord[] = [];
+
+  const load = () =>
+    enqueue(async () => {
+      if ((await call<string>('vault_status')) === 'new') await call('vault_create');
+      await call('vault_open');
+      const records = await call<StoredRecord[]>('records_list');
+      known = records.map(canonical);
+      return fromRecords(known);
+    });
+
+  const save = (data: AppData) =>
+    enqueue(async () => {
+      const records = toRecords(data).map(canonical);
+      const { upserts, deletes } = diffRecords(known, records);
+      if (upserts.length === 0 && deletes.length === 0) return;
+      await call('records_write', { upserts, deletes });
+      known = [...records, ...known.filter((r) => r.entity === LOCAL)];
+    });
+
+  const oku = async (key: string): Promise<JsonValue | null> => {
+    const record = known.find((r) => r.entity === LOCAL && r.id === key);
+    const v = record?.data.v;
+    return v === undefined ? null : v;
+  };
+
+  const yaz = (key: string, value: JsonValue | undefined) =>
+    enqueue(async () => {
+      const record = canonical({ entity: LOCAL, id: key, data: { v: value ?? null } });
+      await call('records_write', { upserts: [record], deletes: [] });
+      known = [...known.filter((r) => !(r.entity === LOCAL && r.id === key)), record];
+    });
+
+  return { kind: DESKTOP_KIND, load, save, yerel: { oku, yaz } };
+}
