@@ -70,7 +70,7 @@ class Files {
 };
 
 // Metadata can be read; any failure counts as absent.
-bool exists(const std::filesystem::path& p) noexcept;
+bool path_exists(const std::filesystem::path& p) noexcept;
 
 // The process-wide instance over the system random source, without faults.
 Files& system_files();

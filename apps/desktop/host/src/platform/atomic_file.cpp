@@ -1,0 +1,182 @@
+#include "platform/atomic_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "platform/random.hpp"
+#include "vault/error.hpp"
+#include "vault/hex.hpp"
+
+namespace tessarin::platform {
+namespace fs = std::filesystem;
+using vault::ErrorCode;
+using vault::VaultError;
+
+namespace {
+
+[[noreturn]] void throw_io() { throw VaultError(ErrorCode::io); }
+
+class Fd {
+ public:
+  explicit Fd(int fd) noexcept : fd_(fd) {}
+  ~Fd() { close(); }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const noexcept { return fd_; }
+  bool close() noexcept {
+    if (fd_ < 0) return true;
+    const int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+bool write_all(int fd, std::span<const std::uint8_t> bytes) noexcept {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+fs::path parent_or_dot(const fs::path& p) {
+  fs::path parent = p.parent_path();
+  return parent.empty() ? fs::path(".") : parent;
+}
+
+}  // namespace
+
+const char* file_op_name(FileOp op) noexcept {
+  switch (op) {
+    case FileOp::make_dir: return "make_dir";
+    case FileOp::create: return "create";
+    case FileOp::write: return "write";
+    case FileOp::sync: return "sync";
+    case FileOp::rename: return "rename";
+    case FileOp::sync_dir: return "sync_dir";
+    case FileOp::remove: return "remove";
+    case FileOp::external: return "external";
+  }
+  return "?";
+}
+
+void Files::before(FileOp op, const fs::path& target) const {
+  if (faults_ && faults_->fail(op, target)) throw_io();
+}
+
+void Files::after(FileOp op, const fs::path& target) const {
+  if (faults_) faults_->done(op, target);
+}
+
+fs::path Files::temp_sibling(const fs::path& target) const {
+  std::string name = target.filename().string();
+  if (name.empty() || name == "." || name == "..") name = "ts";
+  std::array<std::uint8_t, 6> suffix{};
+  random_.fill(suffix);
+  return parent_or_dot(target) / ("." + name + "." + vault::to_hex(suffix) + ".tmp");
+}
+
+void Files::write_atomic(const fs::path& target, const std::string& text) const {
+  write_atomic(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> bytes) const {
+  const fs::path temp = temp_sibling(target);
+  before(FileOp::create, temp);
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (fd.get() < 0) throw_io();
+  after(FileOp::create, temp);
+  try {
+    before(FileOp::write, temp);
+    if (!write_all(fd.get(), bytes)) throw_io();
+    after(FileOp::write, temp);
+    before(FileOp::sync, temp);
+    if (::fsync(fd.get()) != 0) throw_io();
+    if (!fd.close()) throw_io();
+    after(FileOp::sync, temp);
+    rename(temp, target);
+  } catch (...) {
+    fd.close();
+    ::unlink(temp.c_str());
+    throw;
+  }
+  // The rename is durable only once the directory entry is on disk. The new content is
+  // already in place, so a failing directory flush is reported but nothing is undone.
+  sync_dir(parent_or_dot(target));
+}
+
+void Files::create_new(const fs::path& target, std::span<const std::uint8_t> bytes, bool sync) const {
+  before(FileOp::create, target);
+  Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (fd.get() < 0) throw VaultError(errno == EEXIST ? ErrorCode::already_exists : ErrorCode::io);
+  after(FileOp::create, target);
+  before(FileOp::write, target);
+  if (!write_all(fd.get(), bytes)) throw_io();
+  after(FileOp::write, target);
+  if (sync) {
+    before(FileOp::sync, target);
+    if (::fsync(fd.get()) != 0) throw_io();
+    after(FileOp::sync, target);
+  }
+  if (!fd.close()) throw_io();
+}
+
+void Files::make_dirs(const fs::path& dir) const {
+  before(FileOp::make_dir, dir);
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec || !fs::is_directory(dir, ec)) throw_io();
+  after(FileOp::make_dir, dir);
+}
+
+void Files::rename(const fs::path& from, const fs::path& to) const {
+  before(FileOp::rename, to);
+  if (::rename(from.c_str(), to.c_str()) != 0) throw_io();
+  after(FileOp::rename, to);
+}
+
+void Files::remove(const fs::path& target) const {
+  before(FileOp::remove, target);
+  if (::unlink(target.c_str()) != 0 && errno != ENOENT) throw_io();
+  after(FileOp::remove, target);
+}
+
+bool Files::remove_quietly(const fs::path& target) const noexcept {
+  try {
+    remove(target);
+    return true;
+  } catch (...) {
+    return !path_exists(target);
+  }
+}
+
+void Files::sync_dir(const fs::path& dir) const {
+  before(FileOp::sync_dir, dir);
+  Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0 || ::fsync(fd.get()) != 0) throw_io();
+  after(FileOp::sync_dir, dir);
+}
+
+bool path_exists(const fs::path& p) noexcept {
+  struct stat st;
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+Files& system_files() {
+  static Files files(system_random());
+  return files;
+}
+
+}  // namespace tessarin::platform
