@@ -1,0 +1,73 @@
+#include "lib/dispatcher.hpp"
+
+#include <sodium.h>
+
+#include "lib/commands.hpp"
+#include "vault/error.hpp"
+
+namespace tessarin::lib {
+namespace {
+
+Registry all_commands() {
+  Registry registry;
+  register_all_commands(registry);
+  return registry;
+}
+
+Outcome framework_error(std::string text) { return {Outcome::Kind::framework_error, Json(std::move(text))}; }
+
+}  // namespace
+
+Json error_object(vault::ErrorCode code) {
+  Json object = Json::object();
+  object["code"] = std::string(vault::code_name(code));
+  object["message"] = std::string(vault::code_message(code));
+  return object;
+}
+
+Json Outcome::envelope() const {
+  Json line = Json::object();
+  line[kind == Kind::ok ? "ok" : "error"] = value;
+  return line;
+}
+
+Dispatcher::Dispatcher(std::filesystem::path vault_dir) : Dispatcher(std::move(vault_dir), all_commands()) {}
+
+Dispatcher::Dispatcher(std::filesystem::path vault_dir, Registry registry)
+    : registry_(std::move(registry)), state_(std::move(vault_dir)) {}
+
+std::string Dispatcher::not_found_text(std::string_view name) {
+  return "command " + std::string(name) + " not found";
+}
+
+Outcome Dispatcher::call(std::string_view name, std::string args_json) {
+  struct Wipe {
+    std::string& text;
+    ~Wipe() { sodium_memzero(text.data(), text.size()); }
+  } wipe{args_json};
+  if (!knows(name)) return framework_error(not_found_text(name));
+  try {
+    Args args = Args::parse(name, args_json);
+    return call(name, args);
+  } catch (const ArgumentError& error) {
+    return framework_error(error.what());
+  }
+}
+
+Outcome Dispatcher::call(std::string_view name, const Args& args) {
+  const Handler* handler = registry_.find(name);
+  if (handler == nullptr) return framework_error(not_found_text(name));
+  try {
+    std::lock_guard lock(mutex_);
+    return {Outcome::Kind::ok, (*handler)(state_, args.root())};
+  } catch (const vault::VaultError& error) {
+    return {Outcome::Kind::vault_error, error_object(error.code())};
+  } catch (const ArgumentError& error) {
+    return framework_error(error.what());
+  } catch (const std::exception& error) {
+    // Not a vault failure: a fault of the host itself. The page sees an unknown error.
+    return framework_error("command " + std::string(name) + " failed: " + error.what());
+  }
+}
+
+}  // namespace tessarin::lib

@@ -1,0 +1,28 @@
+#include "vault/lock.hpp"
+
+#include <system_error>
+
+#include "vault/error.hpp"
+
+namespace tessarin::vault {
+
+void acquire_lock_file(VaultState& state) {
+  if (state.lock_held()) return;
+  std::error_code error;
+  std::filesystem::create_directories(state.dir, error);
+  if (error) throw VaultError(ErrorCode::io);
+  auto outcome = platform::LockFile::Outcome::failed;
+  auto lock = platform::LockFile::try_acquire(state.dir / kLockFile, outcome);
+  switch (outcome) {
+    case platform::LockFile::Outcome::acquired:
+      state.lock.emplace(std::move(lock));
+      return;
+    case platform::LockFile::Outcome::busy:
+      throw VaultError(ErrorCode::in_use);
+    case platform::LockFile::Outcome::failed:
+      break;
+  }
+  throw VaultError(ErrorCode::io);
+}
+
+}  // namespace tessarin::vault
