@@ -1,1 +1,12 @@
-export {};
+export type { MonthPart, TotalPart, PartKind } from './parts';
+export { rateOnOrBefore, firstRateAfter, convertToTry, rateText } from './fx';
+export type { Conversion } from './fx';
+export {
+  debtInstallmentAmounts,
+  personalDebtView,
+  personalDebtCost,
+  personalDebtMonthParts,
+  personalDebtTotalPart,
+  payDebt,
+} from './debt';
+export type { DebtItem, PersonalDebtView, PersonalDebtCost, DebtPaymentInput } from './debt';

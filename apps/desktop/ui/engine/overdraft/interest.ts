@@ -1,0 +1,171 @@
+// Overdraft interest: daily pro-rata on the monthly rate (a month counts as 30 days), summed
+// over the pieces of the period in which both the rate and the balance are constant.
+import { addDays, checkAmount, daysBetween, divRound, toSafeNumber, type AmountStatus } from '../core';
+import type { BalanceSnapshot, OverdraftCharge, RateRow } from '../model';
+import { taxMultiplier } from '../loans';
+import type { RulesPackage } from '../rules';
+
+export interface InterestInput {
+  tax_profile: string;
+  charge_date: string;
+  period_start?: string | null;
+  days?: number | null;
+  balance: number;
+  balance_snapshots?: readonly BalanceSnapshot[];
+  previous_charge?: OverdraftCharge | null;
+  earlier_charges?: readonly OverdraftCharge[];
+  rates: readonly RateRow[];
+  charged_amount?: number | null;
+}
+
+export interface InterestSegment {
+  from: string;
+  to: string;
+  days: number;
+  rate_monthly_bp: number | null;
+  balance: number;
+}
+
+export interface OverdraftInterest {
+  period_start: string;
+  charge_date: string;
+  days: number;
+  balance_used: number;
+  balance_basis: 'snapshot' | 'capitalized' | 'balance';
+  segments: InterestSegment[];
+  interest: number | null;
+  computed: number | null;
+  charged: number | null;
+  charge: number | null;
+  status: AmountStatus;
+  reason: 'rate_missing' | null;
+  included_in_totals: boolean;
+  tax_multiplier_bp: number;
+  tax_verified: boolean;
+  previous_charge_unknown: boolean;
+}
+
+function period(input: InterestInput): { start: string; days: number } {
+  const c = input.charge_date;
+  const given = input.days ?? null;
+  if (given !== null && (!Number.isInteger(given) || given < 1)) throw new RangeError(`geçersiz gün sayısı: ${String(given)}`);
+  const start = input.period_start ?? input.previous_charge?.charge_date ?? null;
+  if (start === null) {
+    if (given === null) throw new RangeError('dönem başı ya da gün sayısı gerekli');
+    return { start: addDays(c, -given), days: given };
+  }
+  const days = daysBetween(start, c);
+  if (days < 1) throw new RangeError(`dönem boş: ${start} → ${c}`);
+  if (given !== null && given !== days) throw new RangeError(`gün sayısı (${given}) dönemle (${days}) uyuşmuyor`);
+  return { start, days };
+}
+
+/** What a charge added to the balance, or undefined when it should have added but has no amount. */
+function capitalised(charge: OverdraftCharge): number | undefined {
+  if (charge.capitalized === false || charge.paid_from) return 0;
+  const amount = charge.charged_amount ?? charge.computed_amount;
+  return amount === null || amount === undefined ? undefined : checkAmount(amount);
+}
+
+// The later of equal dates wins: list order decides among them.
+function latest(snapshots: readonly BalanceSnapshot[], test: (d: string) => boolean): BalanceSnapshot | null {
+  let best: BalanceSnapshot | null = null;
+  for (const s of snapshots) if (test(s.as_of) && (!best || s.as_of >= best.as_of)) best = s;
+  return best;
+}
+
+function rateAt(rates: readonly RateRow[], date: string): number | null {
+  let dated: RateRow | null = null;
+  let undated: RateRow | null = null;
+  for (const r of rates) {
+    if (r.valid_from === null || r.valid_from === undefined) undated = r;
+    else if (r.valid_from <= date && (!dated || (r.valid_from as string) >= (dated.valid_from as string))) dated = r;
+  }
+  const row = dated ?? undated;
+  return row ? row.rate_monthly_bp : null;
+}
+
+export function overdraftInterest(input: InterestInput, rules: RulesPackage): OverdraftInterest {
+  const c = input.charge_date;
+  const { start, days } = period(input);
+  checkAmount(input.balance, 'balance');
+  const snapshots = (input.balance_snapshots ?? []).filter((s) => s.as_of < c);
+  for (const s of snapshots) checkAmount(s.amount, 'balance_snapshots.amount');
+
+  // Opening balance and where it came from.
+  let opening: bigint;
+  let basis: OverdraftInterest['balance_basis'];
+  let previousUnknown = false;
+  const onStart = latest(snapshots, (d) => d === start);
+  const changes = new Map<string, number>();
+  for (const s of snapshots) if (s.as_of > start) changes.set(s.as_of, s.amount);
+  if (onStart) {
+    opening = BigInt(onStart.amount);
+    basis = 'snapshot';
+  } else {
+    const base = latest(snapshots, (d) => d < start);
+    opening = BigInt(base ? base.amount : input.balance);
+    const added: OverdraftCharge[] = input.previous_charge ? [input.previous_charge] : [];
+    if (base) {
+      for (const ch of input.earlier_charges ?? []) {
+        if (ch.charge_date > base.as_of && ch.charge_date < start) added.push(ch);
+      }
+    }
+    let anyAdded = false;
+    for (const ch of added) {
+      const amount = capitalised(ch);
+      if (amount === undefined) previousUnknown = true;
+      else if (amount > 0) {
+        opening += BigInt(amount);
+        anyAdded = true;
+      }
+    }
+    basis = changes.size > 0 ? 'snapshot' : anyAdded ? 'capitalized' : base ? 'snapshot' : 'balance';
+  }
+
+  // Pieces of constant rate, then of constant balance.
+  const rateCuts = new Set<string>();
+  for (const r of input.rates) if (r.valid_from && r.valid_from > start && r.valid_from < c) rateCuts.add(r.valid_from);
+  const cuts = [...new Set([...rateCuts, ...changes.keys()])].sort();
+  const bounds = [start, ...cuts, c];
+  const segments: InterestSegment[] = [];
+  let balance = toSafeNumber(opening);
+  for (let i = 0; i < bounds.length - 1; i++) {
+    const from = bounds[i];
+    if (changes.has(from)) balance = changes.get(from) as number;
+    segments.push({ from, to: bounds[i + 1], days: daysBetween(from, bounds[i + 1]), rate_monthly_bp: rateAt(input.rates, from), balance });
+  }
+
+  const tax = taxMultiplier(rules, input.tax_profile, c, 'overdraft');
+  let interest: number | null = null;
+  let computed: number | null = null;
+  if (!segments.some((s) => s.balance > 0 && s.rate_monthly_bp === null)) {
+    let sum = 0n;
+    for (const s of segments) {
+      if (s.rate_monthly_bp !== null) sum += BigInt(s.balance) * BigInt(s.rate_monthly_bp) * BigInt(s.days);
+    }
+    interest = toSafeNumber(divRound(sum, 300_000n));
+    computed = toSafeNumber(divRound(sum * BigInt(tax.multiplier_bp), 3_000_000_000n));
+  }
+  const charged = input.charged_amount ?? null;
+  if (charged !== null) checkAmount(charged, 'charged_amount');
+  const charge = charged ?? computed;
+  return {
+    period_start: start,
+    charge_date: c,
+    days,
+    balance_used: segments[segments.length - 1].balance,
+    balance_basis: basis,
+    segments,
+    interest,
+    computed,
+    charged,
+    charge,
+    status: charged !== null ? 'exact' : computed !== null ? 'estimated' : 'unknown',
+    reason: charge === null ? 'rate_missing' : null,
+    included_in_totals: charge !== null,
+    tax_multiplier_bp: tax.multiplier_bp,
+    tax_verified: tax.verified,
+    previous_charge_unknown: previousUnknown,
+  };
+}
