@@ -279,26 +279,26 @@ export function toTables(portfolio: Portfolio): Tables {
   for (const o of portfolio.obligations ?? []) t.setOwner('obligations', o.id, o.owner_id);
   for (const p of portfolio.personal_debts ?? []) t.setOwner('obligations', p.debt.id, p.owner_id);
 
-  return { tables: t.tables, payments: [...(portfolio.payments ?? []), ...generated] };
+  // A payment id is stored once: the portfolio's own copy wins over one generated again from
+  // a loan's paid count or a debt's list, so a reloaded payment is never proposed changed.
+  const payments: Payment[] = [];
+  const paymentIds = new Set<string>();
+  for (const p of [...(portfolio.payments ?? []), ...generated]) {
+    if (paymentIds.has(p.id)) continue;
+    paymentIds.add(p.id);
+    payments.push(p);
+  }
+  return { tables: t.tables, payments };
 }
 
-/**
- * Every record of the data: tables, then payments, then labels. A payment id is written
- * once: the portfolio's own copy wins over one generated again from a loan's paid count or
- * a debt's payment list, so a reloaded payment is never proposed in a changed form.
- */
+/** Every record of the data: tables, then payments, then labels. */
 export function toRecords(data: AppData): StoredRecord[] {
   const { tables, payments } = toTables(data.portfolio);
   const records: StoredRecord[] = [];
   for (const [entity, table] of tables) {
     for (const [id, rowData] of table) records.push({ entity, id, data: rowData });
   }
-  const paymentIds = new Set<string>();
-  for (const p of payments) {
-    if (paymentIds.has(p.id)) continue;
-    paymentIds.add(p.id);
-    records.push({ entity: 'payments', id: p.id, data: { ...p } });
-  }
+  for (const p of payments) records.push({ entity: 'payments', id: p.id, data: { ...p } });
   for (const [id, label] of Object.entries(data.labels ?? {})) {
     records.push({ entity: 'labels', id, data: { ...label } as JsonObject });
   }
