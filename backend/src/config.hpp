@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace standin {
+
+// Everything the stand-in needs comes from the environment; nothing secret is built in.
+struct Config {
+  std::string database;     // libpq connection string
+  std::string host = "127.0.0.1";
+  int port = 0;
+  std::string public_url;   // what sign-in links point at
+  std::string jwt_secret;   // HS256 key
+  std::string api_key;      // publishable key every request must carry
+  std::string outbox;       // file that receives sign-in codes, one JSON line each
+  int token_lifetime = 3600;
+  int code_lifetime = 600;
+  int codes_per_hour = 5;
+  int code_attempts = 5;
+  int pool_size = 8;
+};
+
+// Throws std::runtime_error naming the missing or malformed variable.
+Config load_config();
+
+}  // namespace standin

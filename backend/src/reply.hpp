@@ -1,0 +1,18 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+namespace standin {
+
+struct Reply {
+  int status = 200;
+  std::string body;  // JSON text, or empty
+};
+
+// The error body both services use: the code and a readable message.
+inline Reply error_reply(int status, const std::string& code, const std::string& message) {
+  return {status, nlohmann::json{{"code", code}, {"msg", message}, {"message", message}}.dump()};
+}
+
+}  // namespace standin

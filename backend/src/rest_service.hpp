@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+#include "config.hpp"
+#include "db.hpp"
+#include "reply.hpp"
+#include "target.hpp"
+
+namespace standin {
+
+// The data service: one transaction per request, run under the caller's role and claims so
+// that the database's own access rules decide what the caller sees and changes.
+class RestService {
+ public:
+  RestService(const Config& config, Pool& pool) : config_(config), pool_(pool) {}
+
+  Reply handle(const std::string& method, const std::string& table, const Target& target,
+               const std::string& authorization, const std::string& prefer,
+               const std::string& body);
+
+ private:
+  const Config& config_;
+  Pool& pool_;
+};
+
+}  // namespace standin
