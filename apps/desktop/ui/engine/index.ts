@@ -11,3 +11,4 @@ export * from './personal';
 export * from './overdraft';
 export * from './portfolio';
 export * from './views';
+export * from './state';

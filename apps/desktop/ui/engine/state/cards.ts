@@ -1,0 +1,218 @@
+import { monthOf } from '../core';
+import { termsForMonth } from '../cards/terms';
+import type {
+  AppData,
+  CardAccount,
+  CardEntry,
+  CardNetwork,
+  CardTerms,
+  DueRule,
+  Label,
+  Loan,
+  LoanRate,
+  OverdraftEntry,
+  RateRow,
+  Statement,
+  TaxProfile,
+} from '../model/types';
+import { stampLabel } from './labels';
+import { findRecord, replaceEntry } from './records';
+
+function updateCard(
+  data: AppData,
+  cardId: string,
+  change: (card: CardEntry) => CardEntry,
+): AppData {
+  const found = findRecord(data.portfolio, cardId);
+  if (!found || found.kind !== 'card') return data;
+  return {
+    ...data,
+    portfolio: replaceEntry(data.portfolio, found, change(found.entry as CardEntry)),
+  };
+}
+
+const withAccount = (card: CardEntry, account: Partial<CardAccount>): CardEntry => ({
+  ...card,
+  account: { ...card.account, ...account },
+});
+
+// A dated statement replaces the card's statements of the same month and takes over the id
+// of the last of them, so payments made against that period stay attached.
+export function enterStatement(
+  data: AppData,
+  cardId: string,
+  statement: Statement,
+  rate?: RateRow | null,
+  enteredAt?: string | null,
+): AppData {
+  let next = updateCard(data, cardId, (card) => {
+    const old = card.account.statements;
+    let statements: Statement[];
+    if (statement.period_end) {
+      const month = monthOf(statement.period_end);
+      const same = old.filter((s) => s.period_end && monthOf(s.period_end) === month);
+      const id = same.length ? same[same.length - 1].id : statement.id;
+      const entered = { ...statement, id };
+      statements = old.flatMap((s) => (s === same[0] ? [entered] : same.includes(s) ? [] : [s]));
+      if (!same.length) statements.push(entered);
+    } else {
+      statements = [...old, statement];
+    }
+    const entry = withAccount(card, { statements });
+    return rate ? { ...entry, rates: [...(card.rates ?? []), rate] } : entry;
+  });
+  if (next !== data && enteredAt && data.labels[cardId]) {
+    const label = data.labels[cardId];
+    const ekstreler = [
+      ...(label.ekstreler ?? []),
+      {
+        period_end: statement.period_end,
+        statement_amount: statement.statement_amount,
+        minimum_amount: statement.minimum_amount,
+        due_date: statement.due_date,
+        entered_at: enteredAt,
+      },
+    ];
+    next = { ...next, labels: { ...next.labels, [cardId]: { ...label, ekstreler } } };
+  }
+  return next;
+}
+
+export interface NewRate {
+  ref: string;
+  rate_monthly_bp: number;
+  valid_from: string | null;
+  installment_amount?: number | null;
+}
+
+export function addRate(data: AppData, rate: NewRate, today: string): AppData {
+  const found = findRecord(data.portfolio, rate.ref);
+  if (!found) return data;
+  const row: RateRow = { rate_monthly_bp: rate.rate_monthly_bp, valid_from: rate.valid_from };
+  let portfolio;
+  if (found.kind === 'card') {
+    const card = found.entry as CardEntry;
+    portfolio = replaceEntry(data.portfolio, found, {
+      ...card,
+      rates: [...(card.rates ?? []), row],
+    });
+  } else if (found.kind === 'overdraft') {
+    const od = found.entry as OverdraftEntry;
+    portfolio = replaceEntry(data.portfolio, found, {
+      ...od,
+      account: { ...od.account, rates: [...od.account.rates, row] },
+    });
+  } else if (found.kind === 'loan') {
+    const loan = found.entry as Loan;
+    const loanRate: LoanRate = {
+      rate_monthly_bp: rate.rate_monthly_bp,
+      valid_from: rate.valid_from!,
+      installment_amount: rate.installment_amount ?? null,
+    };
+    portfolio = replaceEntry(data.portfolio, found, { ...loan, rates: [...loan.rates, loanRate] });
+  } else {
+    return data;
+  }
+  return stampLabel({ ...data, portfolio }, rate.ref, today, {});
+}
+
+// The user's figure for a main card's current debt on a day.
+export function setCardDebt(
+  data: AppData,
+  cardId: string,
+  date: string,
+  amount: number,
+  today: string,
+): AppData {
+  const found = findRecord(data.portfolio, cardId);
+  if (!found || found.kind !== 'card' || (found.entry as CardEntry).account.parent_card_id)
+    return data;
+  const next = updateCard(data, cardId, (card) => {
+    const snapshots = (card.account.balance_snapshots ?? []).filter((s) => s.as_of !== date);
+    snapshots.push({ as_of: date, amount, entered_by: 'user' });
+    snapshots.sort((a, b) => (a.as_of < b.as_of ? -1 : a.as_of > b.as_of ? 1 : 0));
+    return withAccount(card, { balance_snapshots: snapshots });
+  });
+  return stampLabel(next, cardId, today, {});
+}
+
+export function setCardLimit(
+  data: AppData,
+  cardId: string,
+  limit: number | null,
+  today: string,
+): AppData {
+  const next = updateCard(data, cardId, (card) => withAccount(card, { limit }));
+  return next === data ? data : stampLabel(next, cardId, today, {});
+}
+
+export function setCardGradient(
+  data: AppData,
+  id: string,
+  gradient: string,
+  today: string,
+): AppData {
+  if (!data.labels[id]) return data;
+  return stampLabel(data, id, today, { gradient });
+}
+
+export interface CardForm {
+  name: string;
+  limit: number | null;
+  tax_profile?: TaxProfile;
+  min_payment_bp?: number | null;
+  parent_card_id: string | null;
+  inactive?: boolean;
+  statement_day: number;
+  due_rule: DueRule | null;
+  due_value: number | null;
+  gradient?: string;
+  bank_id?: string;
+  bank?: string;
+  color?: string;
+  program?: string;
+  network?: CardNetwork;
+  last4?: string;
+}
+
+const LABEL_FIELDS = ['bank_id', 'bank', 'color', 'program', 'network', 'last4'] as const;
+
+export function editCard(data: AppData, cardId: string, form: CardForm, today: string): AppData {
+  const next = updateCard(data, cardId, (card) => {
+    const account: CardAccount = {
+      ...card.account,
+      limit: form.limit,
+      tax_profile: form.tax_profile,
+      min_payment_bp: form.min_payment_bp,
+      parent_card_id: form.parent_card_id,
+    };
+    if (form.tax_profile === undefined) delete account.tax_profile;
+    if (form.min_payment_bp === undefined) delete account.min_payment_bp;
+    if (form.inactive) account.inactive = true;
+    else delete account.inactive;
+    const current = termsForMonth(card.account, monthOf(today));
+    const changed =
+      !current ||
+      current.statement_day !== form.statement_day ||
+      current.due_rule !== form.due_rule ||
+      current.due_value !== form.due_value;
+    if (changed) {
+      const row = (valid_from: string | null): CardTerms => ({
+        statement_day: form.statement_day,
+        due_rule: form.due_rule,
+        due_value: form.due_value,
+        valid_from,
+      });
+      const old = card.account.terms;
+      account.terms = old.length
+        ? [...old.filter((t) => t.valid_from !== today), row(today)]
+        : [row(null)];
+    }
+    return { ...card, account };
+  });
+  if (next === data) return data;
+  const fields: Partial<Label> = { name: form.name };
+  if (form.gradient !== undefined) fields.gradient = form.gradient;
+  for (const key of LABEL_FIELDS) (fields as Record<string, unknown>)[key] = form[key] || undefined;
+  return stampLabel(next, cardId, today, fields);
+}

@@ -1,0 +1,17 @@
+import type { AppData, Label } from '../model/types';
+
+// Sets label fields (absent values remove them) and marks the label changed today.
+export function stampLabel(
+  data: AppData,
+  id: string,
+  today: string,
+  fields: Partial<Label>,
+): AppData {
+  const label: Label = { ...data.labels[id] };
+  for (const [key, value] of Object.entries(fields)) {
+    if (value === undefined) delete label[key];
+    else label[key] = value;
+  }
+  label.updated_at = today;
+  return { ...data, labels: { ...data.labels, [id]: label } };
+}
