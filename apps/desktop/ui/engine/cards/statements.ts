@@ -1,0 +1,54 @@
+// A card's statements in reading order: undated ones (left by an import) first, then by date.
+import { checkAmount, monthOf, parseDate } from '../core';
+import type { CardAccount, Statement } from '../model';
+import { itemId } from '../model';
+
+export function isSupplementary(account: CardAccount): boolean {
+  return typeof account.parent_card_id === 'string' && account.parent_card_id.length > 0;
+}
+
+function checkStatement(s: Statement): Statement {
+  checkAmount(s.statement_amount, 'statement_amount');
+  if (s.minimum_amount !== null && s.minimum_amount !== undefined) checkAmount(s.minimum_amount, 'minimum_amount');
+  if (s.period_end !== null) parseDate(s.period_end);
+  if (s.due_date !== null && s.due_date !== undefined) parseDate(s.due_date);
+  return s;
+}
+
+export function sortedStatements(account: CardAccount): Statement[] {
+  return (account.statements ?? []).map(checkStatement).sort((a, b) => {
+    const da = a.period_end ?? '';
+    const db = b.period_end ?? '';
+    if (da !== db) return da < db ? -1 : 1;
+    return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
+  });
+}
+
+export function lastStatement(account: CardAccount): Statement | null {
+  const sorted = sortedStatements(account);
+  const last = sorted[sorted.length - 1];
+  return last && last.period_end !== null ? last : null;
+}
+
+export function lastUndatedStatement(account: CardAccount): Statement | null {
+  let found: Statement | null = null;
+  for (const s of sortedStatements(account)) if (s.period_end === null) found = s;
+  return found;
+}
+
+export function statementsInMonth(account: CardAccount, month: string): Statement[] {
+  return sortedStatements(account).filter((s) => s.period_end !== null && monthOf(s.period_end) === month);
+}
+
+/** The statement a period without its own repeats: the last of an earlier month, else the last undated one. */
+export function statementBefore(account: CardAccount, month: string): Statement | null {
+  let found: Statement | null = null;
+  for (const s of sortedStatements(account)) if (s.period_end !== null && monthOf(s.period_end) < month) found = s;
+  return found ?? lastUndatedStatement(account);
+}
+
+/** Payments of a dated statement aim at its period; an undated one is paid under its own id. */
+export function statementTarget(account: CardAccount, statement: Statement): string {
+  if (statement.period_end === null) return statement.id;
+  return itemId({ kind: 'card', source_id: account.source_id, month: monthOf(statement.period_end) });
+}
