@@ -6,6 +6,8 @@ describe('canonicalJson', () => {
   it.each<[unknown, string]>([
     [{ b: 1, a: [3, { d: null, c: 'x' }] }, '{"a":[3,{"c":"x","d":null}],"b":1}'],
     [{ a: undefined, b: [undefined, 1] }, '{"b":[null,1]}'],
+    // eslint-disable-next-line no-sparse-arrays
+    [[, 1, ,], '[null,1,null]'],
     // code-unit order: upper case before lower case, "Z" before "a", "é" after "z"
     [{ z: 1, é: 2, Z: 3, a: 4, a1: 5 }, '{"Z":3,"a":4,"a1":5,"z":1,"é":2}'],
     [{ t: 'çık "x"\n' }, '{"t":"çık \\"x\\"\\n"}'],
