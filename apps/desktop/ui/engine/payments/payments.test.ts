@@ -175,6 +175,13 @@ describe('settleTarget', () => {
     expect(s.records_kept.map((x) => x.id)).toEqual(['b', 'r']);
   });
 
+  it('an id won by a record of another target does not count here', () => {
+    const mine = pay('x', 500);
+    const winner = { ...pay('x', 400), target_id: 'elsewhere' };
+    expect(settle([mine, winner], 1000)).toMatchObject({ remaining: 1000, records_kept: [] });
+    expect(settleTarget([mine, winner], { target_id: 'elsewhere', due: 400 }).paid).toBe(true);
+  });
+
   it('a reversed mark leaves the item unpaid', () => {
     const s = settle([pay('m', null, 'mark_paid'), pay('r', null, 'reversal', { reverses: 'm' })], 5000);
     expect(s).toMatchObject({ paid: false, remaining: 5000 });

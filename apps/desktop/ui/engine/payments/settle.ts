@@ -30,7 +30,9 @@ const max0 = (n: bigint): number => toSafeNumber(n > 0n ? n : 0n);
 
 export function settleTarget(payments: readonly Payment[], input: SettleInput): Settlement {
   const due = input.due === null ? null : checkAmount(input.due, 'due');
-  const kept = dedupePayments(payments).filter((p) => p.target_id === input.target_id);
+  // Only records sharing an id with one of this target's records can win its de-duplication.
+  const ids = new Set(payments.filter((p) => p.target_id === input.target_id).map((p) => p.id));
+  const kept = dedupePayments(payments.filter((p) => ids.has(p.id))).filter((p) => p.target_id === input.target_id);
   const byId = new Map(kept.map((p) => [p.id, p]));
 
   const cancelled = new Set<string>();
