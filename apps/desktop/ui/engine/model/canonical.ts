@@ -8,18 +8,24 @@ import type { RecordKey, StoredRecord } from './types';
  */
 export function canonicalJson(value: unknown): string {
   if (value === undefined || value === null) return 'null';
-  if (Array.isArray(value)) return `[${Array.from(value, (v) => canonicalJson(v)).join(',')}]`;
-  if (typeof value === 'object') {
-    const obj = value as Record<string, unknown>;
-    const members: string[] = [];
-    for (const key of Object.keys(obj).sort()) {
-      if (obj[key] === undefined) continue;
-      members.push(`${JSON.stringify(key)}:${canonicalJson(obj[key])}`);
-    }
-    return `{${members.join(',')}}`;
+  if (typeof value !== 'object') return JSON.stringify(value) ?? 'null';
+  if (Array.isArray(value)) {
+    let out = '[';
+    for (let i = 0; i < value.length; i++) out += (i > 0 ? ',' : '') + canonicalJson(value[i]);
+    return out + ']';
   }
-  return JSON.stringify(value) ?? 'null';
+  const obj = value as Record<string, unknown>;
+  let out = '{';
+  for (const key of Object.keys(obj).sort()) {
+    const v = obj[key];
+    if (v === undefined) continue;
+    out += (out.length > 1 ? ',' : '') + (PLAIN_KEY.test(key) ? `"${key}"` : JSON.stringify(key)) + ':' + canonicalJson(v);
+  }
+  return out + '}';
 }
+
+/** Keys that JSON writes without escapes; others go through JSON.stringify. */
+const PLAIN_KEY = /^[\w\-|.:]*$/;
 
 export interface RecordDiff {
   upserts: StoredRecord[];
