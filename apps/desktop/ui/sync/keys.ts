@@ -1,0 +1,64 @@
+import { fromBase64url, toBase64url } from './base64url';
+import { openEnvelope, sealEnvelope } from './envelope';
+
+// A person's key pair: SPKI public key and PKCS#8 private key, both base64url.
+export interface Kimlik {
+  acik: string;
+  ozel: string;
+}
+
+const ECDH = { name: 'ECDH', namedCurve: 'P-256' } as const;
+// Fixed forever: every wrapped unit key on the server was derived with it (22 bytes).
+const WRAP_LABEL = new TextEncoder().encode('tessarin-birim-anahtar');
+
+export function randomBytes(n: number): Uint8Array<ArrayBuffer> {
+  return crypto.getRandomValues(new Uint8Array(n));
+}
+
+export async function generateIdentity(): Promise<Kimlik> {
+  const pair = await crypto.subtle.generateKey(ECDH, true, ['deriveBits']);
+  const [spki, pkcs8] = await Promise.all([
+    crypto.subtle.exportKey('spki', pair.publicKey),
+    crypto.subtle.exportKey('pkcs8', pair.privateKey),
+  ]);
+  return { acik: toBase64url(new Uint8Array(spki)), ozel: toBase64url(new Uint8Array(pkcs8)) };
+}
+
+export function newUnitKey(): string {
+  return toBase64url(randomBytes(32));
+}
+
+async function wrappingKey(
+  privateKey: CryptoKey,
+  publicKey: CryptoKey,
+  ephemeralSpki: Uint8Array<ArrayBuffer>,
+): Promise<CryptoKey> {
+  const shared = await crypto.subtle.deriveBits({ name: 'ECDH', public: publicKey }, privateKey, 256);
+  const base = await crypto.subtle.importKey('raw', shared, 'HKDF', false, ['deriveKey']);
+  return crypto.subtle.deriveKey(
+    { name: 'HKDF', hash: 'SHA-256', salt: ephemeralSpki, info: WRAP_LABEL },
+    base,
+    { name: 'AES-GCM', length: 256 },
+    false,
+    ['encrypt', 'decrypt'],
+  );
+}
+
+// The unit key encrypted for the holder of `acik`, under a fresh ephemeral key pair.
+export async function wrapUnitKey(anahtar: string, acik: string): Promise<string> {
+  const recipient = await crypto.subtle.importKey('spki', fromBase64url(acik), ECDH, false, []);
+  const ephemeral = await crypto.subtle.generateKey(ECDH, true, ['deriveBits']);
+  const spki = new Uint8Array(await crypto.subtle.exportKey('spki', ephemeral.publicKey));
+  const key = await wrappingKey(ephemeral.privateKey, recipient, spki);
+  const iv = randomBytes(12);
+  const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, fromBase64url(anahtar));
+  return sealEnvelope([spki, iv, new Uint8Array(sealed)]);
+}
+
+export async function unwrapUnitKey(zarf: string, ozel: string): Promise<string> {
+  const [spki, iv, sealed] = openEnvelope(zarf, 3);
+  const own = await crypto.subtle.importKey('pkcs8', fromBase64url(ozel), ECDH, false, ['deriveBits']);
+  const ephemeral = await crypto.subtle.importKey('spki', spki, ECDH, false, []);
+  const key = await wrappingKey(own, ephemeral, spki);
+  return toBase64url(new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key, sealed)));
+}
