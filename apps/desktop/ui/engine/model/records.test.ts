@@ -324,6 +324,11 @@ describe('saving', () => {
     const diff = diffRecords(known, toRecords(moved));
     expect(diff.upserts.map((r) => `${r.entity}/${r.id}`)).toEqual(['obligations/loan-1', 'payments/loan-1|paid|3']);
     expect(diff.deletes).toEqual([]);
+    const lowered: AppData = {
+      ...data,
+      portfolio: { ...data.portfolio, payments: [], loans: [{ ...loan, paid_count: 1 }] },
+    };
+    expect(diffRecords(known, toRecords(lowered))).toEqual({ upserts: [], deletes: [] });
   });
 });
 
