@@ -26,13 +26,21 @@ export interface Settlement {
   minimum_remaining?: number | null;
 }
 
+// Only records sharing an id with one of the target's records can take part in its de-duplication.
+function sharingIds(payments: readonly Payment[], targetId: string): Payment[] {
+  const ids = new Set<string>();
+  for (const p of payments) if (p.target_id === targetId) ids.add(p.id);
+  const out: Payment[] = [];
+  if (ids.size === 0) return out;
+  for (const p of payments) if (ids.has(p.id)) out.push(p);
+  return out;
+}
+
 const max0 = (n: bigint): number => toSafeNumber(n > 0n ? n : 0n);
 
 export function settleTarget(payments: readonly Payment[], input: SettleInput): Settlement {
   const due = input.due === null ? null : checkAmount(input.due, 'due');
-  // Only records sharing an id with one of this target's records can win its de-duplication.
-  const ids = new Set(payments.filter((p) => p.target_id === input.target_id).map((p) => p.id));
-  const kept = dedupePayments(payments.filter((p) => ids.has(p.id))).filter((p) => p.target_id === input.target_id);
+  const kept = dedupePayments(sharingIds(payments, input.target_id)).filter((p) => p.target_id === input.target_id);
   const byId = new Map(kept.map((p) => [p.id, p]));
 
   const cancelled = new Set<string>();
