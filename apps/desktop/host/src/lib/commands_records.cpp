@@ -1,12 +1,9 @@
 #include "lib/commands.hpp"
 #include "lib/records_args.hpp"
+#include "vault/backup_auto.hpp"
 #include "vault/env.hpp"
 #include "vault/records.hpp"
 
-#if __has_include("vault/backup.hpp")
-#include "vault/backup.hpp"
-#define TESSARIN_HAS_BACKUP 1
-#endif
 
 namespace tessarin::lib {
 
@@ -22,9 +19,7 @@ void register_records_commands(Registry& registry) {
     if (!state.open) throw vault::VaultError(vault::ErrorCode::locked);
     const vault::Env env = vault::system_env();
     vault::write_records(state.open->db, batch.upserts, batch.deletes, env.clock);
-#ifdef TESSARIN_HAS_BACKUP
     vault::daily_automatic_backup(env, state);
-#endif
     return nullptr;
   });
 }
