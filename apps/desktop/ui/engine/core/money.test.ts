@@ -45,6 +45,11 @@ describe('divRound', () => {
     expect(divRound(-(10n ** 30n) - 5n, 10n)).toBe(-(10n ** 29n) - 1n);
   });
 
+  it('refuses fractions', () => {
+    expect(moneyError(() => divRound(2.5, 1))).toMatchObject({ code: 'non_integer_money', message: 'amount tam sayı değil: 2.5' });
+    expect(moneyError(() => mulDivRound(100, 1.5, 1)).code).toBe('non_integer_money');
+  });
+
   it.each([0, -1, 0n, -5n])('refuses divisor %s', (b) => {
     expect(() => divRound(5, b as number)).toThrow(new RangeError('payda pozitif olmalı'));
   });

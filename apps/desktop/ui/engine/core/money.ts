@@ -56,7 +56,9 @@ export function checkAmount(value: unknown, field = 'amount'): number {
 export type Integer = number | bigint;
 
 function big(n: Integer): bigint {
-  return typeof n === 'bigint' ? n : BigInt(n);
+  if (typeof n === 'bigint') return n;
+  if (!Number.isInteger(n)) throw new MoneyError('non_integer_money', `amount tam sayı değil: ${String(n)}`);
+  return BigInt(n);
 }
 
 /** a ÷ b rounded half away from zero; the engine's only rounding rule. */
