@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { canonicalJson, diffRecords } from './canonical';
+import { canonicalJson } from './canonical';
+import { diffRecords } from './diff';
 import { itemId } from './itemRef';
 import { fromRecords, fromTables } from './read';
 import type { AppData, Portfolio, StoredRecord } from './types';

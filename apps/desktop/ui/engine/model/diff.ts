@@ -1,0 +1,44 @@
+import { canonicalJson } from './canonical';
+import { isMappedRecord } from './read';
+import type { RecordKey, StoredRecord } from './types';
+
+export interface RecordDiff {
+  upserts: StoredRecord[];
+  deletes: RecordKey[];
+}
+
+/** A record's (entity, id) as one map key; entities never contain a NUL. */
+export function recordKeyText(key: RecordKey): string {
+  return `${key.entity}\u0000${key.id}`;
+}
+
+/**
+ * The writes that turn the stored set `known` into `now`. Payments are immutable in the
+ * vault: a known payment is never re-sent nor deleted, since a changed copy would make the
+ * host refuse the whole batch. Records the reader does not map (device-local values, kinds
+ * this version does not know) are never deleted either.
+ */
+export function diffRecords(known: readonly StoredRecord[], now: readonly StoredRecord[]): RecordDiff {
+  const knownText = new Map<string, string>();
+  for (const r of known) knownText.set(recordKeyText(r), canonicalJson(r.data));
+  const upserts: StoredRecord[] = [];
+  const produced = new Set<string>();
+  for (const r of now) {
+    const key = recordKeyText(r);
+    if (produced.has(key)) continue;
+    produced.add(key);
+    const before = knownText.get(key);
+    if (before === undefined || (r.entity !== 'payments' && before !== canonicalJson(r.data))) {
+      upserts.push({ entity: r.entity, id: r.id, data: r.data });
+    }
+  }
+  const deletes: RecordKey[] = [];
+  const deleted = new Set<string>();
+  for (const r of known) {
+    const key = recordKeyText(r);
+    if (produced.has(key) || deleted.has(key) || r.entity === 'payments' || !isMappedRecord(r)) continue;
+    deleted.add(key);
+    deletes.push({ entity: r.entity, id: r.id });
+  }
+  return { upserts, deletes };
+}
