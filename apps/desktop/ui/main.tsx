@@ -1,9 +1,10 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
-import { StartPage } from './app/StartPage';
+import { Root } from './app/Root';
+import { chooseStore } from './app/chooseStore';
 
 createRoot(document.getElementById('root')!).render(
   <StrictMode>
-    <StartPage />
+    <Root store={chooseStore()} />
   </StrictMode>,
 );

@@ -1,0 +1,159 @@
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import { DEMO_TODAY } from '../client/demo/portfolio';
+import { MEMORY_KIND, type DataStore } from '../client/store';
+import type { AppData } from '../engine/model/types';
+import { makeContext } from '../engine/rules';
+import {
+  ALL_OWNERS,
+  DEFAULT_OWNER_ID,
+  activeOwners,
+  filterByOwner,
+  purgeExpired,
+  visiblePortfolio,
+  withoutTrash,
+} from '../engine/state';
+import {
+  AppContext,
+  type AppState,
+  type Degisiklik,
+  type Katman,
+  type UpdateOptions,
+  type YazmaDenetimi,
+} from './state';
+import { useToday } from './useToday';
+import { withVariableBills } from './variableBills';
+
+type Yukleme = { durum: 'bekliyor' } | { durum: 'hata'; metin: string } | { durum: 'hazir' };
+
+const errorMessage = (e: unknown) => (e instanceof Error ? e.message : String(e));
+
+export function AppProvider({ store, children }: { store: DataStore; children: ReactNode }) {
+  const today = useToday(store.kind === MEMORY_KIND ? DEMO_TODAY : null);
+  const ctx = useMemo(() => makeContext(today), [today]);
+
+  const [yukleme, setYukleme] = useState<Yukleme>({ durum: 'bekliyor' });
+  const [ham, setHamState] = useState<AppData>({ portfolio: {}, labels: {} });
+  // The latest data, so updates issued in a row compose before React re-renders.
+  const latest = useRef(ham);
+  const setHam = useCallback((next: AppData) => {
+    latest.current = next;
+    setHamState(next);
+  }, []);
+  const denetim = useRef<YazmaDenetimi | null>(null);
+  const [hata, setHata] = useState<string | null>(null);
+
+  const [sahip, setSahip] = useState<string>(ALL_OWNERS);
+  const [sekme, setSekme] = useState('bugun');
+  const [takvimGun, setTakvimGun] = useState<string | null>(null);
+  const [katman, setKatman] = useState<Katman | null>(null);
+
+  const update = useCallback(
+    async (change: Degisiklik, options: UpdateOptions = {}): Promise<boolean> => {
+      const once = latest.current;
+      const sonra = change(once);
+      if (sonra === once) return true;
+      if (!options.denetimsiz && denetim.current) {
+        const ret = denetim.current(once, sonra);
+        if (ret) {
+          setHata(ret);
+          return false;
+        }
+      }
+      setHam(sonra);
+      try {
+        await store.save(sonra);
+        return true;
+      } catch (e) {
+        setHata(errorMessage(e));
+        try {
+          setHam(await store.load());
+        } catch {
+          // The vault could not be read back either: keep what the user sees.
+        }
+        return false;
+      }
+    },
+    [store, setHam],
+  );
+
+  useEffect(() => {
+    let cancelled = false;
+    store.load().then(
+      (loaded) => {
+        if (cancelled) return;
+        setHam(loaded);
+        setYukleme({ durum: 'hazir' });
+      },
+      (e: unknown) => {
+        if (!cancelled) setYukleme({ durum: 'hata', metin: String(e) });
+      },
+    );
+    return () => {
+      cancelled = true;
+    };
+  }, [store, setHam]);
+
+  // Once per start, right after the first load: trash entries past their retention go.
+  const purged = useRef(false);
+  useEffect(() => {
+    if (yukleme.durum !== 'hazir' || purged.current) return;
+    purged.current = true;
+    void update((d) => purgeExpired(d, today), { denetimsiz: true });
+  }, [yukleme, today, update]);
+
+  const data = useMemo(() => withoutTrash(ham), [ham]);
+  const aktif = useMemo(() => {
+    const gorunen = withVariableBills({ ...data, portfolio: visiblePortfolio(data) }, ctx);
+    return sahip === ALL_OWNERS
+      ? gorunen
+      : { ...gorunen, portfolio: filterByOwner(gorunen.portfolio, sahip) };
+  }, [data, ctx, sahip]);
+  const yeniSahip =
+    sahip !== ALL_OWNERS ? sahip : (activeOwners(data.portfolio)[0]?.id ?? DEFAULT_OWNER_ID);
+
+  const state = useMemo<AppState>(
+    () => ({
+      data,
+      ham,
+      aktif,
+      sahip,
+      setSahip,
+      yeniSahip,
+      ctx,
+      store,
+      sekme,
+      setSekme,
+      takvimGun,
+      takvimdeAc: (gun) => {
+        setTakvimGun(gun);
+        setSekme('takvim');
+      },
+      katman,
+      open: setKatman,
+      close: () => setKatman((k) => k?.geri ?? null),
+      update,
+      setYazmaDenetimi: (d) => {
+        denetim.current = d;
+      },
+    }),
+    [data, ham, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update],
+  );
+
+  if (yukleme.durum === 'hata')
+    return <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>;
+  if (yukleme.durum === 'bekliyor')
+    return <div className="yukleniyor" aria-busy="true" style={{ minHeight: '100vh' }} />;
+  return (
+    <AppContext.Provider value={state}>
+      {hata !== null && (
+        <div role="alert" className="kayit-hatasi">
+          <span>{`Son değişiklik kaydedilemedi: ${hata}`}</span>
+          <button type="button" onClick={() => setHata(null)}>
+            Kapat
+          </button>
+        </div>
+      )}
+      {children}
+    </AppContext.Provider>
+  );
+}

@@ -1,0 +1,10 @@
+import { hasHostBridge } from '../client/bridge';
+import { demoData } from '../client/demo/portfolio';
+import { createMemoryStore } from '../client/memoryStore';
+import type { DataStore } from '../client/store';
+import { createVaultStore } from '../client/vaultStore';
+
+// The vault in the desktop window; the demonstration portfolio in a plain browser.
+export function chooseStore(): DataStore {
+  return hasHostBridge() ? createVaultStore() : createMemoryStore(demoData());
+}

@@ -1,0 +1,47 @@
+import { createContext, useContext } from 'react';
+import type { DataStore } from '../client/store';
+import type { AppData } from '../engine/model/types';
+import type { CalcContext } from '../engine/rules';
+
+// The layer open over the screens (a dialog, sheet or drawer) and the one to return to.
+export interface Katman {
+  type: string;
+  geri?: Katman;
+  [field: string]: unknown;
+}
+
+export type Degisiklik = (data: AppData) => AppData;
+// Installed by the sharing layer: a message refuses the change.
+export type YazmaDenetimi = (once: AppData, sonra: AppData) => string | null | undefined;
+
+export interface UpdateOptions {
+  denetimsiz?: boolean;
+}
+
+export interface AppState {
+  data: AppData;
+  ham: AppData;
+  aktif: AppData;
+  sahip: string;
+  setSahip(sahip: string): void;
+  yeniSahip: string;
+  ctx: CalcContext;
+  store: DataStore;
+  sekme: string;
+  setSekme(sekme: string): void;
+  takvimGun: string | null;
+  takvimdeAc(gun: string): void;
+  katman: Katman | null;
+  open(katman: Katman): void;
+  close(): void;
+  update(change: Degisiklik, options?: UpdateOptions): Promise<boolean>;
+  setYazmaDenetimi(denetim: YazmaDenetimi | null): void;
+}
+
+export const AppContext = createContext<AppState | null>(null);
+
+export function useApp(): AppState {
+  const state = useContext(AppContext);
+  if (!state) throw new Error('useApp AppProvider dışında');
+  return state;
+}
