@@ -36,20 +36,41 @@ export function currentCardItem(
 }
 
 /** The statement date to propose for a new statement of the card. */
-export function suggestedStatementDate(portfolio: Portfolio, entry: CardEntry, ctx: CalcContext): string | null {
+export function suggestedStatementDate(
+  portfolio: Portfolio,
+  entry: CardEntry,
+  ctx: CalcContext,
+): string | null {
   const account = effectiveCard(portfolio, entry);
   const current = currentPeriod(account, ctx.today);
   const period =
-    current !== null && statementsInMonth(account, current).length === 0 ? current : suggestedPeriod(account, ctx.today);
+    current !== null && statementsInMonth(account, current).length === 0
+      ? current
+      : suggestedPeriod(account, ctx.today);
   return period === null ? null : statementDateInMonth(account, period);
 }
 
 /** The due date to propose for a statement cut on `cut`. */
-export function proposedDueDate(account: CardAccount, cut: string, ctx: CalcContext): string | null {
+export function proposedDueDate(
+  account: CardAccount,
+  cut: string,
+  ctx: CalcContext,
+): string | null {
   return shiftedDueDate(dueRuleForMonth(account, monthOf(cut)), cut, ctx);
 }
 
 /** The minimum to propose for a statement amount cut on `cut`. */
-export function proposedMinimum(account: CardAccount, amount: number, cut: string, ctx: CalcContext): MinimumEstimate {
-  return statementMinimum({ statement_amount: amount, minimum_amount: null }, account.limit, cut, ctx.rules, minimumOptions(account));
+export function proposedMinimum(
+  account: CardAccount,
+  amount: number,
+  cut: string,
+  ctx: CalcContext,
+): MinimumEstimate {
+  return statementMinimum(
+    { statement_amount: amount, minimum_amount: null },
+    account.limit,
+    cut,
+    ctx.rules,
+    minimumOptions(account),
+  );
 }

@@ -1,5 +1,12 @@
 // What a card owes now and how much of its limit is used.
-import { addMonths, checkAmount, divRound, monthOf, toSafeNumber, type AmountStatus } from '../core';
+import {
+  addMonths,
+  checkAmount,
+  divRound,
+  monthOf,
+  toSafeNumber,
+  type AmountStatus,
+} from '../core';
 import type { CardAccount, EnteredBy, Payment } from '../model';
 import { itemId } from '../model';
 import type { TotalsStatus } from '../payments';
@@ -7,7 +14,13 @@ import type { CalcContext } from '../rules';
 import { openCredit } from './credit';
 import { remainingInstallments } from './effective';
 import { statementView } from './items';
-import { isSupplementary, lastStatement, lastUndatedStatement, sortedStatements, statementTarget } from './statements';
+import {
+  isSupplementary,
+  lastStatement,
+  lastUndatedStatement,
+  sortedStatements,
+  statementTarget,
+} from './statements';
 import { statementDateInMonth } from './terms';
 
 export interface CardDebt {
@@ -52,7 +65,11 @@ export interface LimitTotals {
   cards: LimitUsage[];
 }
 
-export function cardDebt(account: CardAccount, ctx: CalcContext, payments: readonly Payment[]): CardDebt {
+export function cardDebt(
+  account: CardAccount,
+  ctx: CalcContext,
+  payments: readonly Payment[],
+): CardDebt {
   const empty = {
     source_id: account.source_id,
     statement_id: null,
@@ -66,7 +83,8 @@ export function cardDebt(account: CardAccount, ctx: CalcContext, payments: reado
     verified_by: null,
     included_in_totals: false,
   };
-  if (isSupplementary(account)) return { ...empty, basis: 'supplementary', amount: 0, status: 'exact' };
+  if (isSupplementary(account))
+    return { ...empty, basis: 'supplementary', amount: 0, status: 'exact' };
 
   const last = lastStatement(account);
   const used = last ?? lastUndatedStatement(account);
@@ -80,7 +98,14 @@ export function cardDebt(account: CardAccount, ctx: CalcContext, payments: reado
   }
   const installments = toSafeNumber(toBill);
   if (!used) {
-    return { ...empty, installments_amount: installments, installments_remaining_count: toBillCount, basis: 'none', amount: null, status: 'unknown' };
+    return {
+      ...empty,
+      installments_amount: installments,
+      installments_remaining_count: toBillCount,
+      basis: 'none',
+      amount: null,
+      status: 'unknown',
+    };
   }
 
   const view = statementView(account, used, payments, ctx);
@@ -119,30 +144,42 @@ export function cardDebt(account: CardAccount, ctx: CalcContext, payments: reado
 function cardTargets(account: CardAccount, today: string): Set<string> {
   const targets = new Set(sortedStatements(account).map((s) => statementTarget(account, s)));
   for (let k = -1; k <= 2; k++) {
-    targets.add(itemId({ kind: 'card', source_id: account.source_id, month: addMonths(monthOf(today), k) }));
+    targets.add(
+      itemId({ kind: 'card', source_id: account.source_id, month: addMonths(monthOf(today), k) }),
+    );
   }
   return targets;
 }
 
 /** Money paid to the card after the date, or null when a "mark_paid" hides the amount. */
-function paidAfter(account: CardAccount, date: string, payments: readonly Payment[], today: string): number | null {
+function paidAfter(
+  account: CardAccount,
+  date: string,
+  payments: readonly Payment[],
+  today: string,
+): number | null {
   const targets = cardTargets(account, today);
   const own = payments.filter((p) => targets.has(p.target_id));
-  const reversed = new Set(own.filter((p) => p.kind === 'reversal' && p.reverses).map((p) => p.reverses as string));
+  const reversed = new Set(
+    own.filter((p) => p.kind === 'reversal' && p.reverses).map((p) => p.reverses as string),
+  );
   let sum = 0n;
   const seen = new Set<string>();
   for (const p of own) {
-    if (p.paid_on <= date || p.kind === 'reversal' || reversed.has(p.id) || seen.has(p.id)) continue;
+    if (p.paid_on <= date || p.kind === 'reversal' || reversed.has(p.id) || seen.has(p.id))
+      continue;
     seen.add(p.id);
     if (p.kind === 'mark_paid') return null;
-    if (typeof p.amount === 'number' && Number.isSafeInteger(p.amount) && p.amount > 0) sum += BigInt(p.amount);
+    if (typeof p.amount === 'number' && Number.isSafeInteger(p.amount) && p.amount > 0)
+      sum += BigInt(p.amount);
   }
   return toSafeNumber(sum);
 }
 
 function withLimit(usage: Omit<LimitUsage, 'available' | 'over_limit' | 'used_bp'>): LimitUsage {
   const { limit, debt } = usage;
-  if (limit === null || debt === null) return { ...usage, available: null, over_limit: null, used_bp: null };
+  if (limit === null || debt === null)
+    return { ...usage, available: null, over_limit: null, used_bp: null };
   return {
     ...usage,
     available: Math.max(limit - debt, 0),
@@ -162,9 +199,18 @@ export function limitUsage(
   const id = account.source_id;
 
   if (isSupplementary(account)) {
-    const main = allCards.find((c) => c.source_id === account.parent_card_id && !isSupplementary(c));
+    const main = allCards.find(
+      (c) => c.source_id === account.parent_card_id && !isSupplementary(c),
+    );
     if (!main) {
-      return withLimit({ source_id: id, limit: null, debt: null, status: 'unknown', basis: 'supplementary', as_of: null });
+      return withLimit({
+        source_id: id,
+        limit: null,
+        debt: null,
+        status: 'unknown',
+        basis: 'supplementary',
+        as_of: null,
+      });
     }
     return { ...limitUsage(main, ctx, payments, allCards), source_id: id, basis: 'supplementary' };
   }
@@ -180,20 +226,45 @@ export function limitUsage(
     const paid = paidAfter(account, snapshot.as_of, payments, ctx.today);
     if (paid !== null) {
       const debt = Math.max(snapshot.amount - paid, 0);
-      return withLimit({ source_id: id, limit, debt, status: 'exact', basis: 'current_debt', as_of: snapshot.as_of });
+      return withLimit({
+        source_id: id,
+        limit,
+        debt,
+        status: 'exact',
+        basis: 'current_debt',
+        as_of: snapshot.as_of,
+      });
     }
   }
 
   const debt = cardDebt(account, ctx, payments);
   if (debt.amount === null) {
-    return withLimit({ source_id: id, limit, debt: null, status: 'unknown', basis: 'none', as_of: null });
+    return withLimit({
+      source_id: id,
+      limit,
+      debt: null,
+      status: 'unknown',
+      basis: 'none',
+      as_of: null,
+    });
   }
   const status: AmountStatus = debt.status === 'unverified' ? 'unverified' : 'estimated';
-  return withLimit({ source_id: id, limit, debt: debt.amount, status, basis: 'statement', as_of: null });
+  return withLimit({
+    source_id: id,
+    limit,
+    debt: debt.amount,
+    status,
+    basis: 'statement',
+    as_of: null,
+  });
 }
 
 /** Totals over main cards; pass the cards' effective accounts. */
-export function limitTotals(accounts: readonly CardAccount[], ctx: CalcContext, payments: readonly Payment[]): LimitTotals {
+export function limitTotals(
+  accounts: readonly CardAccount[],
+  ctx: CalcContext,
+  payments: readonly Payment[],
+): LimitTotals {
   const totals = { limit: 0n, debt: 0n, available: 0n, over: 0n };
   let cardCount = 0;
   let missingLimit = 0;

@@ -37,12 +37,15 @@ export function effectiveCard(portfolio: Portfolio, entry: CardEntry): CardAccou
 
   const linked: CardInstallment[] = [];
   for (const o of portfolio.obligations ?? []) {
-    if (o.kind !== 'installment' || o.amount === null || o.count === null || o.source_id === null) continue;
+    if (o.kind !== 'installment' || o.amount === null || o.count === null || o.source_id === null)
+      continue;
     if (!payers.has(o.source_id)) continue;
     let first = o.first_date;
     if (!first) {
       if (!last || o.billed_count === null || o.billed_count === undefined) {
-        throw new RangeError(`karta bağlı taksitte ilk tarih ya da ekstreye giren sayı gerekli: ${o.id}`);
+        throw new RangeError(
+          `karta bağlı taksitte ilk tarih ya da ekstreye giren sayı gerekli: ${o.id}`,
+        );
       }
       first = addMonthsToDate(last.period_end as string, -Math.max(0, o.billed_count - 1));
     }

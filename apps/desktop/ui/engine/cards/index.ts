@@ -7,7 +7,13 @@ export {
   statementBefore,
   statementTarget,
 } from './statements';
-export { termsForMonth, dueRuleForMonth, statementDateInMonth, dueDateFor, shiftedDueDate } from './terms';
+export {
+  termsForMonth,
+  dueRuleForMonth,
+  statementDateInMonth,
+  dueDateFor,
+  shiftedDueDate,
+} from './terms';
 export type { DueRuleValue } from './terms';
 export { currentPeriod, suggestedPeriod, nextStatementDate } from './periods';
 export { estimateMinimum, statementMinimum } from './minimum';
@@ -19,4 +25,9 @@ export { statementView, cardPeriodItem } from './items';
 export type { StatementView, CardPeriodItem, PeriodBasis, SettlementFields } from './items';
 export { cardDebt, limitUsage, limitTotals } from './debt';
 export type { CardDebt, LimitUsage, LimitTotals } from './debt';
-export { currentCardItem, suggestedStatementDate, proposedDueDate, proposedMinimum } from './current';
+export {
+  currentCardItem,
+  suggestedStatementDate,
+  proposedDueDate,
+  proposedMinimum,
+} from './current';

@@ -56,7 +56,10 @@ export interface CardPeriodItem extends SettlementFields {
 }
 
 export function minimumOptions(account: CardAccount): MinimumOptions {
-  return { min_payment_bp: account.min_payment_bp ?? null, tax_profile: account.tax_profile ?? 'individual' };
+  return {
+    min_payment_bp: account.min_payment_bp ?? null,
+    tax_profile: account.tax_profile ?? 'individual',
+  };
 }
 
 function settlementFields(s: Settlement): SettlementFields {
@@ -77,12 +80,22 @@ export function statementView(
   ctx: CalcContext,
 ): StatementView {
   const date = statement.period_end;
-  const minimum = statementMinimum(statement, account.limit, date ?? ctx.today, ctx.rules, minimumOptions(account));
+  const minimum = statementMinimum(
+    statement,
+    account.limit,
+    date ?? ctx.today,
+    ctx.rules,
+    minimumOptions(account),
+  );
   let due: string | null = null;
   if (statement.due_date) due = shiftedDate(statement.due_date, ctx);
   else if (date) due = shiftedDueDate(dueRuleForMonth(account, monthOf(date)), date, ctx);
   const target = statementTarget(account, statement);
-  const settled = settleTarget(payments, { target_id: target, due: statement.statement_amount, minimum: minimum.amount });
+  const settled = settleTarget(payments, {
+    target_id: target,
+    due: statement.statement_amount,
+    minimum: minimum.amount,
+  });
   return {
     statement_id: statement.id,
     target_id: target,
@@ -111,7 +124,12 @@ export function cardPeriodItem(
   credits?: readonly OpenCredit[],
 ): CardPeriodItem {
   const key = { kind: 'card', source_id: account.source_id, month: period } as const;
-  const identity = { source_id: account.source_id, period, item_ref: itemRef(key), item_id: itemId(key) };
+  const identity = {
+    source_id: account.source_id,
+    period,
+    item_ref: itemRef(key),
+    item_id: itemId(key),
+  };
   const settle = (amount: number | null, minimum: number | null) =>
     settlementFields(settleTarget(payments, { target_id: identity.item_id, due: amount, minimum }));
 
@@ -184,7 +202,13 @@ export function cardPeriodItem(
   const status: AmountStatus = passed ? 'unverified' : 'estimated';
   const credit = carriedCredit(account, period, credits ?? openCredits(account, payments));
   const amount = Math.max(base.statement_amount - credit, 0);
-  const minimum = estimateMinimum(amount, account.limit, cut ?? ctx.today, ctx.rules, minimumOptions(account));
+  const minimum = estimateMinimum(
+    amount,
+    account.limit,
+    cut ?? ctx.today,
+    ctx.rules,
+    minimumOptions(account),
+  );
   return {
     ...identity,
     statement_date: cut,

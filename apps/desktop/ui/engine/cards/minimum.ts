@@ -31,14 +31,24 @@ export function estimateMinimum(
     if (!Number.isInteger(own) || own < 1 || own > 10000) {
       throw new RangeError(`asgari ödeme oranı 1-10000 bp olmalı: ${String(own)}`);
     }
-    return { amount: mulDivRound(amount, own, 10000), status: 'estimated', rate_bp: own, source: 'card_rate' };
+    return {
+      amount: mulDivRound(amount, own, 10000),
+      status: 'estimated',
+      rate_bp: own,
+      source: 'card_rate',
+    };
   }
   if (options.tax_profile === 'commercial') return UNKNOWN;
   if (limit === null || limit === undefined) return UNKNOWN;
   const row = latestValid(rules.card_min_rate, date);
   if (!row) return UNKNOWN;
   const rate = limit <= row.threshold ? row.low_bp : row.high_bp;
-  return { amount: mulDivRound(amount, rate, 10000), status: 'estimated', rate_bp: rate, source: 'rule' };
+  return {
+    amount: mulDivRound(amount, rate, 10000),
+    status: 'estimated',
+    rate_bp: rate,
+    source: 'rule',
+  };
 }
 
 export function statementMinimum(
@@ -50,7 +60,12 @@ export function statementMinimum(
 ): MinimumEstimate {
   const printed = statement.minimum_amount;
   if (printed !== null && printed !== undefined) {
-    return { amount: checkAmount(printed, 'minimum_amount'), status: 'exact', rate_bp: null, source: 'statement' };
+    return {
+      amount: checkAmount(printed, 'minimum_amount'),
+      status: 'exact',
+      rate_bp: null,
+      source: 'statement',
+    };
   }
   return estimateMinimum(statement.statement_amount, limit, date, rules, options);
 }

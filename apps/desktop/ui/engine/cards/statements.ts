@@ -9,7 +9,8 @@ export function isSupplementary(account: CardAccount): boolean {
 
 function checkStatement(s: Statement): Statement {
   checkAmount(s.statement_amount, 'statement_amount');
-  if (s.minimum_amount !== null && s.minimum_amount !== undefined) checkAmount(s.minimum_amount, 'minimum_amount');
+  if (s.minimum_amount !== null && s.minimum_amount !== undefined)
+    checkAmount(s.minimum_amount, 'minimum_amount');
   if (s.period_end !== null) parseDate(s.period_end);
   if (s.due_date !== null && s.due_date !== undefined) parseDate(s.due_date);
   return s;
@@ -37,18 +38,25 @@ export function lastUndatedStatement(account: CardAccount): Statement | null {
 }
 
 export function statementsInMonth(account: CardAccount, month: string): Statement[] {
-  return sortedStatements(account).filter((s) => s.period_end !== null && monthOf(s.period_end) === month);
+  return sortedStatements(account).filter(
+    (s) => s.period_end !== null && monthOf(s.period_end) === month,
+  );
 }
 
 /** The statement a period without its own repeats: the last of an earlier month, else the last undated one. */
 export function statementBefore(account: CardAccount, month: string): Statement | null {
   let found: Statement | null = null;
-  for (const s of sortedStatements(account)) if (s.period_end !== null && monthOf(s.period_end) < month) found = s;
+  for (const s of sortedStatements(account))
+    if (s.period_end !== null && monthOf(s.period_end) < month) found = s;
   return found ?? lastUndatedStatement(account);
 }
 
 /** Payments of a dated statement aim at its period; an undated one is paid under its own id. */
 export function statementTarget(account: CardAccount, statement: Statement): string {
   if (statement.period_end === null) return statement.id;
-  return itemId({ kind: 'card', source_id: account.source_id, month: monthOf(statement.period_end) });
+  return itemId({
+    kind: 'card',
+    source_id: account.source_id,
+    month: monthOf(statement.period_end),
+  });
 }

@@ -1,5 +1,14 @@
 // Statement (cut) dates and due dates under the terms in force for each month.
-import { addDays, addMonths, clampedDate, formatDate, monthOf, parseDate, parseMonth, daysInMonth } from '../core';
+import {
+  addDays,
+  addMonths,
+  clampedDate,
+  formatDate,
+  monthOf,
+  parseDate,
+  parseMonth,
+  daysInMonth,
+} from '../core';
 import type { CardAccount, CardTerms, DueRule } from '../model';
 import { latestValid, shiftedDate, type CalcContext } from '../rules';
 import { lastStatement } from './statements';
@@ -24,12 +33,22 @@ function lastDay(month: string): string {
 /** Terms are chosen at the month's last day, so a row valid from the 20th governs the whole month. */
 export function termsForMonth(account: CardAccount, month: string): CardTerms | null {
   const terms = account.terms ?? [];
-  return latestValid(terms, lastDay(month)) ?? terms.find((t) => t.valid_from === null || t.valid_from === undefined) ?? null;
+  return (
+    latestValid(terms, lastDay(month)) ??
+    terms.find((t) => t.valid_from === null || t.valid_from === undefined) ??
+    null
+  );
 }
 
 export function dueRuleForMonth(account: CardAccount, month: string): DueRuleValue | null {
   const t = termsForMonth(account, month);
-  if (!t || t.due_rule === null || t.due_rule === undefined || t.due_value === null || t.due_value === undefined) {
+  if (
+    !t ||
+    t.due_rule === null ||
+    t.due_rule === undefined ||
+    t.due_value === null ||
+    t.due_value === undefined
+  ) {
     return null;
   }
   return { due_rule: t.due_rule, due_value: t.due_value };
@@ -47,7 +66,11 @@ export function statementDateInMonth(account: CardAccount, month: string): strin
  * The unshifted due date of a statement cut on `statementDate`. A "fixed_day" rule may be given
  * only the period month; the due day then falls in the month after it.
  */
-export function dueDateFor(rule: DueRuleValue, statementDate: string | null, periodMonth?: string | null): string {
+export function dueDateFor(
+  rule: DueRuleValue,
+  statementDate: string | null,
+  periodMonth?: string | null,
+): string {
   if (rule.due_rule === 'offset_days') {
     const v = rule.due_value;
     if (typeof v !== 'number' || !Number.isSafeInteger(v) || v < 0) {

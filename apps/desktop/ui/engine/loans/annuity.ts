@@ -4,7 +4,8 @@ import type { Fraction } from './fraction';
 /** Level installment P·r·(1+r)^n / ((1+r)^n − 1), computed exactly and rounded once. */
 export function annuityPayment(principal: number, rate: Fraction, n: number): number {
   checkAmount(principal, 'principal');
-  if (!Number.isSafeInteger(n) || n < 1) throw new RangeError(`taksit sayısı pozitif olmalı: ${String(n)}`);
+  if (!Number.isSafeInteger(n) || n < 1)
+    throw new RangeError(`taksit sayısı pozitif olmalı: ${String(n)}`);
   const p = BigInt(principal);
   if (rate.num === 0n) return toSafeNumber(divRound(p, BigInt(n)));
   const c = (rate.den + rate.num) ** BigInt(n);

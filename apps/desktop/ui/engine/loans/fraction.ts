@@ -23,15 +23,20 @@ export function fromAmount(amount: number): Fraction {
   return { num: BigInt(amount), den: 1n };
 }
 
-/** x × (1 + r) */
+/**
+ * x × (1 + r). Only the factor r.den is cancelled: a full gcd of balances hundreds of digits long
+ * costs far more than it saves, and no rounded figure depends on it.
+ */
 export function grow(x: Fraction, r: Fraction): Fraction {
-  return fraction(x.num * (r.den + r.num), x.den * r.den);
+  const num = x.num * (r.den + r.num);
+  const g = gcd(r.den, num % r.den);
+  return g > 1n ? { num: num / g, den: x.den * (r.den / g) } : { num, den: x.den * r.den };
 }
 
 /** max(x − amount, 0) */
 export function minusFloor0(x: Fraction, amount: number): Fraction {
   const num = x.num - BigInt(amount) * x.den;
-  return num <= 0n ? { num: 0n, den: 1n } : fraction(num, x.den);
+  return num <= 0n ? { num: 0n, den: 1n } : { num, den: x.den };
 }
 
 export function roundFraction(x: Fraction): number {

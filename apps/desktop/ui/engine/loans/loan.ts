@@ -8,7 +8,7 @@ import { settleTarget } from '../payments';
 import type { CalcContext } from '../rules';
 import { annuityPayment, installmentDeviates } from './annuity';
 import { fromAmount, grow, minusFloor0, roundFraction, type Fraction } from './fraction';
-import { installmentSchedule, stepDate, type ScheduleItem } from './schedule';
+import { installmentSchedule, type ScheduleItem } from './schedule';
 import { checkRateBp, effectiveMonthlyRate, type EffectiveRate } from './tax';
 
 export interface AmountAndStatus {
@@ -74,11 +74,14 @@ function checkLoan(loan: Loan): number {
   const { count } = loan;
   if (!Number.isSafeInteger(count) || count < 1) throw invalid('count', count);
   const paid = loan.paid_count ?? 0;
-  if (!Number.isSafeInteger(paid) || paid < 0 || paid > count) throw invalid('paid_count', loan.paid_count);
+  if (!Number.isSafeInteger(paid) || paid < 0 || paid > count)
+    throw invalid('paid_count', loan.paid_count);
   checkNonNegative(loan.principal, 'principal');
   checkNonNegative(loan.installment_amount, 'installment_amount');
-  for (const r of loan.rates ?? []) checkNonNegative(r.installment_amount, 'rates.installment_amount');
-  for (const s of loan.balance_snapshots ?? []) checkNonNegative(s.amount, 'balance_snapshots.amount');
+  for (const r of loan.rates ?? [])
+    checkNonNegative(r.installment_amount, 'rates.installment_amount');
+  for (const s of loan.balance_snapshots ?? [])
+    checkNonNegative(s.amount, 'balance_snapshots.amount');
   for (const r of loan.rates ?? []) checkRateBp(r.rate_monthly_bp, 'rate_monthly_bp');
   const frequency = loan.frequency ?? 'monthly';
   if (frequency !== 'monthly' && (loan.rates ?? []).some((r) => r.rate_monthly_bp > 0)) {
@@ -88,16 +91,18 @@ function checkLoan(loan: Loan): number {
 }
 
 /** The installment index (from 0) at which each rate takes over; later rates win ties. */
-function rateStarts(loan: Loan): Map<number, LoanRate> {
-  const rates = [...(loan.rates ?? [])].sort((a, b) => (a.valid_from < b.valid_from ? -1 : a.valid_from > b.valid_from ? 1 : 0));
+function rateStarts(loan: Loan, scheduled: readonly string[]): Map<number, LoanRate> {
+  const rates = [...(loan.rates ?? [])].sort((a, b) =>
+    a.valid_from < b.valid_from ? -1 : a.valid_from > b.valid_from ? 1 : 0,
+  );
   const starts = new Map<number, LoanRate>();
   if (rates.length === 0) return starts;
-  if (rates.length > 1 && !loan.first_date) throw new RangeError('oran değişikliği için first_date gerekli');
+  if (rates.length > 1 && !loan.first_date)
+    throw new RangeError('oran değişikliği için first_date gerekli');
   starts.set(0, rates[0]);
-  const first = loan.first_date;
   for (const rate of rates.slice(1)) {
     let k = 0;
-    while (k < loan.count && stepDate(first as string, loan.frequency, k) < rate.valid_from) k++;
+    while (k < scheduled.length && scheduled[k] < rate.valid_from) k++;
     if (k < loan.count) starts.set(k, rate);
   }
   return starts;
@@ -105,14 +110,18 @@ function rateStarts(loan: Loan): Map<number, LoanRate> {
 
 function latestBankSnapshot(snapshots: readonly BalanceSnapshot[]): BalanceSnapshot | null {
   let best: BalanceSnapshot | null = null;
-  for (const s of snapshots) if (s.entered_by === 'bank' && (!best || s.as_of >= best.as_of)) best = s;
+  for (const s of snapshots)
+    if (s.entered_by === 'bank' && (!best || s.as_of >= best.as_of)) best = s;
   return best;
 }
 
 export function earlyCloseCost(remaining: number | null, feeBp: number): AmountAndStatus {
   const fee = checkRateBp(feeBp, 'early_close_fee_bp');
   if (remaining === null) return { amount: null, status: 'unknown' };
-  return { amount: toSafeNumber(BigInt(remaining) + BigInt(mulDivRound(remaining, fee, 10000))), status: 'estimated' };
+  return {
+    amount: toSafeNumber(BigInt(remaining) + BigInt(mulDivRound(remaining, fee, 10000))),
+    status: 'estimated',
+  };
 }
 
 export function loanView(
@@ -124,20 +133,31 @@ export function loanView(
   const { count } = loan;
   const profile = loan.tax_profile ?? 'individual';
   const taxDate = loan.drawn_on ?? loan.first_date ?? ctx.today;
-  const starts = rateStarts(loan);
-  const hasRates = starts.size > 0;
   const schedule = loan.first_date
     ? installmentSchedule(
-        { obligation_id: loan.id, first_date: loan.first_date, frequency: loan.frequency, count, amount: null },
+        {
+          obligation_id: loan.id,
+          first_date: loan.first_date,
+          frequency: loan.frequency,
+          count,
+          amount: null,
+        },
         ctx.rules,
         customHolidays,
       )
     : [];
+  const starts = rateStarts(
+    loan,
+    schedule.map((i) => i.original_date),
+  );
+  const hasRates = starts.size > 0;
 
   const bank = latestBankSnapshot(loan.balance_snapshots ?? []);
   let f: number | null = null;
   if (bank) {
-    f = loan.first_date ? Math.min(schedule.filter((i) => i.due_date <= bank.as_of).length, paid) : paid;
+    f = loan.first_date
+      ? Math.min(schedule.filter((i) => i.due_date <= bank.as_of).length, paid)
+      : paid;
   }
 
   let x: Fraction | null = loan.principal === null ? null : fromAmount(loan.principal);
@@ -158,9 +178,15 @@ export function loanView(
     const opening = x ? roundFraction(x) : null;
     const starting = starts.get(p);
     if (p === 0 || starting) {
-      rate = starting ? effectiveMonthlyRate(starting.rate_monthly_bp, profile, taxDate, ctx.rules, 'loan') : null;
-      const computed = opening !== null && rate ? annuityPayment(opening, rate.rate, count - p) : null;
-      const stated = p === 0 ? (loan.installment_amount ?? starting?.installment_amount ?? null) : (starting?.installment_amount ?? null);
+      rate = starting
+        ? effectiveMonthlyRate(starting.rate_monthly_bp, profile, taxDate, ctx.rules, 'loan')
+        : null;
+      const computed =
+        opening !== null && rate ? annuityPayment(opening, rate.rate, count - p) : null;
+      const stated =
+        p === 0
+          ? (loan.installment_amount ?? starting?.installment_amount ?? null)
+          : (starting?.installment_amount ?? null);
       installment = stated ?? computed;
       segments.push({
         from_number: p + 1,
@@ -197,8 +223,10 @@ export function loanView(
   let remaining: RemainingPrincipal;
   if (paid === count) remaining = { amount: 0, status: 'exact', source: 'closed' };
   else if (bank && f === paid) remaining = { amount: bank.amount, status: 'exact', source: 'bank' };
-  else if (bank && bankRemaining !== null) remaining = { amount: bankRemaining, status: 'estimated', source: 'bank' };
-  else if (!bank && computedRemaining !== null) remaining = { amount: computedRemaining, status: 'estimated', source: 'computed' };
+  else if (bank && bankRemaining !== null)
+    remaining = { amount: bankRemaining, status: 'estimated', source: 'bank' };
+  else if (!bank && computedRemaining !== null)
+    remaining = { amount: computedRemaining, status: 'estimated', source: 'computed' };
   else remaining = { amount: null, status: 'unknown', source: null };
 
   const segmentFor = (n: number): LoanSegment => {

@@ -44,11 +44,16 @@ describe('tax multiplier and effective rate', () => {
     ['commercial', '2026-06-20', 'card', 10500, true],
     ['individual', '2026-06-20', 'overdraft', 13000, false],
   ] as const)('%s %s %s → %i', (profile, date, product, bp, verified) => {
-    expect(taxMultiplier(TR_RULES, profile, date, product)).toEqual({ multiplier_bp: bp, verified });
+    expect(taxMultiplier(TR_RULES, profile, date, product)).toEqual({
+      multiplier_bp: bp,
+      verified,
+    });
   });
 
   it('has no rule for an unknown profile', () => {
-    expect(() => taxMultiplier(TR_RULES, 'company', '2026-01-01')).toThrow('vergi kuralı yok: company @ 2026-01-01');
+    expect(() => taxMultiplier(TR_RULES, 'company', '2026-01-01')).toThrow(
+      'vergi kuralı yok: company @ 2026-01-01',
+    );
   });
 
   it('gives 250 bp at multiplier 13000 as exactly 3.25 %', () => {
@@ -106,24 +111,43 @@ describe('schedules', () => {
   });
 
   it('moves due dates to business days and keeps the scheduled date', () => {
-    const items = installmentSchedule({ obligation_id: 'O', first_date: '2026-01-31', count: 4, amount: 500 }, TR_RULES);
-    expect(items.map((i) => i.due_date)).toEqual(['2026-02-02', '2026-03-02', '2026-03-31', '2026-04-30']);
-    expect(items[0]).toMatchObject({ id: 'installment|O|1', number: 1, original_date: '2026-01-31', status: 'exact' });
+    const items = installmentSchedule(
+      { obligation_id: 'O', first_date: '2026-01-31', count: 4, amount: 500 },
+      TR_RULES,
+    );
+    expect(items.map((i) => i.due_date)).toEqual([
+      '2026-02-02',
+      '2026-03-02',
+      '2026-03-31',
+      '2026-04-30',
+    ]);
+    expect(items[0]).toMatchObject({
+      id: 'installment|O|1',
+      number: 1,
+      original_date: '2026-01-31',
+      status: 'exact',
+    });
   });
 
   it('stops at the end date and validates its input', () => {
-    const items = installmentSchedule({ obligation_id: 'O', first_date: '2026-01-10', end_date: '2026-03-10', amount: null }, TR_RULES);
+    const items = installmentSchedule(
+      { obligation_id: 'O', first_date: '2026-01-10', end_date: '2026-03-10', amount: null },
+      TR_RULES,
+    );
     expect(items.map((i) => [i.original_date, i.status])).toEqual([
       ['2026-01-10', 'unknown'],
       ['2026-02-10', 'unknown'],
       ['2026-03-10', 'unknown'],
     ]);
-    expect(() => installmentSchedule({ obligation_id: 'O', first_date: '2026-01-10', amount: 1 }, TR_RULES)).toThrow(
-      'count ya da end_date gerekli',
-    );
-    expect(() => installmentSchedule({ obligation_id: 'O', first_date: '2026-01-10', count: 1.5, amount: 1 }, TR_RULES)).toThrow(
-      'geçersiz taksit sayısı: 1.5',
-    );
+    expect(() =>
+      installmentSchedule({ obligation_id: 'O', first_date: '2026-01-10', amount: 1 }, TR_RULES),
+    ).toThrow('count ya da end_date gerekli');
+    expect(() =>
+      installmentSchedule(
+        { obligation_id: 'O', first_date: '2026-01-10', count: 1.5, amount: 1 },
+        TR_RULES,
+      ),
+    ).toThrow('geçersiz taksit sayısı: 1.5');
   });
 
   const obligation = (over: Partial<Obligation>): Obligation => ({
@@ -138,9 +162,17 @@ describe('schedules', () => {
   });
 
   it('gives a cheque without a count exactly one occurrence', () => {
-    const occ = obligationSchedule(obligation({ kind: 'cheque', first_date: '2026-12-05' }), '9999-12-31', ctx);
+    const occ = obligationSchedule(
+      obligation({ kind: 'cheque', first_date: '2026-12-05' }),
+      '9999-12-31',
+      ctx,
+    );
     expect(occ).toHaveLength(1);
-    expect(occ[0]).toMatchObject({ number: 1, key: { kind: 'installment', id: 'B', n: 1 }, month: '2026-12' });
+    expect(occ[0]).toMatchObject({
+      number: 1,
+      key: { kind: 'installment', id: 'B', n: 1 },
+      month: '2026-12',
+    });
   });
 
   it('names recurring occurrences by their scheduled date and stops at the last date', () => {
@@ -155,19 +187,43 @@ describe('schedules', () => {
   });
 
   it('allows an undated occurrence only for a monthly recurring bill', () => {
-    expect(obligationSchedule(obligation({ first_date: null }), '2026-12-31', ctx, [], '2026-11')).toEqual([
-      { obligation_id: 'B', number: 0, original_date: null, due_date: null, month: '2026-11', key: null, amount: 10_000, status: 'exact' },
+    expect(
+      obligationSchedule(obligation({ first_date: null }), '2026-12-31', ctx, [], '2026-11'),
+    ).toEqual([
+      {
+        obligation_id: 'B',
+        number: 0,
+        original_date: null,
+        due_date: null,
+        month: '2026-11',
+        key: null,
+        amount: 10_000,
+        status: 'exact',
+      },
     ]);
     expect(obligationSchedule(obligation({ first_date: null }), '2026-12-31', ctx)).toEqual([]);
-    expect(() => obligationSchedule(obligation({ kind: 'note', first_date: null }), '2026-12-31', ctx)).toThrow(
-      'ilk vade yalnız aylık düzenli ödemede boş olabilir: B',
+    expect(() =>
+      obligationSchedule(obligation({ kind: 'note', first_date: null }), '2026-12-31', ctx),
+    ).toThrow('ilk vade yalnız aylık düzenli ödemede boş olabilir: B');
+    expect(() => obligationSchedule(obligation({ count: -1 }), '2026-12-31', ctx)).toThrow(
+      'geçersiz kalem sayısı: -1',
     );
-    expect(() => obligationSchedule(obligation({ count: -1 }), '2026-12-31', ctx)).toThrow('geçersiz kalem sayısı: -1');
   });
 
   it('settles the remaining amount of an occurrence', () => {
-    const [occ] = obligationSchedule(obligation({ kind: 'installment', count: 2 }), '9999-12-31', ctx);
-    const pay: Payment = { id: 'p', target_type: 'obligation_item', target_id: itemId(occ.key!), paid_on: '2026-01-15', kind: 'partial', amount: 4_000 };
+    const [occ] = obligationSchedule(
+      obligation({ kind: 'installment', count: 2 }),
+      '9999-12-31',
+      ctx,
+    );
+    const pay: Payment = {
+      id: 'p',
+      target_type: 'obligation_item',
+      target_id: itemId(occ.key!),
+      paid_on: '2026-01-15',
+      kind: 'partial',
+      amount: 4_000,
+    };
     expect(occurrenceRemaining(occ, [pay])).toBe(6_000);
     expect(occurrenceRemaining({ ...occ, key: null }, [pay])).toBe(10_000);
   });
@@ -177,12 +233,21 @@ describe('loan view', () => {
   it('amortises the principal to 0 with the computed installment', () => {
     const v = loanView(loan(), ctx);
     expect(v.segments).toHaveLength(1);
-    expect(v.segments[0]).toMatchObject({ from_number: 1, installment: 917_705, status: 'estimated', deviation: false });
+    expect(v.segments[0]).toMatchObject({
+      from_number: 1,
+      installment: 917_705,
+      status: 'estimated',
+      deviation: false,
+    });
     expect(v.rows).toHaveLength(12);
     expect(v.rows[0]).toMatchObject({ opening: 9_000_000, interest: 292_500, principal: 625_205 });
     expect(v.rows[11].closing).toBe(0);
     expect(v.rows.reduce((s, r) => s + r.principal, 0)).toBe(9_000_000);
-    expect(v.remaining_principal).toEqual({ amount: 9_000_000, status: 'estimated', source: 'computed' });
+    expect(v.remaining_principal).toEqual({
+      amount: 9_000_000,
+      status: 'estimated',
+      source: 'computed',
+    });
     expect(v.items.map((i) => i.amount)).toEqual(Array(12).fill(917_705));
     expect(v.early_close).toEqual({ amount: 9_000_000, status: 'estimated' });
   });
@@ -209,7 +274,12 @@ describe('loan view', () => {
 
   it('flags a stated installment that deviates and asks the bank', () => {
     const v = loanView(loan({ installment_amount: 950_000, paid_count: 2 }), ctx);
-    expect(v.segments[0]).toMatchObject({ installment: 950_000, status: 'exact', computed_installment: 917_705, deviation: true });
+    expect(v.segments[0]).toMatchObject({
+      installment: 950_000,
+      status: 'exact',
+      computed_installment: 917_705,
+      deviation: true,
+    });
     expect(v.ask_bank_remaining).toBe(true);
     // The stated installment overpays, so the balance reaches 0 early and stays there.
     expect(v.rows.at(-1)?.closing).toBe(0);
@@ -231,7 +301,10 @@ describe('loan view', () => {
     const closed = loanView(loan({ rates: [], paid_count: 12, installment_amount: 800_000 }), ctx);
     expect(closed.remaining_principal).toEqual({ amount: 0, status: 'exact', source: 'closed' });
     expect(closed.total_complete).toBe(true);
-    const open = loanView(loan({ rates: [], paid_count: 2, installment_amount: 800_000, drawn_on: null }), ctx);
+    const open = loanView(
+      loan({ rates: [], paid_count: 2, installment_amount: 800_000, drawn_on: null }),
+      ctx,
+    );
     expect(open.remaining_principal).toEqual({ amount: null, status: 'unknown', source: null });
     expect(open).toMatchObject({ unknown_count: 1, total_complete: false, tax_date_assumed: true });
     expect(open.items[0]).toMatchObject({ amount: 800_000, status: 'exact' });

@@ -40,7 +40,11 @@ export interface Occurrence {
   status: AmountStatus;
 }
 
-export function stepDate(first: string, frequency: Frequency | null | undefined, k: number): string {
+export function stepDate(
+  first: string,
+  frequency: Frequency | null | undefined,
+  k: number,
+): string {
   switch (frequency ?? 'monthly') {
     case 'weekly':
       return addDays(first, 7 * k);
@@ -106,7 +110,16 @@ export function obligationSchedule(
     }
     if (!month) return [];
     return [
-      { obligation_id: id, number: 0, original_date: null, due_date: null, month, key: null, amount, status },
+      {
+        obligation_id: id,
+        number: 0,
+        original_date: null,
+        due_date: null,
+        month,
+        key: null,
+        amount,
+        status,
+      },
     ];
   }
   const end = obligation.end_date ?? null;
@@ -116,7 +129,9 @@ export function obligationSchedule(
     if ((end && original > end) || original > lastDate) break;
     const due = nextBusinessDay(original, ctx.rules, customHolidays);
     const key: ItemKey =
-      kind === 'recurring' ? { kind: 'recurring', id, date: original } : { kind: 'installment', id, n: k + 1 };
+      kind === 'recurring'
+        ? { kind: 'recurring', id, date: original }
+        : { kind: 'installment', id, n: k + 1 };
     out.push({
       obligation_id: id,
       number: k + 1,
@@ -132,7 +147,11 @@ export function obligationSchedule(
 }
 
 /** What is still due on an occurrence after its payments. */
-export function occurrenceRemaining(occurrence: Occurrence, payments: readonly Payment[]): number | null {
+export function occurrenceRemaining(
+  occurrence: Occurrence,
+  payments: readonly Payment[],
+): number | null {
   if (!occurrence.key) return occurrence.amount;
-  return settleTarget(payments, { target_id: itemId(occurrence.key), due: occurrence.amount }).remaining;
+  return settleTarget(payments, { target_id: itemId(occurrence.key), due: occurrence.amount })
+    .remaining;
 }

@@ -25,7 +25,11 @@ export interface AccountBalance {
 
 function itemFor(account: OverdraftAccount, detail: OverdraftInterest): OverdraftMonthItem {
   return {
-    item_ref: itemRef({ kind: 'overdraft', source_id: account.source_id, date: detail.charge_date }),
+    item_ref: itemRef({
+      kind: 'overdraft',
+      source_id: account.source_id,
+      date: detail.charge_date,
+    }),
     due_date: detail.charge_date,
     amount: detail.charge,
     status: detail.status,
@@ -34,7 +38,11 @@ function itemFor(account: OverdraftAccount, detail: OverdraftInterest): Overdraf
   };
 }
 
-export function overdraftMonthItem(entry: OverdraftEntry, month: string, ctx: CalcContext): OverdraftMonthItem {
+export function overdraftMonthItem(
+  entry: OverdraftEntry,
+  month: string,
+  ctx: CalcContext,
+): OverdraftMonthItem {
   const { account } = entry;
   const charges = account.charges ?? [];
   const chargeOn = (date: string) => charges.find((ch) => ch.charge_date === date) ?? null;
@@ -49,7 +57,8 @@ export function overdraftMonthItem(entry: OverdraftEntry, month: string, ctx: Ca
     (p) => p.charge_date.startsWith(month + '-') && (p.period_start != null || p.days != null),
   );
   if (recorded) {
-    const start = recorded.period_start ?? addDays(recorded.charge_date, -(recorded.days as number));
+    const start =
+      recorded.period_start ?? addDays(recorded.charge_date, -(recorded.days as number));
     const detail = overdraftInterest(
       {
         ...base,
@@ -67,10 +76,24 @@ export function overdraftMonthItem(entry: OverdraftEntry, month: string, ctx: Ca
 
   const last = lastDayOfMonth(month);
   if (!latestValid(account.terms, last)) {
-    return { item_ref: null, due_date: null, amount: null, status: 'unknown', reason: 'terms_missing', detail: null };
+    return {
+      item_ref: null,
+      due_date: null,
+      amount: null,
+      status: 'unknown',
+      reason: 'terms_missing',
+      detail: null,
+    };
   }
   const dates = chargeDatesBetween(account.terms, `${month}-01`, last);
-  let item: OverdraftMonthItem = { item_ref: null, due_date: null, amount: 0, status: 'exact', reason: null, detail: null };
+  let item: OverdraftMonthItem = {
+    item_ref: null,
+    due_date: null,
+    amount: 0,
+    status: 'exact',
+    reason: null,
+    detail: null,
+  };
   for (const date of dates) {
     const start = interestPeriodStart(account.terms, date);
     const detail = overdraftInterest(
@@ -92,8 +115,11 @@ export function overdraftMonthItem(entry: OverdraftEntry, month: string, ctx: Ca
 /** The latest snapshot on or before the date (list order among equal dates), else the entered balance. */
 export function balanceAt(account: OverdraftAccount, date: string): AccountBalance {
   let best: { as_of: string; amount: number; entered_by: EnteredBy } | null = null;
-  for (const s of account.balance_snapshots ?? []) if (s.as_of <= date && (!best || s.as_of >= best.as_of)) best = s;
-  return best ? { amount: best.amount, verified_by: best.entered_by } : { amount: account.balance, verified_by: 'user' };
+  for (const s of account.balance_snapshots ?? [])
+    if (s.as_of <= date && (!best || s.as_of >= best.as_of)) best = s;
+  return best
+    ? { amount: best.amount, verified_by: best.entered_by }
+    : { amount: account.balance, verified_by: 'user' };
 }
 
 export function overdraftMonthPart(
@@ -105,7 +131,11 @@ export function overdraftMonthPart(
   const item = overdraftMonthItem(entry, month, ctx);
   let remaining = item.amount;
   if (item.item_ref !== null) {
-    const key = { kind: 'overdraft', source_id: entry.account.source_id, date: item.due_date as string } as const;
+    const key = {
+      kind: 'overdraft',
+      source_id: entry.account.source_id,
+      date: item.due_date as string,
+    } as const;
     remaining = settleTarget(payments, { target_id: itemId(key), due: item.amount }).remaining;
   }
   return {
@@ -134,7 +164,13 @@ export function overdraftTotalPart(entry: OverdraftEntry, ctx: CalcContext): Tot
 }
 
 /** A payment into the account becomes the balance of that day; it never goes below 0. */
-export function payIntoAccount(data: AppData, accountId: string, date: string, amount: number, today: string): AppData {
+export function payIntoAccount(
+  data: AppData,
+  accountId: string,
+  date: string,
+  amount: number,
+  today: string,
+): AppData {
   checkMoney(amount);
   if (amount <= 0) return data;
   const entries = data.portfolio.overdrafts ?? [];
@@ -146,8 +182,14 @@ export function payIntoAccount(data: AppData, accountId: string, date: string, a
   const next = [...entries];
   next[index] = {
     ...entries[index],
-    account: { ...account, balance_snapshots: [...snapshots, { as_of: date, amount: balance, entered_by: 'user' }] },
+    account: {
+      ...account,
+      balance_snapshots: [...snapshots, { as_of: date, amount: balance, entered_by: 'user' }],
+    },
   };
   const label = { ...(data.labels[accountId] ?? {}), updated_at: today };
-  return { portfolio: { ...data.portfolio, overdrafts: next }, labels: { ...data.labels, [accountId]: label } };
+  return {
+    portfolio: { ...data.portfolio, overdrafts: next },
+    labels: { ...data.labels, [accountId]: label },
+  };
 }

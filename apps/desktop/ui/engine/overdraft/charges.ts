@@ -1,6 +1,14 @@
 // When the bank charges overdraft interest: a fixed day, monthly or every third month, under the
 // terms row in force on each date.
-import { addDays, addMonths, clampedDate, daysInMonth, formatDate, monthOf, parseMonth } from '../core';
+import {
+  addDays,
+  addMonths,
+  clampedDate,
+  daysInMonth,
+  formatDate,
+  monthOf,
+  parseMonth,
+} from '../core';
 import type { OverdraftTerms } from '../model';
 import { latestValid } from '../rules';
 
@@ -8,7 +16,8 @@ const LOOKBACK_DAYS = 125;
 
 function checkTerms(row: OverdraftTerms): OverdraftTerms {
   const day = row.charge_day;
-  if (!Number.isInteger(day) || day < 1 || day > 31) throw new RangeError(`geçersiz tahsil günü: ${String(day)}`);
+  if (!Number.isInteger(day) || day < 1 || day > 31)
+    throw new RangeError(`geçersiz tahsil günü: ${String(day)}`);
   if (row.charge_frequency === 'quarterly') {
     const a = row.anchor_month;
     if (a === null || !Number.isInteger(a) || a < 1 || a > 12) {
@@ -21,14 +30,23 @@ function checkTerms(row: OverdraftTerms): OverdraftTerms {
 export function chargeDateInMonth(row: OverdraftTerms, month: string): string | null {
   checkTerms(row);
   const { year, month: m } = parseMonth(month);
-  if (row.charge_frequency === 'quarterly' && ((m - (row.anchor_month as number)) % 3 + 3) % 3 !== 0) return null;
+  if (
+    row.charge_frequency === 'quarterly' &&
+    (((m - (row.anchor_month as number)) % 3) + 3) % 3 !== 0
+  )
+    return null;
   return clampedDate(year, m, row.charge_day);
 }
 
 /** Charge dates from `first` to `last` (both included), each under the terms valid on it. */
-export function chargeDatesBetween(rows: readonly OverdraftTerms[], first: string, last: string): string[] {
+export function chargeDatesBetween(
+  rows: readonly OverdraftTerms[],
+  first: string,
+  last: string,
+): string[] {
   const byStart = new Map<string, OverdraftTerms>();
-  for (const row of rows) if (!byStart.has(checkTerms(row).valid_from)) byStart.set(row.valid_from, row);
+  for (const row of rows)
+    if (!byStart.has(checkTerms(row).valid_from)) byStart.set(row.valid_from, row);
   const ordered = [...byStart.values()].sort((a, b) => (a.valid_from < b.valid_from ? -1 : 1));
   const dates: string[] = [];
   ordered.forEach((row, i) => {

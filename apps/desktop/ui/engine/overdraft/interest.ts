@@ -1,6 +1,13 @@
 // Overdraft interest: daily pro-rata on the monthly rate (a month counts as 30 days), summed
 // over the pieces of the period in which both the rate and the balance are constant.
-import { addDays, checkAmount, daysBetween, divRound, toSafeNumber, type AmountStatus } from '../core';
+import {
+  addDays,
+  checkAmount,
+  daysBetween,
+  divRound,
+  toSafeNumber,
+  type AmountStatus,
+} from '../core';
 import type { BalanceSnapshot, OverdraftCharge, RateRow } from '../model';
 import { taxMultiplier } from '../loans';
 import type { RulesPackage } from '../rules';
@@ -48,7 +55,8 @@ export interface OverdraftInterest {
 function period(input: InterestInput): { start: string; days: number } {
   const c = input.charge_date;
   const given = input.days ?? null;
-  if (given !== null && (!Number.isInteger(given) || given < 1)) throw new RangeError(`geçersiz gün sayısı: ${String(given)}`);
+  if (given !== null && (!Number.isInteger(given) || given < 1))
+    throw new RangeError(`geçersiz gün sayısı: ${String(given)}`);
   const start = input.period_start ?? input.previous_charge?.charge_date ?? null;
   if (start === null) {
     if (given === null) throw new RangeError('dönem başı ya da gün sayısı gerekli');
@@ -56,7 +64,8 @@ function period(input: InterestInput): { start: string; days: number } {
   }
   const days = daysBetween(start, c);
   if (days < 1) throw new RangeError(`dönem boş: ${start} → ${c}`);
-  if (given !== null && given !== days) throw new RangeError(`gün sayısı (${given}) dönemle (${days}) uyuşmuyor`);
+  if (given !== null && given !== days)
+    throw new RangeError(`gün sayısı (${given}) dönemle (${days}) uyuşmuyor`);
   return { start, days };
 }
 
@@ -68,7 +77,10 @@ function capitalised(charge: OverdraftCharge): number | undefined {
 }
 
 // The later of equal dates wins: list order decides among them.
-function latest(snapshots: readonly BalanceSnapshot[], test: (d: string) => boolean): BalanceSnapshot | null {
+function latest(
+  snapshots: readonly BalanceSnapshot[],
+  test: (d: string) => boolean,
+): BalanceSnapshot | null {
   let best: BalanceSnapshot | null = null;
   for (const s of snapshots) if (test(s.as_of) && (!best || s.as_of >= best.as_of)) best = s;
   return best;
@@ -79,7 +91,11 @@ function rateAt(rates: readonly RateRow[], date: string): number | null {
   let undated: RateRow | null = null;
   for (const r of rates) {
     if (r.valid_from === null || r.valid_from === undefined) undated = r;
-    else if (r.valid_from <= date && (!dated || (r.valid_from as string) >= (dated.valid_from as string))) dated = r;
+    else if (
+      r.valid_from <= date &&
+      (!dated || (r.valid_from as string) >= (dated.valid_from as string))
+    )
+      dated = r;
   }
   const row = dated ?? undated;
   return row ? row.rate_monthly_bp : null;
@@ -91,6 +107,13 @@ export function overdraftInterest(input: InterestInput, rules: RulesPackage): Ov
   checkAmount(input.balance, 'balance');
   const snapshots = (input.balance_snapshots ?? []).filter((s) => s.as_of < c);
   for (const s of snapshots) checkAmount(s.amount, 'balance_snapshots.amount');
+  for (const r of input.rates) {
+    if (!Number.isSafeInteger(r.rate_monthly_bp) || r.rate_monthly_bp < 0) {
+      throw new RangeError(
+        `rate_monthly_bp negatif olmayan tam sayı olmalı: ${String(r.rate_monthly_bp)}`,
+      );
+    }
+  }
 
   // Opening balance and where it came from.
   let opening: bigint;
@@ -120,12 +143,14 @@ export function overdraftInterest(input: InterestInput, rules: RulesPackage): Ov
         anyAdded = true;
       }
     }
-    basis = changes.size > 0 ? 'snapshot' : anyAdded ? 'capitalized' : base ? 'snapshot' : 'balance';
+    basis =
+      changes.size > 0 ? 'snapshot' : anyAdded ? 'capitalized' : base ? 'snapshot' : 'balance';
   }
 
   // Pieces of constant rate, then of constant balance.
   const rateCuts = new Set<string>();
-  for (const r of input.rates) if (r.valid_from && r.valid_from > start && r.valid_from < c) rateCuts.add(r.valid_from);
+  for (const r of input.rates)
+    if (r.valid_from && r.valid_from > start && r.valid_from < c) rateCuts.add(r.valid_from);
   const cuts = [...new Set([...rateCuts, ...changes.keys()])].sort();
   const bounds = [start, ...cuts, c];
   const segments: InterestSegment[] = [];
@@ -133,7 +158,13 @@ export function overdraftInterest(input: InterestInput, rules: RulesPackage): Ov
   for (let i = 0; i < bounds.length - 1; i++) {
     const from = bounds[i];
     if (changes.has(from)) balance = changes.get(from) as number;
-    segments.push({ from, to: bounds[i + 1], days: daysBetween(from, bounds[i + 1]), rate_monthly_bp: rateAt(input.rates, from), balance });
+    segments.push({
+      from,
+      to: bounds[i + 1],
+      days: daysBetween(from, bounds[i + 1]),
+      rate_monthly_bp: rateAt(input.rates, from),
+      balance,
+    });
   }
 
   const tax = taxMultiplier(rules, input.tax_profile, c, 'overdraft');
@@ -142,7 +173,8 @@ export function overdraftInterest(input: InterestInput, rules: RulesPackage): Ov
   if (!segments.some((s) => s.balance > 0 && s.rate_monthly_bp === null)) {
     let sum = 0n;
     for (const s of segments) {
-      if (s.rate_monthly_bp !== null) sum += BigInt(s.balance) * BigInt(s.rate_monthly_bp) * BigInt(s.days);
+      if (s.rate_monthly_bp !== null)
+        sum += BigInt(s.balance) * BigInt(s.rate_monthly_bp) * BigInt(s.days);
     }
     interest = toSafeNumber(divRound(sum, 300_000n));
     computed = toSafeNumber(divRound(sum * BigInt(tax.multiplier_bp), 3_000_000_000n));
