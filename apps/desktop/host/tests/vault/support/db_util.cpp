@@ -15,7 +15,7 @@ vault::Key key_of(std::uint8_t fill) {
 
 std::string raw_query(const std::filesystem::path& db, const vault::Key& key, const std::string& sql) {
   sqlite3* h = nullptr;
-  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     sqlite3_close(h);
     throw std::runtime_error("open failed");
   }
