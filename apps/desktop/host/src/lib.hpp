@@ -10,9 +10,12 @@ struct RunOptions {
   bool automation = false;                           // allow WebDriver sessions
   std::optional<std::filesystem::path> vault_dir;    // instead of the per-user data folder
   std::optional<std::filesystem::path> webview_dir;  // instead of the per-user state folder
+  bool hardware_acceleration = false;                // measured by the start-up benchmark
+  bool paint_probe = false;                          // report the first paint (benchmark)
 };
 
-// Returns the process exit status once the window has closed.
+// Returns the process exit status once the window has closed. A start-up failure prints a
+// message and returns non-zero without showing a window.
 int run(const RunOptions& options = {});
 
 }  // namespace tessarin

@@ -1,0 +1,47 @@
+#pragma once
+// The one application window: a web view showing the asset table under our scheme, with the
+// command bridge and the content policy. GTK objects stay on the main thread; commands run
+// on a worker pool and their answers are posted back to the main loop.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace tessarin::webview {
+
+struct WindowConfig {
+  std::string title;
+  int width = 0;
+  int height = 0;
+  int min_width = 0;
+  int min_height = 0;
+  std::string backend_url;            // added to the content policy when set
+  std::filesystem::path storage_dir;  // the web view's local storage and caches
+  bool automation = false;            // allow WebDriver sessions (test build only)
+  bool hardware_acceleration = false;
+  bool paint_probe = false;  // print "first-paint <unix ns>" on stdout once (benchmark)
+};
+
+// Runs on a worker thread: takes the request text {"cmd": NAME, "args": {...}} and returns the
+// reply text {"ok": RESULT} or {"error": ERROR}. The request text may be wiped by the service.
+using Service = std::function<std::string(std::string& request)>;
+
+// Connects to the display; false when there is none.
+bool init_toolkit();
+
+class Window {
+ public:
+  Window(WindowConfig config, Service service);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Shows the window and runs the event loop until it is closed.
+  void run();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tessarin::webview
