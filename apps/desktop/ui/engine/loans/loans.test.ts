@@ -336,6 +336,27 @@ describe('loan view', () => {
     expect(() => loanView(loan(over), ctx)).toThrow(message);
   });
 
+  it('amortises any principal to 0 within the rounding of the one installment', () => {
+    for (const principal of [1, 99_999, 9_000_000, 123_456_789]) {
+      for (const bp of [0, 1, 150, 250, 499]) {
+        for (const count of [1, 2, 12, 36, 120]) {
+          const rates = [
+            { rate_monthly_bp: bp, valid_from: '2026-06-20', installment_amount: null },
+          ];
+          const v = loanView(loan({ principal, count, rates }), ctx);
+          const r = (bp * 1.3) / 10000;
+          // Half a kuruş per installment, compounded to the end of the schedule.
+          const bound = r === 0 ? count / 2 : (0.5 * ((1 + r) ** count - 1)) / r;
+          const last = v.rows[count - 1];
+          expect(last.closing).toBeLessThanOrEqual(Math.ceil(bound));
+          expect(v.rows.reduce((sum, row) => sum + row.principal, 0)).toBe(
+            principal - last.closing,
+          );
+        }
+      }
+    }
+  });
+
   it('never leaves a negative remaining principal over many rate changes', () => {
     for (const bp of [0, 1, 99, 250, 999, 5000]) {
       const rates = [0, 3, 7, 20].map((k, i) => ({
