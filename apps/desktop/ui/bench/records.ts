@@ -45,8 +45,20 @@ const loans: Loan[] = Array.from({ length: 20 }, (_, l) => ({
   paid_count: 60,
 }));
 const debts: PersonalDebtEntry[] = Array.from({ length: 10 }, (_, d) => ({
-  debt: { id: `debt-${d}`, unit: 'TRY', principal: 3_600_000, open_ended: false, installment_amount: 100_000, count: 36, first_date: '2024-01-01' },
-  payments: Array.from({ length: 24 }, (_, n) => ({ paid_on: addMonthsToDate('2024-01-01', n), amount: 100_000, item_number: n + 1 })),
+  debt: {
+    id: `debt-${d}`,
+    unit: 'TRY',
+    principal: 3_600_000,
+    open_ended: false,
+    installment_amount: 100_000,
+    count: 36,
+    first_date: '2024-01-01',
+  },
+  payments: Array.from({ length: 24 }, (_, n) => ({
+    paid_on: addMonthsToDate('2024-01-01', n),
+    amount: 100_000,
+    item_number: n + 1,
+  })),
 }));
 const payments: Payment[] = Array.from({ length: 3000 }, (_, i) => ({
   id: `p-${i}`,
@@ -58,7 +70,9 @@ const payments: Payment[] = Array.from({ length: 3000 }, (_, i) => ({
 }));
 const data: AppData = {
   portfolio: { cards, loans, personal_debts: debts, payments },
-  labels: Object.fromEntries(cards.map((c) => [c.account.source_id, { name: 'Kart', bank_id: 'garanti' }])),
+  labels: Object.fromEntries(
+    cards.map((c) => [c.account.source_id, { name: 'Kart', bank_id: 'garanti' }]),
+  ),
 };
 
 const records = toRecords(data);

@@ -26,13 +26,26 @@ test('the catalog and item ids work the same in the browser', async ({ page }) =
     return {
       search: [ids(c.searchBanks('kat')), ids(c.searchBanks('İŞ')), ids(c.searchBanks('YAPI'))],
       initials: ['istanbul', 'ılgaz', ''].map(c.initialOf),
-      categories: c.categoriesOf({ a: { category: 'Zeytin' }, b: { category: 'Çay' }, c: { category: 'Ödev' } }).slice(16),
-      itemIds: [m.itemId({ kind: 'installment', id: 'Borç-ş', n: 1 }), m.itemId({ kind: 'card', source_id: 'c1', month: '2026-05' })],
+      categories: c
+        .categoriesOf({
+          a: { category: 'Zeytin' },
+          b: { category: 'Çay' },
+          c: { category: 'Ödev' },
+        })
+        .slice(16),
+      itemIds: [
+        m.itemId({ kind: 'installment', id: 'Borç-ş', n: 1 }),
+        m.itemId({ kind: 'card', source_id: 'c1', month: '2026-05' }),
+      ],
       colours: [c.textColourOn('#FDB913'), c.bankGradient('fibabanka')],
     };
   });
   expect(got).toEqual({
-    search: [['ziraatkatilim', 'vakifkatilim', 'emlakkatilim', 'dunyakatilim'], ['isbank'], ['yapikredi']],
+    search: [
+      ['ziraatkatilim', 'vakifkatilim', 'emlakkatilim', 'dunyakatilim'],
+      ['isbank'],
+      ['yapikredi'],
+    ],
     initials: ['İ', 'I', '?'],
     categories: ['Çay', 'Ödev', 'Zeytin'],
     itemIds: ['d9855d96-079b-5c48-a9c8-8bf0cba186c7', 'a3b9ed2a-4599-51d8-a289-757c9d0725a0'],

@@ -70,7 +70,10 @@ export const CARD_PROGRAMS: ReadonlyMap<string, readonly string[]> = new Map([
   ...programs(['vakifbank'], ['World', 'World Business']),
   ...programs(['vakifkatilim'], ['VKart']),
   ...programs(['isbank'], ['Maximum', 'Maximiles', 'Privia', 'Maximum Ticari']),
-  ...programs(['garanti'], ['Bonus', 'Miles&Smiles', 'Shop&Fly', 'Money Bonus', 'American Express', 'Bonus Business']),
+  ...programs(
+    ['garanti'],
+    ['Bonus', 'Miles&Smiles', 'Shop&Fly', 'Money Bonus', 'American Express', 'Bonus Business'],
+  ),
   ...programs(['akbank'], ['Axess', 'Wings', 'Free', 'Axess Business']),
   ...programs(['yapikredi'], ['World', 'Play', 'adios', 'Crystal', 'World Business']),
   ...programs(['qnb'], ['QNB Kart (CardFinans)']),
@@ -110,7 +113,9 @@ export function bankChip(label: Label | null | undefined, fallback: string): str
 
 /** The label fields that name a bank. */
 export function bankLabelFields(b: Bank): Pick<Label, 'bank_id' | 'bank' | 'color'> {
-  return b.color ? { bank_id: b.id, bank: b.name, color: b.color } : { bank_id: b.id, bank: b.name };
+  return b.color
+    ? { bank_id: b.id, bank: b.name, color: b.color }
+    : { bank_id: b.id, bank: b.name };
 }
 
 export function initialOf(name: string | null | undefined): string {

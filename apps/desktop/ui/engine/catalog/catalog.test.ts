@@ -1,17 +1,48 @@
 import { describe, expect, it } from 'vitest';
 import type { Label } from '../model/types';
-import { BANKS, QUICK_BANKS, bankById, bankChip, bankLabelFields, initialOf, networkName, programsOf, searchBanks } from './banks';
+import {
+  BANKS,
+  QUICK_BANKS,
+  bankById,
+  bankChip,
+  bankLabelFields,
+  initialOf,
+  networkName,
+  programsOf,
+  searchBanks,
+} from './banks';
 import { BILL_CATEGORIES, categoriesOf } from './categories';
 import { cardGradient, shade, textColourOn } from './colours';
-import { BANK_PALETTE, bankGradient, currentGradient, nextPaletteGradient, normaliseLabels, recordGradient } from './gradients';
+import {
+  BANK_PALETTE,
+  bankGradient,
+  currentGradient,
+  nextPaletteGradient,
+  normaliseLabels,
+  recordGradient,
+} from './gradients';
 import { ICON_NAMES } from './icons';
 
 describe('bank catalog', () => {
   it('holds the banks in picker order with the first eight offered first', () => {
     expect(BANKS).toHaveLength(31);
     expect(new Set(BANKS.map((b) => b.id)).size).toBe(31);
-    expect(QUICK_BANKS.map((b) => b.id)).toEqual(['ziraat', 'isbank', 'garanti', 'akbank', 'yapikredi', 'qnb', 'halkbank', 'vakifbank']);
-    expect(bankById('turkiyefinans')).toEqual({ id: 'turkiyefinans', name: 'Türkiye Finans', chip: 'T. Finans', color: '#00436A' });
+    expect(QUICK_BANKS.map((b) => b.id)).toEqual([
+      'ziraat',
+      'isbank',
+      'garanti',
+      'akbank',
+      'yapikredi',
+      'qnb',
+      'halkbank',
+      'vakifbank',
+    ]);
+    expect(bankById('turkiyefinans')).toEqual({
+      id: 'turkiyefinans',
+      name: 'Türkiye Finans',
+      chip: 'T. Finans',
+      color: '#00436A',
+    });
     expect(bankById('odeabank')).toEqual({ id: 'odeabank', name: 'Odeabank', chip: 'Odeabank' });
     expect(bankById('nope')).toBeUndefined();
     expect(bankById(undefined)).toBeUndefined();
@@ -37,12 +68,23 @@ describe('bank catalog', () => {
     expect(bankChip({ bank_id: 'eski', bank: 'Eski Banka' }, 'Banka')).toBe('Eski Banka');
     expect(bankChip({}, 'Banka')).toBe('Banka');
     expect(bankChip(undefined, 'Kart')).toBe('Kart');
-    expect(programsOf('garanti')).toEqual(['Bonus', 'Miles&Smiles', 'Shop&Fly', 'Money Bonus', 'American Express', 'Bonus Business']);
+    expect(programsOf('garanti')).toEqual([
+      'Bonus',
+      'Miles&Smiles',
+      'Shop&Fly',
+      'Money Bonus',
+      'American Express',
+      'Bonus Business',
+    ]);
     expect(programsOf('icbc')).toEqual(['Bonus']);
     expect(programsOf('emlakkatilim')).toEqual(['Paraf']);
     expect(programsOf('fups')).toBeUndefined();
     expect(networkName('mastercard')).toBe('Mastercard');
-    expect(bankLabelFields(bankById('garanti')!)).toEqual({ bank_id: 'garanti', bank: 'Garanti BBVA', color: '#00843D' });
+    expect(bankLabelFields(bankById('garanti')!)).toEqual({
+      bank_id: 'garanti',
+      bank: 'Garanti BBVA',
+      color: '#00843D',
+    });
     expect(bankLabelFields(bankById('tom')!)).toEqual({ bank_id: 'tom', bank: 'TOM Bank' });
   });
 
@@ -86,8 +128,12 @@ describe('colours', () => {
 describe('card backgrounds', () => {
   it('derives bank backgrounds from the palette or the bank colour', () => {
     expect(cardGradient('#1', '#2', '#3')).toBe('linear-gradient(155deg, #1 0%, #2 48%, #3 100%)');
-    expect(bankGradient('garanti')).toBe('linear-gradient(155deg, #2fb86e 0%, #00843d 48%, #004f24 100%)');
-    expect(bankGradient('fibabanka')).toBe('linear-gradient(155deg, #a9d14d 0%, #84BD00 48%, #496800 100%)');
+    expect(bankGradient('garanti')).toBe(
+      'linear-gradient(155deg, #2fb86e 0%, #00843d 48%, #004f24 100%)',
+    );
+    expect(bankGradient('fibabanka')).toBe(
+      'linear-gradient(155deg, #a9d14d 0%, #84BD00 48%, #496800 100%)',
+    );
     expect(bankGradient('odeabank')).toBeUndefined();
     expect(bankGradient(undefined)).toBeUndefined();
     expect(BANK_PALETTE).toHaveLength(13);
@@ -95,10 +141,16 @@ describe('card backgrounds', () => {
 
   it('maps older backgrounds to the current styles', () => {
     expect(currentGradient('var(--grad-card-green)')).toBe('var(--sir-firuze)');
-    expect(currentGradient('linear-gradient(150deg, #3b5bff 0%, #1f2f9e 60%, #141c5e 100%)')).toBe('var(--sir-gece)');
-    expect(currentGradient('linear-gradient(1deg, red, blue)')).toBe('linear-gradient(1deg, red, blue)');
+    expect(currentGradient('linear-gradient(150deg, #3b5bff 0%, #1f2f9e 60%, #141c5e 100%)')).toBe(
+      'var(--sir-gece)',
+    );
+    expect(currentGradient('linear-gradient(1deg, red, blue)')).toBe(
+      'linear-gradient(1deg, red, blue)',
+    );
     expect(currentGradient(undefined)).toBe('var(--sir-patlican)');
-    expect(recordGradient({ gradient: 'var(--grad-card-blue)', bank_id: 'garanti' }, 'card')).toBe('var(--sir-kobalt)');
+    expect(recordGradient({ gradient: 'var(--grad-card-blue)', bank_id: 'garanti' }, 'card')).toBe(
+      'var(--sir-kobalt)',
+    );
     expect(recordGradient({ bank_id: 'garanti' }, 'loan')).toBe(bankGradient('garanti'));
     expect(recordGradient(undefined, 'overdraft')).toBeUndefined();
   });
@@ -107,7 +159,9 @@ describe('card backgrounds', () => {
     const withBg = (n: number): Record<string, Label> =>
       Object.fromEntries(Array.from({ length: n }, (_, i) => [`c${i}`, { gradient: 'x' }]));
     expect(nextPaletteGradient({})).toBe(BANK_PALETTE[0].gradient);
-    expect(nextPaletteGradient({ ...withBg(2), plain: { name: 'no background' } })).toBe(BANK_PALETTE[2].gradient);
+    expect(nextPaletteGradient({ ...withBg(2), plain: { name: 'no background' } })).toBe(
+      BANK_PALETTE[2].gradient,
+    );
     expect(nextPaletteGradient(withBg(14))).toBe(BANK_PALETTE[1].gradient);
   });
 

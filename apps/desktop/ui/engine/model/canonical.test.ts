@@ -23,7 +23,11 @@ describe('canonicalJson', () => {
 });
 
 describe('diffRecords', () => {
-  const rec = (entity: string, id: string, data: StoredRecord['data']): StoredRecord => ({ entity, id, data });
+  const rec = (entity: string, id: string, data: StoredRecord['data']): StoredRecord => ({
+    entity,
+    id,
+    data,
+  });
   const known = [
     rec('labels', 'c1', { name: 'Kart', bank_id: 'garanti' }),
     rec('statements', 's1', { source_id: 'c1', statement_amount: 100 }),
@@ -51,12 +55,19 @@ describe('diffRecords', () => {
       rec('payments', 'p2', { id: 'p2', amount: 7 }),
     ];
     const diff = diffRecords(known, now);
-    expect(diff.upserts.map((r) => `${r.entity}/${r.id}`)).toEqual(['labels/c1', 'labels/c2', 'payments/p2']);
+    expect(diff.upserts.map((r) => `${r.entity}/${r.id}`)).toEqual([
+      'labels/c1',
+      'labels/c2',
+      'payments/p2',
+    ]);
     expect(diff.deletes).toEqual([{ entity: 'statements', id: 's1' }]);
   });
 
   it('sends one upsert per key when a record is produced twice', () => {
-    const now = [rec('payments', 'p9', { id: 'p9', amount: 1 }), rec('payments', 'p9', { id: 'p9', amount: 1 })];
+    const now = [
+      rec('payments', 'p9', { id: 'p9', amount: 1 }),
+      rec('payments', 'p9', { id: 'p9', amount: 1 }),
+    ];
     expect(diffRecords([], now).upserts).toHaveLength(1);
   });
 });

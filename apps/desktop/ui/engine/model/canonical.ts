@@ -16,7 +16,11 @@ export function canonicalJson(value: unknown): string {
   for (const key of Object.keys(obj).sort()) {
     const v = obj[key];
     if (v === undefined) continue;
-    out += (out.length > 1 ? ',' : '') + (PLAIN_KEY.test(key) ? `"${key}"` : JSON.stringify(key)) + ':' + canonicalJson(v);
+    out +=
+      (out.length > 1 ? ',' : '') +
+      (PLAIN_KEY.test(key) ? `"${key}"` : JSON.stringify(key)) +
+      ':' +
+      canonicalJson(v);
   }
   return out + '}';
 }

@@ -18,7 +18,10 @@ export function recordKeyText(key: RecordKey): string {
  * host refuse the whole batch. Records the reader does not map (device-local values, kinds
  * this version does not know) are never deleted either.
  */
-export function diffRecords(known: readonly StoredRecord[], now: readonly StoredRecord[]): RecordDiff {
+export function diffRecords(
+  known: readonly StoredRecord[],
+  now: readonly StoredRecord[],
+): RecordDiff {
   const knownText = new Map<string, string>();
   for (const r of known) knownText.set(recordKeyText(r), canonicalJson(r.data));
   const upserts: StoredRecord[] = [];
@@ -36,7 +39,8 @@ export function diffRecords(known: readonly StoredRecord[], now: readonly Stored
   const deleted = new Set<string>();
   for (const r of known) {
     const key = recordKeyText(r);
-    if (produced.has(key) || deleted.has(key) || r.entity === 'payments' || !isMappedRecord(r)) continue;
+    if (produced.has(key) || deleted.has(key) || r.entity === 'payments' || !isMappedRecord(r))
+      continue;
     deleted.add(key);
     deletes.push({ entity: r.entity, id: r.id });
   }

@@ -29,7 +29,8 @@ export class Fields {
 
   num(name: string): number {
     const v = this.data[name];
-    if (typeof v !== 'number' || !Number.isFinite(v)) throw new RecordShapeError(`${name} sayı olmalı`);
+    if (typeof v !== 'number' || !Number.isFinite(v))
+      throw new RecordShapeError(`${name} sayı olmalı`);
     return v;
   }
 

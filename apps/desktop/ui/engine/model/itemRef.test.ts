@@ -4,12 +4,20 @@ import type { ItemKey } from './types';
 
 describe('uuidV5', () => {
   it('matches the published DNS-namespace vector', () => {
-    expect(uuidV5('www.example.com', '6ba7b810-9dad-11d1-80b4-00c04fd430c8')).toBe('2ed6657d-e927-568b-95e1-2665a8aea6a2');
+    expect(uuidV5('www.example.com', '6ba7b810-9dad-11d1-80b4-00c04fd430c8')).toBe(
+      '2ed6657d-e927-568b-95e1-2665a8aea6a2',
+    );
   });
 
   it('ignores hyphens and case in the namespace and refuses anything but 32 hex digits', () => {
-    expect(uuidV5('x', ITEM_NAMESPACE.toUpperCase().replace(/-/g, ''))).toBe(uuidV5('x', ITEM_NAMESPACE));
-    for (const bad of ['', '6b2f8c1e-4d3a-5e9f-8a17-2c5d9e0b4f6', '6b2f8c1e-4d3a-5e9f-8a17-2c5d9e0b4f6z'])
+    expect(uuidV5('x', ITEM_NAMESPACE.toUpperCase().replace(/-/g, ''))).toBe(
+      uuidV5('x', ITEM_NAMESPACE),
+    );
+    for (const bad of [
+      '',
+      '6b2f8c1e-4d3a-5e9f-8a17-2c5d9e0b4f6',
+      '6b2f8c1e-4d3a-5e9f-8a17-2c5d9e0b4f6z',
+    ])
       expect(() => uuidV5('x', bad)).toThrow(`geçersiz UUID: ${bad}`);
   });
 });
@@ -17,11 +25,36 @@ describe('uuidV5', () => {
 describe('item references and ids', () => {
   // Stored payments point at these ids: they must never change.
   const cases: [ItemKey, string, string, string][] = [
-    [{ kind: 'card', source_id: 'c1', month: '2026-05' }, 'card|c1|2026-05', 'a3b9ed2a-4599-51d8-a289-757c9d0725a0', 'statement'],
-    [{ kind: 'installment', id: 'loan-1', n: 3 }, 'installment|loan-1|3', '69e47e91-c4a8-578f-a0cc-efe6ccd80c21', 'obligation_item'],
-    [{ kind: 'recurring', id: 'bill-1', date: '2026-05-30' }, 'recurring|bill-1|2026-05-30', 'b46d4a85-9bc2-5194-8eec-fd8a51de7ba6', 'obligation_item'],
-    [{ kind: 'overdraft', source_id: 'kmh-1', date: '2026-06-01' }, 'overdraft|kmh-1|2026-06-01', '4bedb5ac-7dc4-5e2c-a6bd-9631bc870e2b', 'overdraft'],
-    [{ kind: 'installment', id: 'Borç-ş', n: 1 }, 'installment|Borç-ş|1', 'd9855d96-079b-5c48-a9c8-8bf0cba186c7', 'obligation_item'],
+    [
+      { kind: 'card', source_id: 'c1', month: '2026-05' },
+      'card|c1|2026-05',
+      'a3b9ed2a-4599-51d8-a289-757c9d0725a0',
+      'statement',
+    ],
+    [
+      { kind: 'installment', id: 'loan-1', n: 3 },
+      'installment|loan-1|3',
+      '69e47e91-c4a8-578f-a0cc-efe6ccd80c21',
+      'obligation_item',
+    ],
+    [
+      { kind: 'recurring', id: 'bill-1', date: '2026-05-30' },
+      'recurring|bill-1|2026-05-30',
+      'b46d4a85-9bc2-5194-8eec-fd8a51de7ba6',
+      'obligation_item',
+    ],
+    [
+      { kind: 'overdraft', source_id: 'kmh-1', date: '2026-06-01' },
+      'overdraft|kmh-1|2026-06-01',
+      '4bedb5ac-7dc4-5e2c-a6bd-9631bc870e2b',
+      'overdraft',
+    ],
+    [
+      { kind: 'installment', id: 'Borç-ş', n: 1 },
+      'installment|Borç-ş|1',
+      'd9855d96-079b-5c48-a9c8-8bf0cba186c7',
+      'obligation_item',
+    ],
   ];
 
   it.each(cases)('%o', (key, ref, id, target) => {
@@ -32,7 +65,10 @@ describe('item references and ids', () => {
   });
 
   it('refuses installment numbers below 1', () => {
-    for (const n of [0, -1, 1.5]) expect(() => itemRef({ kind: 'installment', id: 'l', n })).toThrow("taksit sırası 1'den başlar");
+    for (const n of [0, -1, 1.5])
+      expect(() => itemRef({ kind: 'installment', id: 'l', n })).toThrow(
+        "taksit sırası 1'den başlar",
+      );
   });
 
   it.each([

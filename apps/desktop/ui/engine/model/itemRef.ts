@@ -28,7 +28,8 @@ export function itemRef(key: ItemKey): string {
     case 'card':
       return `card|${key.source_id}|${key.month}`;
     case 'installment':
-      if (!Number.isSafeInteger(key.n) || key.n < 1) throw new RangeError("taksit sırası 1'den başlar");
+      if (!Number.isSafeInteger(key.n) || key.n < 1)
+        throw new RangeError("taksit sırası 1'den başlar");
       return `installment|${key.id}|${key.n}`;
     case 'recurring':
       return `recurring|${key.id}|${key.date}`;

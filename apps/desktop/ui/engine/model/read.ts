@@ -91,7 +91,11 @@ function groupBy(rows: Row[], keyOf: (f: Fields) => string): Map<string, Row[]> 
 const targetKey = (f: Fields) => `${f.text('target_type')}\u0000${f.text('target_id')}`;
 
 function snapshot(f: Fields): BalanceSnapshot {
-  return { as_of: f.text('as_of'), amount: f.num('amount'), entered_by: f.text('entered_by') as EnteredBy };
+  return {
+    as_of: f.text('as_of'),
+    amount: f.num('amount'),
+    entered_by: f.text('entered_by') as EnteredBy,
+  };
 }
 
 function rateRow(f: Fields): RateRow {
@@ -99,25 +103,21 @@ function rateRow(f: Fields): RateRow {
 }
 
 function readCard(id: string, f: Fields, related: Related): CardEntry {
-  const terms = (related.cardTerms.get(id) ?? []).map(
-    ({ f: t }): CardTerms => ({
-      statement_day: t.num('statement_day'),
-      due_rule: t.textOrNull('due_rule') as DueRule | null,
-      due_value: t.numOrNull('due_value'),
-      valid_from: t.textOrNull('valid_from'),
-    }),
-  );
-  const statements = (related.statements.get(id) ?? []).map(
-    ({ id: sid, f: s }): Statement => ({
-      id: sid,
-      period_start: s.textOrNull('period_start'),
-      period_end: s.textOrNull('period_end'),
-      statement_amount: s.num('statement_amount'),
-      minimum_amount: s.numOrNull('minimum_amount'),
-      due_date: s.textOrNull('due_date'),
-      entered_by: s.text('entered_by') as EnteredBy,
-    }),
-  );
+  const terms = (related.cardTerms.get(id) ?? []).map(({ f: t }): CardTerms => ({
+    statement_day: t.num('statement_day'),
+    due_rule: t.textOrNull('due_rule') as DueRule | null,
+    due_value: t.numOrNull('due_value'),
+    valid_from: t.textOrNull('valid_from'),
+  }));
+  const statements = (related.statements.get(id) ?? []).map(({ id: sid, f: s }): Statement => ({
+    id: sid,
+    period_start: s.textOrNull('period_start'),
+    period_end: s.textOrNull('period_end'),
+    statement_amount: s.num('statement_amount'),
+    minimum_amount: s.numOrNull('minimum_amount'),
+    due_date: s.textOrNull('due_date'),
+    entered_by: s.text('entered_by') as EnteredBy,
+  }));
   const entry: CardEntry = {
     account: {
       source_id: id,
@@ -142,33 +142,29 @@ function readOverdraft(id: string, f: Fields, related: Related): OverdraftEntry 
       source_id: id,
       tax_profile: f.text('tax_profile'),
       balance: f.num('balance'),
-      terms: (related.overdraftTerms.get(id) ?? []).map(
-        ({ f: t }): OverdraftTerms => ({
-          charge_frequency: t.text('charge_frequency') as OverdraftTerms['charge_frequency'],
-          charge_day: t.num('charge_day'),
-          anchor_month: t.numOrNull('anchor_month'),
-          valid_from: t.text('valid_from'),
-        }),
+      terms: (related.overdraftTerms.get(id) ?? []).map(({ f: t }): OverdraftTerms => ({
+        charge_frequency: t.text('charge_frequency') as OverdraftTerms['charge_frequency'],
+        charge_day: t.num('charge_day'),
+        anchor_month: t.numOrNull('anchor_month'),
+        valid_from: t.text('valid_from'),
+      })),
+      balance_snapshots: (related.snapshots.get(`source\u0000${id}`) ?? []).map(({ f: s }) =>
+        snapshot(s),
       ),
-      balance_snapshots: (related.snapshots.get(`source\u0000${id}`) ?? []).map(({ f: s }) => snapshot(s)),
       rates: (related.rates.get(`source\u0000${id}`) ?? []).map(({ f: r }) => rateRow(r)),
-      charges: (related.charges.get(id) ?? []).map(
-        ({ f: c }): OverdraftCharge => ({
-          charge_date: c.text('charge_date'),
-          computed_amount: c.numOrNull('computed_amount'),
-          charged_amount: c.numOrNull('charged_amount'),
-          capitalized: !c.isFalse('capitalized'),
-          paid_from: c.textOrNull('paid_from'),
-        }),
-      ),
+      charges: (related.charges.get(id) ?? []).map(({ f: c }): OverdraftCharge => ({
+        charge_date: c.text('charge_date'),
+        computed_amount: c.numOrNull('computed_amount'),
+        charged_amount: c.numOrNull('charged_amount'),
+        capitalized: !c.isFalse('capitalized'),
+        paid_from: c.textOrNull('paid_from'),
+      })),
     },
-    periods: (related.periods.get(id) ?? []).map(
-      ({ f: p }): OverdraftPeriod => ({
-        charge_date: p.text('charge_date'),
-        period_start: p.textOrNull('period_start'),
-        days: p.numOrNull('days'),
-      }),
-    ),
+    periods: (related.periods.get(id) ?? []).map(({ f: p }): OverdraftPeriod => ({
+      charge_date: p.text('charge_date'),
+      period_start: p.textOrNull('period_start'),
+      days: p.numOrNull('days'),
+    })),
   };
 }
 
@@ -182,14 +178,14 @@ function readLoan(id: string, f: Fields, related: Related): Loan {
     frequency: (f.textOrNull('frequency') ?? 'monthly') as Frequency,
     drawn_on: f.textOrNull('drawn_on'),
     tax_profile: (f.textOrNull('tax_profile') ?? 'individual') as TaxProfile,
-    rates: (related.rates.get(`obligation\u0000${id}`) ?? []).map(
-      ({ f: r }): LoanRate => ({
-        rate_monthly_bp: r.num('rate_monthly_bp'),
-        valid_from: r.text('valid_from'),
-        installment_amount: r.numOrNull('installment_amount'),
-      }),
+    rates: (related.rates.get(`obligation\u0000${id}`) ?? []).map(({ f: r }): LoanRate => ({
+      rate_monthly_bp: r.num('rate_monthly_bp'),
+      valid_from: r.text('valid_from'),
+      installment_amount: r.numOrNull('installment_amount'),
+    })),
+    balance_snapshots: (related.snapshots.get(`obligation\u0000${id}`) ?? []).map(({ f: s }) =>
+      snapshot(s),
     ),
-    balance_snapshots: (related.snapshots.get(`obligation\u0000${id}`) ?? []).map(({ f: s }) => snapshot(s)),
     early_close_fee_bp: f.numOrNull('early_close_fee_bp'),
   };
 }
@@ -236,7 +232,8 @@ class InForce {
 
   constructor(payments: readonly Payment[]) {
     const cancelled = new Set<string>();
-    for (const p of payments) if (p.kind === 'reversal' && typeof p.reverses === 'string') cancelled.add(p.reverses);
+    for (const p of payments)
+      if (p.kind === 'reversal' && typeof p.reverses === 'string') cancelled.add(p.reverses);
     payments.forEach((p, at) => {
       if (p.kind === 'reversal' || cancelled.has(p.id) || typeof p.amount !== 'number') return;
       const list = this.byTarget.get(p.target_id);
@@ -247,10 +244,14 @@ class InForce {
 
   /** The debt's own payments, in stored order, each with the installment it names. */
   ofDebt(debtId: string, count: number): DebtPayment[] {
-    const found = (this.byTarget.get(debtId) ?? []).map((e) => ({ ...e, n: undefined as number | undefined }));
+    const found = (this.byTarget.get(debtId) ?? []).map((e) => ({
+      ...e,
+      n: undefined as number | undefined,
+    }));
     if (this.byTarget.size > (this.byTarget.has(debtId) ? 1 : 0)) {
       for (let n = 1; n <= count; n++) {
-        for (const e of this.byTarget.get(itemId({ kind: 'installment', id: debtId, n })) ?? []) found.push({ ...e, n });
+        for (const e of this.byTarget.get(itemId({ kind: 'installment', id: debtId, n })) ?? [])
+          found.push({ ...e, n });
       }
     }
     found.sort((a, b) => a.at - b.at);
@@ -306,8 +307,10 @@ export function fromTables(tables: Tables): Portfolio {
   for (const { id, f } of rowsOf(tables, 'obligations')) {
     const kind = f.text('kind');
     if (kind === 'loan') loans.push(withOwner(readLoan(id, f, related), f));
-    else if (kind === 'personal_debt') personalDebts.push(withOwner(readPersonalDebt(id, f, inForce), f));
-    else if (OBLIGATION_KINDS.has(kind)) obligations.push(withOwner(readObligation(id, kind, f), f));
+    else if (kind === 'personal_debt')
+      personalDebts.push(withOwner(readPersonalDebt(id, f, inForce), f));
+    else if (OBLIGATION_KINDS.has(kind))
+      obligations.push(withOwner(readObligation(id, kind, f), f));
     else throw new RecordShapeError(`bilinmeyen yükümlülük türü: ${kind}`);
   }
 
@@ -330,7 +333,10 @@ export function fromTables(tables: Tables): Portfolio {
     holidays.push(h);
   }
 
-  const ownerRows = rowsOf(tables, 'owners').map((row) => ({ row, position: row.f.numOrNull('position') }));
+  const ownerRows = rowsOf(tables, 'owners').map((row) => ({
+    row,
+    position: row.f.numOrNull('position'),
+  }));
   ownerRows.sort((a, b) => (a.position ?? Infinity) - (b.position ?? Infinity));
   const owners = ownerRows.map(({ row: { id, f } }) => {
     const o: Owner = { id, name: f.text('name'), color: f.textOrNull('color') };

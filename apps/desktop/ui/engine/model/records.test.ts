@@ -38,7 +38,15 @@ const sample: AppData = {
               entered_by: 'user',
             },
           ],
-          installments: [{ obligation_id: 'ci-1', installment_amount: 10000, count: 6, first_date: '2026-06-20', billed_count: 1 }],
+          installments: [
+            {
+              obligation_id: 'ci-1',
+              installment_amount: 10000,
+              count: 6,
+              first_date: '2026-06-20',
+              billed_count: 1,
+            },
+          ],
           balance_snapshots: [{ as_of: '2026-05-01', amount: 90000, entered_by: 'bank' }],
         },
         rates: [{ rate_monthly_bp: 425, valid_from: null }],
@@ -49,11 +57,26 @@ const sample: AppData = {
         account: {
           source_id: 'kmh-1',
           tax_profile: 'individual',
-          terms: [{ charge_frequency: 'monthly', charge_day: 1, anchor_month: null, valid_from: '2026-01-01' }],
+          terms: [
+            {
+              charge_frequency: 'monthly',
+              charge_day: 1,
+              anchor_month: null,
+              valid_from: '2026-01-01',
+            },
+          ],
           balance: 300000,
           balance_snapshots: [],
           rates: [{ rate_monthly_bp: 500, valid_from: '2026-01-01' }],
-          charges: [{ charge_date: '2026-06-01', computed_amount: 1500, charged_amount: null, capitalized: false, paid_from: null }],
+          charges: [
+            {
+              charge_date: '2026-06-01',
+              computed_amount: 1500,
+              charged_amount: null,
+              capitalized: false,
+              paid_from: null,
+            },
+          ],
         },
         periods: [{ charge_date: '2026-06-01', period_start: '2026-05-01', days: 31 }],
       },
@@ -76,11 +99,29 @@ const sample: AppData = {
       },
     ],
     obligations: [
-      { id: 'bill-1', kind: 'recurring', source_id: 'card-1', amount: null, first_date: null, frequency: 'monthly', count: null },
+      {
+        id: 'bill-1',
+        kind: 'recurring',
+        source_id: 'card-1',
+        amount: null,
+        first_date: null,
+        frequency: 'monthly',
+        count: null,
+      },
     ],
     personal_debts: [
       {
-        debt: { id: 'debt-1', counterparty: 'Mehmet', unit: 'USD', principal: 100000, open_ended: false, installment_amount: 50000, count: 2, first_date: '2026-07-01', frequency: 'monthly' },
+        debt: {
+          id: 'debt-1',
+          counterparty: 'Mehmet',
+          unit: 'USD',
+          principal: 100000,
+          open_ended: false,
+          installment_amount: 50000,
+          count: 2,
+          first_date: '2026-07-01',
+          frequency: 'monthly',
+        },
         payments: [
           { id: 'dp-1', paid_on: '2026-07-01', amount: 50000, item_number: 2 },
           { paid_on: '2026-07-05', amount: 100 },
@@ -88,43 +129,341 @@ const sample: AppData = {
         ],
       },
     ],
-    payments: [{ id: 'p-1', target_type: 'statement', target_id: 'x', paid_on: '2026-05-20', kind: 'full', amount: 125000 }],
+    payments: [
+      {
+        id: 'p-1',
+        target_type: 'statement',
+        target_id: 'x',
+        paid_on: '2026-05-20',
+        kind: 'full',
+        amount: 125000,
+      },
+    ],
     fx_rates: [{ unit: 'USD', rate_try: 4150, as_of: '2026-07-01', source: 'user' }],
     custom_holidays: [{ date: '2026-08-05', name: 'Şirket tatili', closes_banks: false }],
   },
-  labels: { 'card-1': { name: 'Bonus', bank_id: 'garanti', gradient: 'linear-gradient(1deg, red 0%, blue 100%)' } },
+  labels: {
+    'card-1': {
+      name: 'Bonus',
+      bank_id: 'garanti',
+      gradient: 'linear-gradient(1deg, red 0%, blue 100%)',
+    },
+  },
 };
 
 /** The stored form of `sample`: every id rule, default and collision at once. */
 const sampleRecords: StoredRecord[] = [
-  { entity: 'sources', id: 'card-1', data: { type: 'card', limit: 5000000, parent_card_id: null, tax_profile: null, min_payment_bp: null, inactive: false, owner_id: 'o1' } },
-  { entity: 'sources', id: 'kmh-1', data: { type: 'overdraft', tax_profile: 'individual', balance: 300000 } },
-  { entity: 'card_terms', id: 'card-1|terms|start', data: { source_id: 'card-1', statement_day: 10, due_rule: 'offset_days', due_value: 10, valid_from: null } },
-  { entity: 'card_terms', id: 'card-1|terms|start|1', data: { source_id: 'card-1', statement_day: 12, due_rule: 'fixed_day', due_value: 22, valid_from: null } },
-  { entity: 'statements', id: 'st-1', data: { source_id: 'card-1', period_start: null, period_end: '2026-05-10', statement_amount: 125000, minimum_amount: 25000, due_date: null, entered_by: 'user' } },
-  { entity: 'obligations', id: 'ci-1', data: { kind: 'installment', name: null, source_id: 'card-1', unit: 'TRY', installment_amount: 10000, first_date: '2026-06-20', frequency: 'monthly', count: 6, end_date: null, billed_count: 1 } },
-  { entity: 'obligations', id: 'loan-1', data: { kind: 'loan', source_id: null, unit: 'TRY', principal: 10000000, installment_amount: 950000, count: 12, first_date: '2026-02-15', frequency: 'monthly', drawn_on: '2026-01-15', tax_profile: 'commercial', early_close_fee_bp: null, owner_id: 'o2' } },
-  { entity: 'obligations', id: 'bill-1', data: { kind: 'recurring', name: null, source_id: 'card-1', unit: 'TRY', installment_amount: null, first_date: null, frequency: 'monthly', count: null, end_date: null, billed_count: null } },
-  { entity: 'obligations', id: 'debt-1', data: { kind: 'personal_debt', source_id: null, unit: 'USD', principal: 100000, open_ended: false, installment_amount: 50000, count: 2, first_date: '2026-07-01', frequency: 'monthly', interest_rate: null, counterparty: 'Mehmet' } },
-  { entity: 'balance_snapshots', id: 'card-1|snap|2026-05-01', data: { target_type: 'source', target_id: 'card-1', as_of: '2026-05-01', amount: 90000, entered_by: 'bank' } },
-  { entity: 'balance_snapshots', id: 'loan-1|snap|2026-04-01', data: { target_type: 'obligation', target_id: 'loan-1', as_of: '2026-04-01', amount: 8000000, entered_by: 'user' } },
-  { entity: 'rates', id: 'card-1|rate|contract|start', data: { target_type: 'source', target_id: 'card-1', kind: 'contract', rate_monthly_bp: 425, valid_from: null } },
-  { entity: 'rates', id: 'kmh-1|rate|overdraft|2026-01-01', data: { target_type: 'source', target_id: 'kmh-1', kind: 'overdraft', rate_monthly_bp: 500, valid_from: '2026-01-01' } },
-  { entity: 'rates', id: 'loan-1|rate|contract|2026-01-15', data: { target_type: 'obligation', target_id: 'loan-1', kind: 'contract', rate_monthly_bp: 349, valid_from: '2026-01-15', installment_amount: null } },
-  { entity: 'overdraft_terms', id: 'kmh-1|terms|2026-01-01', data: { source_id: 'kmh-1', charge_frequency: 'monthly', charge_day: 1, anchor_month: null, valid_from: '2026-01-01' } },
-  { entity: 'overdraft_charges', id: 'kmh-1|charge|2026-06-01', data: { source_id: 'kmh-1', charge_date: '2026-06-01', computed_amount: 1500, charged_amount: null, capitalized: false, paid_from: null } },
-  { entity: 'overdraft_periods', id: 'kmh-1|period|2026-06-01', data: { source_id: 'kmh-1', charge_date: '2026-06-01', period_start: '2026-05-01', days: 31 } },
-  { entity: 'owners', id: 'o1', data: { name: 'Ayşe', color: '#19b5a8', archived: false, position: 0 } },
-  { entity: 'owners', id: 'o2', data: { name: 'Şirket', color: null, archived: true, position: 1 } },
-  { entity: 'fx_rates', id: 'USD|2026-07-01|user', data: { unit: 'USD', rate_try: 4150, as_of: '2026-07-01', source: 'user', source_ref: null } },
-  { entity: 'holidays', id: 'custom|2026-08-05', data: { date: '2026-08-05', name: 'Şirket tatili', kind: 'custom', half_day: false, closes_banks: false } },
-  { entity: 'payments', id: 'p-1', data: { id: 'p-1', target_type: 'statement', target_id: 'x', paid_on: '2026-05-20', kind: 'full', amount: 125000 } },
-  { entity: 'payments', id: 'loan-1|paid|1', data: { id: 'loan-1|paid|1', target_type: 'obligation_item', target_id: PAY_L1, paid_on: '2026-02-15', kind: 'mark_paid', amount: null } },
-  { entity: 'payments', id: 'loan-1|paid|2', data: { id: 'loan-1|paid|2', target_type: 'obligation_item', target_id: PAY_L2, paid_on: '2026-02-15', kind: 'mark_paid', amount: null } },
-  { entity: 'payments', id: 'dp-1', data: { id: 'dp-1', target_type: 'obligation_item', target_id: DEBT_2, paid_on: '2026-07-01', kind: 'other', amount: 50000 } },
-  { entity: 'payments', id: 'debt-1|pay|debt|2026-07-05|100', data: { id: 'debt-1|pay|debt|2026-07-05|100', target_type: 'obligation_item', target_id: 'debt-1', paid_on: '2026-07-05', kind: 'other', amount: 100 } },
-  { entity: 'payments', id: 'debt-1|pay|debt|2026-07-05|100|1', data: { id: 'debt-1|pay|debt|2026-07-05|100|1', target_type: 'obligation_item', target_id: 'debt-1', paid_on: '2026-07-05', kind: 'other', amount: 100 } },
-  { entity: 'labels', id: 'card-1', data: { name: 'Bonus', bank_id: 'garanti', gradient: 'linear-gradient(1deg, red 0%, blue 100%)' } },
+  {
+    entity: 'sources',
+    id: 'card-1',
+    data: {
+      type: 'card',
+      limit: 5000000,
+      parent_card_id: null,
+      tax_profile: null,
+      min_payment_bp: null,
+      inactive: false,
+      owner_id: 'o1',
+    },
+  },
+  {
+    entity: 'sources',
+    id: 'kmh-1',
+    data: { type: 'overdraft', tax_profile: 'individual', balance: 300000 },
+  },
+  {
+    entity: 'card_terms',
+    id: 'card-1|terms|start',
+    data: {
+      source_id: 'card-1',
+      statement_day: 10,
+      due_rule: 'offset_days',
+      due_value: 10,
+      valid_from: null,
+    },
+  },
+  {
+    entity: 'card_terms',
+    id: 'card-1|terms|start|1',
+    data: {
+      source_id: 'card-1',
+      statement_day: 12,
+      due_rule: 'fixed_day',
+      due_value: 22,
+      valid_from: null,
+    },
+  },
+  {
+    entity: 'statements',
+    id: 'st-1',
+    data: {
+      source_id: 'card-1',
+      period_start: null,
+      period_end: '2026-05-10',
+      statement_amount: 125000,
+      minimum_amount: 25000,
+      due_date: null,
+      entered_by: 'user',
+    },
+  },
+  {
+    entity: 'obligations',
+    id: 'ci-1',
+    data: {
+      kind: 'installment',
+      name: null,
+      source_id: 'card-1',
+      unit: 'TRY',
+      installment_amount: 10000,
+      first_date: '2026-06-20',
+      frequency: 'monthly',
+      count: 6,
+      end_date: null,
+      billed_count: 1,
+    },
+  },
+  {
+    entity: 'obligations',
+    id: 'loan-1',
+    data: {
+      kind: 'loan',
+      source_id: null,
+      unit: 'TRY',
+      principal: 10000000,
+      installment_amount: 950000,
+      count: 12,
+      first_date: '2026-02-15',
+      frequency: 'monthly',
+      drawn_on: '2026-01-15',
+      tax_profile: 'commercial',
+      early_close_fee_bp: null,
+      owner_id: 'o2',
+    },
+  },
+  {
+    entity: 'obligations',
+    id: 'bill-1',
+    data: {
+      kind: 'recurring',
+      name: null,
+      source_id: 'card-1',
+      unit: 'TRY',
+      installment_amount: null,
+      first_date: null,
+      frequency: 'monthly',
+      count: null,
+      end_date: null,
+      billed_count: null,
+    },
+  },
+  {
+    entity: 'obligations',
+    id: 'debt-1',
+    data: {
+      kind: 'personal_debt',
+      source_id: null,
+      unit: 'USD',
+      principal: 100000,
+      open_ended: false,
+      installment_amount: 50000,
+      count: 2,
+      first_date: '2026-07-01',
+      frequency: 'monthly',
+      interest_rate: null,
+      counterparty: 'Mehmet',
+    },
+  },
+  {
+    entity: 'balance_snapshots',
+    id: 'card-1|snap|2026-05-01',
+    data: {
+      target_type: 'source',
+      target_id: 'card-1',
+      as_of: '2026-05-01',
+      amount: 90000,
+      entered_by: 'bank',
+    },
+  },
+  {
+    entity: 'balance_snapshots',
+    id: 'loan-1|snap|2026-04-01',
+    data: {
+      target_type: 'obligation',
+      target_id: 'loan-1',
+      as_of: '2026-04-01',
+      amount: 8000000,
+      entered_by: 'user',
+    },
+  },
+  {
+    entity: 'rates',
+    id: 'card-1|rate|contract|start',
+    data: {
+      target_type: 'source',
+      target_id: 'card-1',
+      kind: 'contract',
+      rate_monthly_bp: 425,
+      valid_from: null,
+    },
+  },
+  {
+    entity: 'rates',
+    id: 'kmh-1|rate|overdraft|2026-01-01',
+    data: {
+      target_type: 'source',
+      target_id: 'kmh-1',
+      kind: 'overdraft',
+      rate_monthly_bp: 500,
+      valid_from: '2026-01-01',
+    },
+  },
+  {
+    entity: 'rates',
+    id: 'loan-1|rate|contract|2026-01-15',
+    data: {
+      target_type: 'obligation',
+      target_id: 'loan-1',
+      kind: 'contract',
+      rate_monthly_bp: 349,
+      valid_from: '2026-01-15',
+      installment_amount: null,
+    },
+  },
+  {
+    entity: 'overdraft_terms',
+    id: 'kmh-1|terms|2026-01-01',
+    data: {
+      source_id: 'kmh-1',
+      charge_frequency: 'monthly',
+      charge_day: 1,
+      anchor_month: null,
+      valid_from: '2026-01-01',
+    },
+  },
+  {
+    entity: 'overdraft_charges',
+    id: 'kmh-1|charge|2026-06-01',
+    data: {
+      source_id: 'kmh-1',
+      charge_date: '2026-06-01',
+      computed_amount: 1500,
+      charged_amount: null,
+      capitalized: false,
+      paid_from: null,
+    },
+  },
+  {
+    entity: 'overdraft_periods',
+    id: 'kmh-1|period|2026-06-01',
+    data: { source_id: 'kmh-1', charge_date: '2026-06-01', period_start: '2026-05-01', days: 31 },
+  },
+  {
+    entity: 'owners',
+    id: 'o1',
+    data: { name: 'Ayşe', color: '#19b5a8', archived: false, position: 0 },
+  },
+  {
+    entity: 'owners',
+    id: 'o2',
+    data: { name: 'Şirket', color: null, archived: true, position: 1 },
+  },
+  {
+    entity: 'fx_rates',
+    id: 'USD|2026-07-01|user',
+    data: { unit: 'USD', rate_try: 4150, as_of: '2026-07-01', source: 'user', source_ref: null },
+  },
+  {
+    entity: 'holidays',
+    id: 'custom|2026-08-05',
+    data: {
+      date: '2026-08-05',
+      name: 'Şirket tatili',
+      kind: 'custom',
+      half_day: false,
+      closes_banks: false,
+    },
+  },
+  {
+    entity: 'payments',
+    id: 'p-1',
+    data: {
+      id: 'p-1',
+      target_type: 'statement',
+      target_id: 'x',
+      paid_on: '2026-05-20',
+      kind: 'full',
+      amount: 125000,
+    },
+  },
+  {
+    entity: 'payments',
+    id: 'loan-1|paid|1',
+    data: {
+      id: 'loan-1|paid|1',
+      target_type: 'obligation_item',
+      target_id: PAY_L1,
+      paid_on: '2026-02-15',
+      kind: 'mark_paid',
+      amount: null,
+    },
+  },
+  {
+    entity: 'payments',
+    id: 'loan-1|paid|2',
+    data: {
+      id: 'loan-1|paid|2',
+      target_type: 'obligation_item',
+      target_id: PAY_L2,
+      paid_on: '2026-02-15',
+      kind: 'mark_paid',
+      amount: null,
+    },
+  },
+  {
+    entity: 'payments',
+    id: 'dp-1',
+    data: {
+      id: 'dp-1',
+      target_type: 'obligation_item',
+      target_id: DEBT_2,
+      paid_on: '2026-07-01',
+      kind: 'other',
+      amount: 50000,
+    },
+  },
+  {
+    entity: 'payments',
+    id: 'debt-1|pay|debt|2026-07-05|100',
+    data: {
+      id: 'debt-1|pay|debt|2026-07-05|100',
+      target_type: 'obligation_item',
+      target_id: 'debt-1',
+      paid_on: '2026-07-05',
+      kind: 'other',
+      amount: 100,
+    },
+  },
+  {
+    entity: 'payments',
+    id: 'debt-1|pay|debt|2026-07-05|100|1',
+    data: {
+      id: 'debt-1|pay|debt|2026-07-05|100|1',
+      target_type: 'obligation_item',
+      target_id: 'debt-1',
+      paid_on: '2026-07-05',
+      kind: 'other',
+      amount: 100,
+    },
+  },
+  {
+    entity: 'labels',
+    id: 'card-1',
+    data: {
+      name: 'Bonus',
+      bank_id: 'garanti',
+      gradient: 'linear-gradient(1deg, red 0%, blue 100%)',
+    },
+  },
 ];
 
 const byKey = (records: StoredRecord[]) =>
@@ -136,7 +475,10 @@ describe('writing records', () => {
     expect(byKey(records)).toEqual(byKey(sampleRecords));
     expect(records).toHaveLength(sampleRecords.length);
     // tables first, then the portfolio's payments, the generated ones, then labels
-    expect(records.map((r) => r.entity).slice(-7)).toEqual([...Array(6).fill('payments'), 'labels']);
+    expect(records.map((r) => r.entity).slice(-7)).toEqual([
+      ...Array(6).fill('payments'),
+      'labels',
+    ]);
   });
 
   it('writes no owners for a portfolio without owners, and suffixes colliding composite ids', () => {
@@ -160,41 +502,88 @@ describe('writing records', () => {
             balance_snapshots: [],
             rates: [],
             charges: [
-              { charge_date: '2026-02-01', computed_amount: 1, charged_amount: null, capitalized: true, paid_from: null },
-              { charge_date: '2026-02-01', computed_amount: 2, charged_amount: null, capitalized: true, paid_from: null },
+              {
+                charge_date: '2026-02-01',
+                computed_amount: 1,
+                charged_amount: null,
+                capitalized: true,
+                paid_from: null,
+              },
+              {
+                charge_date: '2026-02-01',
+                computed_amount: 2,
+                charged_amount: null,
+                capitalized: true,
+                paid_from: null,
+              },
             ],
           },
         },
       ],
     });
     expect(tables.has('owners')).toBe(false);
-    expect([...tables.get('fx_rates')!.keys()]).toEqual(['EUR|2026-01-01|auto', 'EUR|2026-01-01|auto|1', 'EUR|2026-01-01|auto|2']);
-    expect([...tables.get('holidays')!.keys()]).toEqual(['custom|2026-03-03', 'custom|2026-03-03|1']);
+    expect([...tables.get('fx_rates')!.keys()]).toEqual([
+      'EUR|2026-01-01|auto',
+      'EUR|2026-01-01|auto|1',
+      'EUR|2026-01-01|auto|2',
+    ]);
+    expect([...tables.get('holidays')!.keys()]).toEqual([
+      'custom|2026-03-03',
+      'custom|2026-03-03|1',
+    ]);
     // charges on one date replace each other
-    expect([...tables.get('overdraft_charges')!.values()].map((d) => d.computed_amount)).toEqual([2]);
+    expect([...tables.get('overdraft_charges')!.values()].map((d) => d.computed_amount)).toEqual([
+      2,
+    ]);
   });
 });
 
 describe('reading records', () => {
   it('reads the known stored form back', () => {
-    const data = fromRecords([...sampleRecords, { entity: 'yerel', id: 'oturum', data: { token: 'x' } }]);
+    const data = fromRecords([
+      ...sampleRecords,
+      { entity: 'yerel', id: 'oturum', data: { token: 'x' } },
+    ]);
     const p = data.portfolio;
     expect(p.owners).toEqual(sample.portfolio.owners);
     const account = { ...sample.portfolio.cards![0].account };
     delete account.installments;
-    expect(p.cards).toEqual([{ owner_id: 'o1', account, rates: [{ rate_monthly_bp: 425, valid_from: null }] }]);
+    expect(p.cards).toEqual([
+      { owner_id: 'o1', account, rates: [{ rate_monthly_bp: 425, valid_from: null }] },
+    ]);
     expect(p.overdrafts).toEqual(sample.portfolio.overdrafts);
     const loanWithoutCount = { ...sample.portfolio.loans![0] };
     delete loanWithoutCount.paid_count;
     expect(p.loans).toEqual([loanWithoutCount]);
     // the card's installment purchase comes back as an obligation paid through the card
     expect(p.obligations).toEqual([
-      { id: 'bill-1', kind: 'recurring', source_id: 'card-1', amount: null, first_date: null, frequency: 'monthly', count: null },
-      { id: 'ci-1', kind: 'installment', source_id: 'card-1', amount: 10000, first_date: '2026-06-20', frequency: 'monthly', count: 6, billed_count: 1 },
+      {
+        id: 'bill-1',
+        kind: 'recurring',
+        source_id: 'card-1',
+        amount: null,
+        first_date: null,
+        frequency: 'monthly',
+        count: null,
+      },
+      {
+        id: 'ci-1',
+        kind: 'installment',
+        source_id: 'card-1',
+        amount: 10000,
+        first_date: '2026-06-20',
+        frequency: 'monthly',
+        count: 6,
+        billed_count: 1,
+      },
     ]);
     expect(p.personal_debts).toEqual([
       {
-        debt: { ...sample.portfolio.personal_debts![0].debt, installment_amount: 50000, interest_rate_bp: null },
+        debt: {
+          ...sample.portfolio.personal_debts![0].debt,
+          installment_amount: 50000,
+          interest_rate_bp: null,
+        },
         payments: [
           { id: 'dp-1', paid_on: '2026-07-01', amount: 50000, item_number: 2 },
           { id: 'debt-1|pay|debt|2026-07-05|100', paid_on: '2026-07-05', amount: 100 },
@@ -202,7 +591,9 @@ describe('reading records', () => {
         ],
       },
     ]);
-    expect(p.payments!.map((x) => x.id)).toEqual(sampleRecords.filter((r) => r.entity === 'payments').map((r) => r.id));
+    expect(p.payments!.map((x) => x.id)).toEqual(
+      sampleRecords.filter((r) => r.entity === 'payments').map((r) => r.id),
+    );
     expect(p.fx_rates).toEqual(sample.portfolio.fx_rates);
     expect(p.custom_holidays).toEqual(sample.portfolio.custom_holidays);
     expect(data.labels['card-1']).toEqual(sample.labels['card-1']);
@@ -213,8 +604,16 @@ describe('reading records', () => {
       { entity: 'owners', id: 'a', data: { name: 'İkinci', color: null, position: 1 } },
       { entity: 'owners', id: 'b', data: { name: 'Birinci', color: null, position: 0 } },
       { entity: 'holidays', id: 'custom|2026-09-01', data: { date: '2026-09-01', kind: 'custom' } },
-      { entity: 'holidays', id: 'custom|2026-01-01', data: { date: '2026-01-01', kind: 'custom', closes_banks: true } },
-      { entity: 'holidays', id: 'official|2026-05-01', data: { date: '2026-05-01', kind: 'official' } },
+      {
+        entity: 'holidays',
+        id: 'custom|2026-01-01',
+        data: { date: '2026-01-01', kind: 'custom', closes_banks: true },
+      },
+      {
+        entity: 'holidays',
+        id: 'official|2026-05-01',
+        data: { date: '2026-05-01', kind: 'official' },
+      },
     ]);
     expect(data.portfolio.owners!.map((o) => o.id)).toEqual(['b', 'a']);
     expect(data.portfolio.custom_holidays).toEqual([
@@ -226,51 +625,146 @@ describe('reading records', () => {
   it('fills defaults and skips bank accounts', () => {
     const p = fromRecords([
       { entity: 'sources', id: 'b', data: { type: 'bank_account' } },
-      { entity: 'sources', id: 'k', data: { type: 'overdraft', tax_profile: 'individual', balance: 0 } },
-      { entity: 'overdraft_charges', id: 'k|charge|2026-01-01', data: { source_id: 'k', charge_date: '2026-01-01' } },
+      {
+        entity: 'sources',
+        id: 'k',
+        data: { type: 'overdraft', tax_profile: 'individual', balance: 0 },
+      },
+      {
+        entity: 'overdraft_charges',
+        id: 'k|charge|2026-01-01',
+        data: { source_id: 'k', charge_date: '2026-01-01' },
+      },
       { entity: 'obligations', id: 'l', data: { kind: 'loan', count: 3 } },
       { entity: 'obligations', id: 'n', data: { kind: 'note', frequency: null } },
-      { entity: 'obligations', id: 'd', data: { kind: 'personal_debt', unit: 'TRY', principal: 5, frequency: 'weekly', owner_id: null } },
+      {
+        entity: 'obligations',
+        id: 'd',
+        data: {
+          kind: 'personal_debt',
+          unit: 'TRY',
+          principal: 5,
+          frequency: 'weekly',
+          owner_id: null,
+        },
+      },
     ]).portfolio;
     expect(p.cards).toEqual([]);
     expect(p.owners).toBeUndefined();
-    expect(p.overdrafts![0].account.charges![0]).toMatchObject({ capitalized: true, computed_amount: null });
-    expect(p.loans![0]).toMatchObject({ frequency: 'monthly', tax_profile: 'individual', principal: null, rates: [] });
+    expect(p.overdrafts![0].account.charges![0]).toMatchObject({
+      capitalized: true,
+      computed_amount: null,
+    });
+    expect(p.loans![0]).toMatchObject({
+      frequency: 'monthly',
+      tax_profile: 'individual',
+      principal: null,
+      rates: [],
+    });
     expect(p.loans![0]).not.toHaveProperty('paid_count');
     expect(p.obligations![0]).toMatchObject({ frequency: 'monthly', source_id: null });
     expect(p.personal_debts![0]).toEqual({
-      debt: { id: 'd', unit: 'TRY', principal: 5, open_ended: false, installment_amount: null, count: null, interest_rate_bp: null },
+      debt: {
+        id: 'd',
+        unit: 'TRY',
+        principal: 5,
+        open_ended: false,
+        installment_amount: null,
+        count: null,
+        interest_rate_bp: null,
+      },
       payments: [],
     });
   });
 
   it.each<[string, StoredRecord[], string]>([
-    ['unknown source type', [{ entity: 'sources', id: 's', data: { type: 'wallet' } }], 'bilinmeyen kaynak türü: wallet'],
-    ['unknown obligation kind', [{ entity: 'obligations', id: 'o', data: { kind: 'lease' } }], 'bilinmeyen yükümlülük türü: lease'],
+    [
+      'unknown source type',
+      [{ entity: 'sources', id: 's', data: { type: 'wallet' } }],
+      'bilinmeyen kaynak türü: wallet',
+    ],
+    [
+      'unknown obligation kind',
+      [{ entity: 'obligations', id: 'o', data: { kind: 'lease' } }],
+      'bilinmeyen yükümlülük türü: lease',
+    ],
     ['missing type', [{ entity: 'sources', id: 's', data: {} }], 'type metin olmalı'],
-    ['text limit', [{ entity: 'sources', id: 's', data: { type: 'card', limit: '5' } }], 'limit sayı olmalı'],
-    ['overdraft without balance', [{ entity: 'sources', id: 'k', data: { type: 'overdraft', tax_profile: 'individual' } }], 'balance sayı olmalı'],
+    [
+      'text limit',
+      [{ entity: 'sources', id: 's', data: { type: 'card', limit: '5' } }],
+      'limit sayı olmalı',
+    ],
+    [
+      'overdraft without balance',
+      [{ entity: 'sources', id: 'k', data: { type: 'overdraft', tax_profile: 'individual' } }],
+      'balance sayı olmalı',
+    ],
     [
       'undated loan rate',
       [
         { entity: 'obligations', id: 'l', data: { kind: 'loan', count: 1 } },
-        { entity: 'rates', id: 'l|rate|contract|start', data: { target_type: 'obligation', target_id: 'l', kind: 'contract', rate_monthly_bp: 300, valid_from: null } },
+        {
+          entity: 'rates',
+          id: 'l|rate|contract|start',
+          data: {
+            target_type: 'obligation',
+            target_id: 'l',
+            kind: 'contract',
+            rate_monthly_bp: 300,
+            valid_from: null,
+          },
+        },
       ],
       'valid_from metin olmalı',
     ],
-    ['statement amount as text', [
-      { entity: 'sources', id: 'c', data: { type: 'card' } },
-      { entity: 'statements', id: 's', data: { source_id: 'c', statement_amount: '1', entered_by: 'user' } },
-    ], 'statement_amount sayı olmalı'],
+    [
+      'statement amount as text',
+      [
+        { entity: 'sources', id: 'c', data: { type: 'card' } },
+        {
+          entity: 'statements',
+          id: 's',
+          data: { source_id: 'c', statement_amount: '1', entered_by: 'user' },
+        },
+      ],
+      'statement_amount sayı olmalı',
+    ],
     ['owner name', [{ entity: 'owners', id: 'o', data: { name: 7 } }], 'name metin olmalı'],
   ])('fails on %s', (_name, records, message) => {
     expect(() => fromRecords(records)).toThrow(message);
   });
 
   it('leaves reversed debt payments out of the debt but keeps both records', () => {
-    const debt: StoredRecord = { entity: 'obligations', id: 'd', data: { kind: 'personal_debt', unit: 'TRY', principal: 1000, open_ended: true } };
-    const paid: StoredRecord = { entity: 'payments', id: 'p', data: { id: 'p', target_type: 'obligation_item', target_id: 'd', paid_on: '2026-01-01', kind: 'other', amount: 100 } };
-    const reversal: StoredRecord = { entity: 'payments', id: 'r', data: { id: 'r', target_type: 'obligation_item', target_id: 'd', paid_on: '2026-01-02', kind: 'reversal', amount: null, reverses: 'p' } };
+    const debt: StoredRecord = {
+      entity: 'obligations',
+      id: 'd',
+      data: { kind: 'personal_debt', unit: 'TRY', principal: 1000, open_ended: true },
+    };
+    const paid: StoredRecord = {
+      entity: 'payments',
+      id: 'p',
+      data: {
+        id: 'p',
+        target_type: 'obligation_item',
+        target_id: 'd',
+        paid_on: '2026-01-01',
+        kind: 'other',
+        amount: 100,
+      },
+    };
+    const reversal: StoredRecord = {
+      entity: 'payments',
+      id: 'r',
+      data: {
+        id: 'r',
+        target_type: 'obligation_item',
+        target_id: 'd',
+        paid_on: '2026-01-02',
+        kind: 'reversal',
+        amount: null,
+        reverses: 'p',
+      },
+    };
     const data = fromRecords([debt, paid, reversal]);
     expect(data.portfolio.personal_debts![0].payments).toEqual([]);
     expect(data.portfolio.payments!.map((p) => p.id)).toEqual(['p', 'r']);
@@ -280,8 +774,16 @@ describe('reading records', () => {
   });
 
   it('gives an older card background the bank background on load', () => {
-    const data = fromRecords([{ entity: 'labels', id: 'c', data: { bank_id: 'garanti', gradient: 'var(--grad-card-green)' } }]);
-    expect(data.labels.c.gradient).toBe('linear-gradient(155deg, #2fb86e 0%, #00843d 48%, #004f24 100%)');
+    const data = fromRecords([
+      {
+        entity: 'labels',
+        id: 'c',
+        data: { bank_id: 'garanti', gradient: 'var(--grad-card-green)' },
+      },
+    ]);
+    expect(data.labels.c.gradient).toBe(
+      'linear-gradient(155deg, #2fb86e 0%, #00843d 48%, #004f24 100%)',
+    );
   });
 });
 
@@ -291,7 +793,12 @@ describe('saving', () => {
   it('writes nothing when unchanged data is saved, also after reordering label keys', () => {
     const { data, known } = load(toRecords(sample));
     expect(diffRecords(known, toRecords(data))).toEqual({ upserts: [], deletes: [] });
-    const reordered = { ...data, labels: { 'card-1': { gradient: data.labels['card-1'].gradient, bank_id: 'garanti', name: 'Bonus' } } };
+    const reordered = {
+      ...data,
+      labels: {
+        'card-1': { gradient: data.labels['card-1'].gradient, bank_id: 'garanti', name: 'Bonus' },
+      },
+    };
     expect(diffRecords(known, toRecords(reordered))).toEqual({ upserts: [], deletes: [] });
   });
 
@@ -321,9 +828,18 @@ describe('saving', () => {
     const markers = data.portfolio.payments!.filter((p) => p.kind === 'mark_paid').map((p) => p.id);
     expect(markers).toEqual(['loan-1|paid|1', 'loan-1|paid|2']);
     // a new first date would regenerate markers with another date: the stored ones stay
-    const moved: AppData = { ...data, portfolio: { ...data.portfolio, loans: [{ ...loan, first_date: '2026-03-15', paid_count: 3 }] } };
+    const moved: AppData = {
+      ...data,
+      portfolio: {
+        ...data.portfolio,
+        loans: [{ ...loan, first_date: '2026-03-15', paid_count: 3 }],
+      },
+    };
     const diff = diffRecords(known, toRecords(moved));
-    expect(diff.upserts.map((r) => `${r.entity}/${r.id}`)).toEqual(['obligations/loan-1', 'payments/loan-1|paid|3']);
+    expect(diff.upserts.map((r) => `${r.entity}/${r.id}`)).toEqual([
+      'obligations/loan-1',
+      'payments/loan-1|paid|3',
+    ]);
     expect(diff.deletes).toEqual([]);
     const lowered: AppData = {
       ...data,
@@ -345,16 +861,26 @@ function generate(seed: number): AppData {
   };
   const int = (n: number) => Math.floor(rnd() * n);
   const pick = <T>(xs: readonly T[]): T => xs[int(xs.length)];
-  const many = <T>(max: number, make: (i: number) => T): T[] => Array.from({ length: int(max + 1) }, (_, i) => make(i));
+  const many = <T>(max: number, make: (i: number) => T): T[] =>
+    Array.from({ length: int(max + 1) }, (_, i) => make(i));
   const date = () => pick(['2026-01-01', '2026-02-28', '2026-05-30']);
   const maybe = <T>(v: T): T | null => (rnd() < 0.3 ? null : v);
-  const owners = many(3, () => ({ id: pick(['o1', 'o2', 'o3']), name: pick(['Ayşe', 'İş']), color: maybe('#4c7dff') }));
+  const owners = many(3, () => ({
+    id: pick(['o1', 'o2', 'o3']),
+    name: pick(['Ayşe', 'İş']),
+    color: maybe('#4c7dff'),
+  }));
   const ownerId = () => (owners.length > 0 && rnd() < 0.7 ? pick(owners).id : undefined);
   const withOwner = <T extends object>(entry: T) => {
     const o = ownerId();
     return o ? { ...entry, owner_id: o } : entry;
   };
-  const snaps = () => many(2, () => ({ as_of: date(), amount: int(1e6), entered_by: pick(['user', 'bank', 'import'] as const) }));
+  const snaps = () =>
+    many(2, () => ({
+      as_of: date(),
+      amount: int(1e6),
+      entered_by: pick(['user', 'bank', 'import'] as const),
+    }));
 
   const portfolio: Portfolio = {
     cards: many(3, (i) =>
@@ -365,7 +891,12 @@ function generate(seed: number): AppData {
           parent_card_id: i > 0 ? maybe('card-0') : null,
           ...(rnd() < 0.5 ? { tax_profile: 'commercial' as const } : {}),
           ...(rnd() < 0.3 ? { inactive: true as const } : {}),
-          terms: many(3, () => ({ statement_day: 1 + int(31), due_rule: maybe('fixed_day' as const), due_value: maybe(15), valid_from: maybe(date()) })),
+          terms: many(3, () => ({
+            statement_day: 1 + int(31),
+            due_rule: maybe('fixed_day' as const),
+            due_value: maybe(15),
+            valid_from: maybe(date()),
+          })),
           statements: many(2, () => ({
             id: `st-${int(4)}`,
             period_start: maybe(date()),
@@ -375,7 +906,13 @@ function generate(seed: number): AppData {
             due_date: maybe(date()),
             entered_by: 'user' as const,
           })),
-          installments: many(2, (k) => ({ obligation_id: `ci-${i}-${k}`, installment_amount: int(1e5), count: 1 + int(12), first_date: date(), billed_count: maybe(1) })),
+          installments: many(2, (k) => ({
+            obligation_id: `ci-${i}-${k}`,
+            installment_amount: int(1e5),
+            count: 1 + int(12),
+            first_date: date(),
+            billed_count: maybe(1),
+          })),
           balance_snapshots: snaps(),
         },
         rates: many(2, () => ({ rate_monthly_bp: int(600), valid_from: maybe(date()) })),
@@ -386,13 +923,28 @@ function generate(seed: number): AppData {
         account: {
           source_id: `kmh-${int(2)}`,
           tax_profile: 'individual',
-          terms: many(2, () => ({ charge_frequency: 'quarterly' as const, charge_day: 1 + int(28), anchor_month: 3, valid_from: date() })),
+          terms: many(2, () => ({
+            charge_frequency: 'quarterly' as const,
+            charge_day: 1 + int(28),
+            anchor_month: 3,
+            valid_from: date(),
+          })),
           balance: int(1e6),
           balance_snapshots: snaps(),
           rates: many(2, () => ({ rate_monthly_bp: int(600), valid_from: maybe(date()) })),
-          charges: many(2, () => ({ charge_date: date(), computed_amount: maybe(int(1e4)), charged_amount: maybe(int(1e4)), capitalized: rnd() < 0.5, paid_from: maybe('cash') })),
+          charges: many(2, () => ({
+            charge_date: date(),
+            computed_amount: maybe(int(1e4)),
+            charged_amount: maybe(int(1e4)),
+            capitalized: rnd() < 0.5,
+            paid_from: maybe('cash'),
+          })),
         },
-        periods: many(2, () => ({ charge_date: date(), period_start: maybe(date()), days: maybe(30) })),
+        periods: many(2, () => ({
+          charge_date: date(),
+          period_start: maybe(date()),
+          days: maybe(30),
+        })),
       }),
     ),
     loans: many(2, (i) =>
@@ -405,7 +957,11 @@ function generate(seed: number): AppData {
         frequency: pick(['monthly', 'weekly'] as const),
         drawn_on: maybe(date()),
         tax_profile: pick(['individual', 'commercial'] as const),
-        rates: many(2, () => ({ rate_monthly_bp: int(600), valid_from: date(), installment_amount: maybe(int(1e6)) })),
+        rates: many(2, () => ({
+          rate_monthly_bp: int(600),
+          valid_from: date(),
+          installment_amount: maybe(int(1e6)),
+        })),
         balance_snapshots: snaps(),
         early_close_fee_bp: maybe(200),
         ...(rnd() < 0.5 ? { paid_count: int(4) } : {}),
@@ -433,7 +989,9 @@ function generate(seed: number): AppData {
           open_ended: rnd() < 0.5,
           installment_amount: maybe(int(1e5)),
           count: maybe(1 + int(4)),
-          ...(rnd() < 0.5 ? { first_date: date(), frequency: 'monthly' as const, counterparty: 'Ali' } : {}),
+          ...(rnd() < 0.5
+            ? { first_date: date(), frequency: 'monthly' as const, counterparty: 'Ali' }
+            : {}),
           interest_rate_bp: maybe(100),
         },
         payments: many(3, () => ({
@@ -444,22 +1002,45 @@ function generate(seed: number): AppData {
         })),
       }),
     ),
-    payments: many(3, (i) => ({ id: `p-${i}`, target_type: 'statement' as const, target_id: 'x', paid_on: date(), kind: 'partial' as const, amount: 1 + int(100) })),
-    fx_rates: many(3, () => ({ unit: 'EUR' as const, rate_try: 1 + int(5000), as_of: date(), source: pick(['user', 'auto'] as const) })),
-    custom_holidays: many(2, () => ({ date: date(), ...(rnd() < 0.5 ? { name: 'Tatil' } : {}), closes_banks: rnd() < 0.5 })),
+    payments: many(3, (i) => ({
+      id: `p-${i}`,
+      target_type: 'statement' as const,
+      target_id: 'x',
+      paid_on: date(),
+      kind: 'partial' as const,
+      amount: 1 + int(100),
+    })),
+    fx_rates: many(3, () => ({
+      unit: 'EUR' as const,
+      rate_try: 1 + int(5000),
+      as_of: date(),
+      source: pick(['user', 'auto'] as const),
+    })),
+    custom_holidays: many(2, () => ({
+      date: date(),
+      ...(rnd() < 0.5 ? { name: 'Tatil' } : {}),
+      closes_banks: rnd() < 0.5,
+    })),
   };
   if (owners.length > 0) portfolio.owners = owners;
-  const labels = Object.fromEntries(many(3, (i) => [`card-${i}`, { name: `Kart ${i}`, bank_id: pick(['garanti', 'odeabank']) }]));
+  const labels = Object.fromEntries(
+    many(3, (i) => [`card-${i}`, { name: `Kart ${i}`, bank_id: pick(['garanti', 'odeabank']) }]),
+  );
   return { portfolio, labels };
 }
 
 describe('round trip', () => {
-  it.each(Array.from({ length: 60 }, (_, i) => i + 1))('records → data → records is stable for generated portfolio %i', (seed) => {
-    const first = toRecords(generate(seed));
-    const again = toRecords(fromRecords(first));
-    expect(byKey(again)).toEqual(byKey(first));
-    expect(diffRecords(first, again)).toEqual({ upserts: [], deletes: [] });
-    // reading the tables directly gives the same portfolio as reading the records
-    expect(fromTables(toTables(fromRecords(first).portfolio))).toEqual(fromRecords(again).portfolio);
-  });
+  it.each(Array.from({ length: 60 }, (_, i) => i + 1))(
+    'records → data → records is stable for generated portfolio %i',
+    (seed) => {
+      const first = toRecords(generate(seed));
+      const again = toRecords(fromRecords(first));
+      expect(byKey(again)).toEqual(byKey(first));
+      expect(diffRecords(first, again)).toEqual({ upserts: [], deletes: [] });
+      // reading the tables directly gives the same portfolio as reading the records
+      expect(fromTables(toTables(fromRecords(first).portfolio))).toEqual(
+        fromRecords(again).portfolio,
+      );
+    },
+  );
 });

@@ -8,7 +8,15 @@ export interface Tables {
 }
 
 /** Entities whose composite ids get "|1", "|2", … on a collision instead of replacing. */
-const SUFFIXED = new Set(['card_terms', 'overdraft_terms', 'balance_snapshots', 'rates', 'fx_rates', 'holidays', 'owners']);
+const SUFFIXED = new Set([
+  'card_terms',
+  'overdraft_terms',
+  'balance_snapshots',
+  'rates',
+  'fx_rates',
+  'holidays',
+  'owners',
+]);
 
 class TableBuilder {
   readonly tables = new Map<string, Map<string, JsonObject>>();
@@ -238,7 +246,10 @@ export function toTables(portfolio: Portfolio): Tables {
       generated.push({
         id,
         target_type: 'obligation_item',
-        target_id: p.item_number === undefined ? d.id : itemId({ kind: 'installment', id: d.id, n: p.item_number }),
+        target_id:
+          p.item_number === undefined
+            ? d.id
+            : itemId({ kind: 'installment', id: d.id, n: p.item_number }),
         paid_on: p.paid_on,
         kind: 'other',
         amount: p.amount,
@@ -247,7 +258,12 @@ export function toTables(portfolio: Portfolio): Tables {
   }
 
   (portfolio.owners ?? []).forEach((o, position) => {
-    const data: JsonObject = { name: o.name, color: orNull(o.color), archived: o.archived === true, position };
+    const data: JsonObject = {
+      name: o.name,
+      color: orNull(o.color),
+      archived: o.archived === true,
+      position,
+    };
     // Kept so that a profile in the trash is still there after a restart.
     if (o.silindi) data.silindi = o.silindi;
     t.put('owners', o.id, data);
@@ -274,7 +290,8 @@ export function toTables(portfolio: Portfolio): Tables {
   }
 
   for (const c of portfolio.cards ?? []) t.setOwner('sources', c.account.source_id, c.owner_id);
-  for (const o of portfolio.overdrafts ?? []) t.setOwner('sources', o.account.source_id, o.owner_id);
+  for (const o of portfolio.overdrafts ?? [])
+    t.setOwner('sources', o.account.source_id, o.owner_id);
   for (const l of portfolio.loans ?? []) t.setOwner('obligations', l.id, l.owner_id);
   for (const o of portfolio.obligations ?? []) t.setOwner('obligations', o.id, o.owner_id);
   for (const p of portfolio.personal_debts ?? []) t.setOwner('obligations', p.debt.id, p.owner_id);
