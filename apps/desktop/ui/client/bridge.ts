@@ -1,13 +1,18 @@
 // The host injects a user script at document start that defines
 // `window.__TESSARIN__.invoke(command, args) → Promise`. It resolves with the command's result
 // and rejects with the host's error object {code, message}, or with a plain string for the
-// framework's own argument and not-found errors.
+// framework's own argument and not-found errors. `path` gives the documents folder and joins
+// paths for the file-saving screens.
 
 export type CommandArgs = Record<string, unknown>;
 export type HostInvoke = (command: string, args: CommandArgs) => Promise<unknown>;
 
 interface HostBridge {
   invoke: HostInvoke;
+  path?: {
+    documentDir(): Promise<string>;
+    join(...parts: string[]): Promise<string>;
+  };
 }
 
 declare global {

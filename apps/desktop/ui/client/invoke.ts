@@ -1,18 +1,15 @@
 import { hostBridge, type CommandArgs, type HostInvoke } from './bridge';
 import { VaultError, toVaultError } from './errors';
 
-// The thirteen host commands by name.
+// The host commands the interface calls. Locking, restoring a backup and opening or renewing
+// with the recovery key have no caller here, so they are not nameable either.
 export type CommandName =
   | 'vault_status'
   | 'vault_create'
   | 'vault_open'
-  | 'vault_lock'
   | 'records_list'
   | 'records_write'
   | 'backup_export'
-  | 'backup_restore'
-  | 'recovery_open'
-  | 'recovery_renew'
   | 'recovery_reveal'
   | 'recovery_confirm_saved'
   | 'sablon_kaydet';
