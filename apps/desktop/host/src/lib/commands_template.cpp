@@ -1,8 +1,16 @@
 #include "lib/commands.hpp"
+#include "lib/template_save.hpp"
+#include "vault/env.hpp"
 
 namespace tessarin::lib {
 
-// sablon_kaydet: registered here by the change that builds them.
-void register_template_commands(Registry&) {}
+void register_template_commands(Registry& registry) {
+  registry.add("sablon_kaydet", [](vault::VaultState& state, const ArgObject& args) -> Json {
+    const std::string& path = args.string("path");
+    const std::string& text = args.string("metin");
+    save_template(vault::system_env().files, state.dir, path, text);
+    return nullptr;
+  });
+}
 
 }  // namespace tessarin::lib
