@@ -1,8 +1,9 @@
 // Summing amounts whose certainty differs: the status says whether the total can be trusted.
-import { checkAmount, toSafeNumber } from '../core';
+import { checkAmount, toSafeNumber, type AmountStatus } from '../core';
 import type { EnteredBy } from '../model';
 
-export type ItemStatus = 'exact' | 'estimated' | 'unverified' | 'unknown';
+/** Status of a single amount: entered, computed, repeated where a real figure is due, or absent. */
+export type ItemStatus = AmountStatus;
 export type TotalsStatus = 'EXACT' | 'ESTIMATED' | 'INCOMPLETE';
 export type Bucket = 'exact' | 'estimated' | 'unknown';
 
