@@ -65,6 +65,7 @@ export interface LimitTotals {
   cards: LimitUsage[];
 }
 
+/** What the card owes now; pass its effective account so linked installments count. */
 export function cardDebt(
   account: CardAccount,
   ctx: CalcContext,
@@ -188,6 +189,7 @@ function withLimit(usage: Omit<LimitUsage, 'available' | 'over_limit' | 'used_bp
   };
 }
 
+/** Limit use of a card; a supplementary card shows its main card's. Pass effective accounts. */
 export function limitUsage(
   account: CardAccount,
   ctx: CalcContext,
