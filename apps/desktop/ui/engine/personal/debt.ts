@@ -12,7 +12,14 @@ import {
   UNITS,
   type AmountStatus,
 } from '../core';
-import type { AppData, DebtPayment, DebtUnit, FxRate, PersonalDebt, PersonalDebtEntry } from '../model';
+import type {
+  AppData,
+  DebtPayment,
+  DebtUnit,
+  FxRate,
+  PersonalDebt,
+  PersonalDebtEntry,
+} from '../model';
 import { itemRef } from '../model';
 import type { CalcContext } from '../rules';
 import { convertToTry, rateOnOrBefore, type Conversion } from './fx';
@@ -61,10 +68,15 @@ export interface DebtPaymentInput {
   item_number?: number;
 }
 
-export function debtInstallmentAmounts(principal: number, installment: number, count: number): number[] {
+export function debtInstallmentAmounts(
+  principal: number,
+  installment: number,
+  count: number,
+): number[] {
   checkAmount(principal, 'principal');
   checkAmount(installment, 'installment_amount');
-  if (!Number.isSafeInteger(count) || count < 1) throw new RangeError('taksit sayısı 1 ya da üstü olmalı');
+  if (!Number.isSafeInteger(count) || count < 1)
+    throw new RangeError('taksit sayısı 1 ya da üstü olmalı');
   const last = BigInt(principal) - BigInt(installment) * BigInt(count - 1);
   if (last <= 0n) throw new RangeError('taksitler ana borcu aşıyor');
   return [...Array<number>(count - 1).fill(installment), toSafeNumber(last)];
@@ -90,8 +102,10 @@ function checkDebt(debt: PersonalDebt): Schedule | null {
     throw new RangeError('taksitli kişiye borçta installment_amount, count ve first_date gerekli');
   }
   checkAmount(installment_amount, 'installment_amount');
-  if (!Number.isSafeInteger(count) || count < 1) throw new RangeError('taksit sayısı 1 ya da üstü olmalı');
-  if (debt.frequency != null && debt.frequency !== 'monthly') throw new RangeError('yalnız aylık sıklık');
+  if (!Number.isSafeInteger(count) || count < 1)
+    throw new RangeError('taksit sayısı 1 ya da üstü olmalı');
+  if (debt.frequency != null && debt.frequency !== 'monthly')
+    throw new RangeError('yalnız aylık sıklık');
   return { installment: installment_amount, count, first_date };
 }
 
@@ -123,7 +137,9 @@ export function personalDebtView(
   const principal = BigInt(debt.principal);
   const remaining = toSafeNumber(paid >= principal ? 0n : principal - paid);
   const overpaid = toSafeNumber(paid > principal ? paid - principal : 0n);
-  const value = conversionFields(convertToTry(remaining, debt.unit, rates, ctx.today, ctx.today, ctx.rules));
+  const value = conversionFields(
+    convertToTry(remaining, debt.unit, rates, ctx.today, ctx.today, ctx.rules),
+  );
 
   let items: DebtItem[] | null = null;
   if (schedule) {
@@ -132,7 +148,9 @@ export function personalDebtView(
       const n = i + 1;
       const due = addMonthsToDate(schedule.first_date, i);
       const at = due < ctx.today ? due : ctx.today;
-      const c = conversionFields(convertToTry(amountUnit, debt.unit, rates, at, ctx.today, ctx.rules));
+      const c = conversionFields(
+        convertToTry(amountUnit, debt.unit, rates, at, ctx.today, ctx.rules),
+      );
       return {
         id_input: itemRef({ kind: 'installment', id: debt.id, n }),
         number: n,
@@ -174,10 +192,16 @@ export function personalDebtCost(
   }
   const { remaining_unit } = personalDebtView(debt, payments, rates, ctx);
   if (debt.unit === 'TRY') {
-    return { cost: mulDivRound(remaining_unit, rate, 10000), effective_rate_bp: rate, status: 'estimated', reason: null };
+    return {
+      cost: mulDivRound(remaining_unit, rate, 10000),
+      effective_rate_bp: rate,
+      status: 'estimated',
+      reason: null,
+    };
   }
   const fx = rateOnOrBefore(rates, debt.unit, ctx.today);
-  if (!fx) return { cost: null, effective_rate_bp: rate, status: 'unknown', reason: 'rate_missing' };
+  if (!fx)
+    return { cost: null, effective_rate_bp: rate, status: 'unknown', reason: 'rate_missing' };
   const cost = divRound(
     BigInt(remaining_unit) * BigInt(fx.rate_try) * BigInt(rate),
     BigInt(UNITS[debt.unit].minor) * 10000n,
@@ -200,7 +224,9 @@ export function personalDebtMonthParts(
       const at = item.due_date < ctx.today ? item.due_date : ctx.today;
       const open = Math.max(item.amount_unit - item.paid_unit, 0);
       const remaining =
-        item.amount === null ? null : convertToTry(open, debt.unit, rates, at, ctx.today, ctx.rules).amount;
+        item.amount === null
+          ? null
+          : convertToTry(open, debt.unit, rates, at, ctx.today, ctx.rules).amount;
       return {
         ref: debt.id,
         kind: 'personal_debt',
@@ -215,7 +241,11 @@ export function personalDebtMonthParts(
     });
 }
 
-export function personalDebtTotalPart(entry: PersonalDebtEntry, rates: readonly FxRate[], ctx: CalcContext): TotalPart {
+export function personalDebtTotalPart(
+  entry: PersonalDebtEntry,
+  rates: readonly FxRate[],
+  ctx: CalcContext,
+): TotalPart {
   const view = personalDebtView(entry.debt, entry.payments ?? [], rates, ctx);
   return {
     ref: entry.debt.id,
@@ -235,7 +265,10 @@ export function payDebt(data: AppData, debtId: string, payment: DebtPaymentInput
   const entry = debts[index];
   parseDate(payment.paid_on);
   checkPaymentValue(payment.amount);
-  if (payment.item_number !== undefined && (!Number.isSafeInteger(payment.item_number) || payment.item_number < 1)) {
+  if (
+    payment.item_number !== undefined &&
+    (!Number.isSafeInteger(payment.item_number) || payment.item_number < 1)
+  ) {
     throw new RangeError("taksit sırası 1'den başlar");
   }
   const list = entry.payments ?? [];
@@ -246,4 +279,3 @@ export function payDebt(data: AppData, debtId: string, payment: DebtPaymentInput
   next[index] = { ...entry, payments: [...list, added] };
   return { ...data, portfolio: { ...data.portfolio, personal_debts: next } };
 }
-

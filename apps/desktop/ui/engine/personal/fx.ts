@@ -40,13 +40,23 @@ function ratesOf(rates: readonly FxRate[], unit: DebtUnit): Map<string, FxRate> 
   return byDate;
 }
 
-export function rateOnOrBefore(rates: readonly FxRate[], unit: DebtUnit, date: string): FxRate | null {
+export function rateOnOrBefore(
+  rates: readonly FxRate[],
+  unit: DebtUnit,
+  date: string,
+): FxRate | null {
   let best: FxRate | null = null;
-  for (const r of ratesOf(rates, unit).values()) if (r.as_of <= date && (!best || r.as_of > best.as_of)) best = r;
+  for (const r of ratesOf(rates, unit).values())
+    if (r.as_of <= date && (!best || r.as_of > best.as_of)) best = r;
   return best && checkRate(best);
 }
 
-export function firstRateAfter(rates: readonly FxRate[], unit: DebtUnit, date: string, today: string): FxRate | null {
+export function firstRateAfter(
+  rates: readonly FxRate[],
+  unit: DebtUnit,
+  date: string,
+  today: string,
+): FxRate | null {
   let best: FxRate | null = null;
   for (const r of ratesOf(rates, unit).values()) {
     if (r.as_of > date && r.as_of <= today && (!best || r.as_of < best.as_of)) best = r;
@@ -66,8 +76,11 @@ export function convertToTry(
   if (unit === 'TRY') return { amount, status: 'exact', rate: null, stale: false };
   if (date > today) throw new RangeError(`kur tarihi bugünden sonra olamaz: ${date}`);
   const rate = rateOnOrBefore(rates, unit, date) ?? firstRateAfter(rates, unit, date, today);
-  if (!rate) return { amount: null, status: 'unknown', rate: null, reason: 'rate_missing', stale: false };
-  const value = toSafeNumber(divRound(BigInt(amount) * BigInt(rate.rate_try), BigInt(UNITS[unit].minor)));
+  if (!rate)
+    return { amount: null, status: 'unknown', rate: null, reason: 'rate_missing', stale: false };
+  const value = toSafeNumber(
+    divRound(BigInt(amount) * BigInt(rate.rate_try), BigInt(UNITS[unit].minor)),
+  );
   const fresh = rate.as_of >= addDays(date, -rules.fx_stale_days);
   const stale = !fresh && rate.as_of < previousBusinessDay(date, rules);
   return { amount: value, status: 'estimated', rate, stale };

@@ -2,7 +2,8 @@
 import type { AmountStatus } from '../core';
 import type { EnteredBy } from '../model';
 
-export type PartKind = 'card' | 'overdraft' | 'loan' | 'installment' | 'recurring' | 'cheque' | 'note' | 'personal_debt';
+export type PartKind =
+  'card' | 'overdraft' | 'loan' | 'installment' | 'recurring' | 'cheque' | 'note' | 'personal_debt';
 
 export interface MonthPart {
   ref: string;
