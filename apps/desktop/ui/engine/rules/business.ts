@@ -1,5 +1,5 @@
 // Due dates on weekends and public holidays move to the next day banks are open.
-import { addDays, weekday, type DateText } from '../core';
+import { dateFromDayNumber, dayNumber, type DateText } from '../core';
 import type { CustomHoliday } from '../model';
 import type { CalcContext } from './context';
 import type { RulesPackage } from './types';
@@ -7,8 +7,18 @@ import type { RulesPackage } from './types';
 /** A business day is looked for this many dates at most before giving up. */
 export const BUSINESS_DAY_SEARCH_LIMIT = 366;
 
-function isPublicHolidayClosed(date: DateText, rules: RulesPackage): boolean {
-  return rules.holidays.some((h) => h.date === date && !h.half_day);
+const weekdayOf = (day: number): number => (((day + 4) % 7) + 7) % 7;
+
+// `day` is the day number of `date`; rolling works on day numbers to avoid re-reading texts.
+function openOn(
+  date: DateText,
+  day: number,
+  rules: RulesPackage,
+  customHolidays: readonly CustomHoliday[],
+): boolean {
+  if (rules.weekend.includes(weekdayOf(day))) return false;
+  if (rules.holidays.some((h) => h.date === date && !h.half_day)) return false;
+  return !customHolidays.some((h) => h.date === date && h.closes_banks === true);
 }
 
 export function isBusinessDay(
@@ -16,16 +26,19 @@ export function isBusinessDay(
   rules: RulesPackage,
   customHolidays: readonly CustomHoliday[] = [],
 ): boolean {
-  if (rules.weekend.includes(weekday(date))) return false;
-  if (isPublicHolidayClosed(date, rules)) return false;
-  return !customHolidays.some((h) => h.date === date && h.closes_banks === true);
+  return openOn(date, dayNumber(date), rules, customHolidays);
 }
 
-function roll(date: DateText, step: 1 | -1, open: (d: DateText) => boolean): DateText {
-  let d = date;
-  for (let i = 0; i < BUSINESS_DAY_SEARCH_LIMIT; i++) {
-    if (open(d)) return d;
-    d = addDays(d, step);
+function roll(
+  date: DateText,
+  step: 1 | -1,
+  rules: RulesPackage,
+  customHolidays: readonly CustomHoliday[],
+): DateText {
+  let day = dayNumber(date);
+  for (let i = 0; i < BUSINESS_DAY_SEARCH_LIMIT; i++, day += step) {
+    const d = i === 0 ? date : dateFromDayNumber(day);
+    if (openOn(d, day, rules, customHolidays)) return d;
   }
   throw new RangeError(`iş günü bulunamadı: ${date}`);
 }
@@ -35,7 +48,7 @@ export function nextBusinessDay(
   rules: RulesPackage,
   customHolidays: readonly CustomHoliday[] = [],
 ): DateText {
-  return roll(date, 1, (d) => isBusinessDay(d, rules, customHolidays));
+  return roll(date, 1, rules, customHolidays);
 }
 
 export function shiftedDate(date: DateText, ctx: CalcContext): DateText {
@@ -44,7 +57,7 @@ export function shiftedDate(date: DateText, ctx: CalcContext): DateText {
 
 /** Backwards roll over weekends and public holidays only; the user's own days do not count here. */
 export function previousBusinessDay(date: DateText, rules: RulesPackage): DateText {
-  return roll(date, -1, (d) => isBusinessDay(d, rules));
+  return roll(date, -1, rules, []);
 }
 
 export interface HolidayInfo {
