@@ -1,8 +1,28 @@
 #include "lib/commands.hpp"
+#include "platform/user_path.hpp"
+#include "vault/backup.hpp"
+#include "vault/backup_restore.hpp"
+#include "vault/env.hpp"
 
 namespace tessarin::lib {
 
-// backup_export, backup_restore: registered here by the change that builds them.
-void register_backup_commands(Registry&) {}
+void register_backup_commands(Registry& registry) {
+  registry.add("backup_export", [](vault::VaultState& state, const ArgObject& args) -> Json {
+    const auto target = platform::check_user_path(args.string("path"), state.dir, true, "tsb");
+    if (!state.open) throw vault::VaultError(vault::ErrorCode::locked);
+    vault::OpenVault& open = *state.open;
+    vault::export_backup(vault::system_env(), open.db, open.amk, open.keys, state.dir / vault::kTmpDir, target);
+    return nullptr;
+  });
+  registry.add("backup_restore", [](vault::VaultState& state, const ArgObject& args) -> Json {
+    const std::string& path_text = args.string("path");
+    const auto rk = args.optional_string("recoveryKey");
+    const auto source = platform::check_user_path(path_text, state.dir, false, "tsb");
+    std::optional<std::string_view> rk_text;
+    if (rk) rk_text = rk->get();
+    vault::restore_backup(vault::system_env(), state, source, rk_text);
+    return nullptr;
+  });
+}
 
 }  // namespace tessarin::lib

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vault/backup_auto.hpp"  // automatic backups, for callers of the backup module
 #include "vault/crypto.hpp"
 #include "vault/db.hpp"
 #include "vault/env.hpp"

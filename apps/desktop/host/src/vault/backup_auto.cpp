@@ -1,0 +1,81 @@
+#include "vault/backup_auto.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "log.hpp"
+#include "platform/atomic_file.hpp"
+#include "vault/backup.hpp"
+
+namespace tessarin::vault {
+namespace fs = std::filesystem;
+namespace {
+
+std::size_t retained(std::string_view prefix) { return prefix == kAfterRenewalPrefix ? 3 : 14; }
+
+fs::path free_name(const fs::path& dir, std::string_view prefix, const std::string& stamp) {
+  const std::string base = std::string(prefix) + stamp;
+  fs::path candidate = dir / (base + ".tsb");
+  for (int n = 2; platform::path_exists(candidate); ++n) candidate = dir / (base + "-" + std::to_string(n) + ".tsb");
+  return candidate;
+}
+
+void prune(const Env& env, const fs::path& dir, std::string_view prefix) {
+  struct Entry {
+    fs::file_time_type time;
+    fs::path path;
+  };
+  std::vector<Entry> kind;
+  std::error_code ec;
+  fs::directory_iterator it(dir, ec);
+  if (ec) throw VaultError(ErrorCode::io);
+  for (; it != fs::directory_iterator(); it.increment(ec)) {
+    if (ec) throw VaultError(ErrorCode::io);
+    const fs::path& p = it->path();
+    if (p.extension() != ".tsb" || !p.filename().string().starts_with(prefix)) continue;
+    std::error_code time_ec;
+    const auto t = fs::last_write_time(p, time_ec);
+    kind.push_back({time_ec ? fs::file_time_type::min() : t, p});
+  }
+  if (ec) throw VaultError(ErrorCode::io);
+  const std::size_t keep = retained(prefix);
+  if (kind.size() <= keep) return;
+  std::sort(kind.begin(), kind.end(),
+            [](const Entry& a, const Entry& b) { return a.time != b.time ? a.time < b.time : a.path < b.path; });
+  for (std::size_t i = 0; i + keep < kind.size(); ++i) env.files.remove_quietly(kind[i].path);
+}
+
+bool any_entry_starts_with(const fs::path& dir, const std::string& prefix) {
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+    if (it->path().filename().string().starts_with(prefix)) return true;
+  return false;  // an unlistable folder: go on and try the backup
+}
+
+}  // namespace
+
+fs::path take_automatic_backup(const Env& env, VaultState& state, std::string_view prefix) {
+  const fs::path dir = state.dir / kBackupDir;
+  env.files.make_dirs(dir);
+  const fs::path target = free_name(dir, prefix, platform::utc_stamp(env.clock.now()));
+  if (!state.open) throw VaultError(ErrorCode::locked);
+  OpenVault& vault = *state.open;
+  export_backup(env, vault.db, vault.amk, vault.keys, state.dir / kTmpDir, target);
+  prune(env, dir, prefix);
+  return target;
+}
+
+void daily_automatic_backup(const Env& env, VaultState& state) noexcept {
+  try {
+    const std::string day = std::string(kDailyPrefix) + platform::utc_stamp(env.clock.now()).substr(0, 8);
+    if (any_entry_starts_with(state.dir / kBackupDir, day)) return;
+    take_automatic_backup(env, state, kDailyPrefix);
+  } catch (const VaultError& e) {
+    log::warn(log::kVaultStore, std::string("otomatik yedek alinamadi: ") + std::string(code_name(e.code())));
+  } catch (...) {
+    log::warn(log::kVaultStore, "otomatik yedek alinamadi: io");
+  }
+}
+
+}  // namespace tessarin::vault

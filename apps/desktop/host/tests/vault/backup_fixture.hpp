@@ -1,0 +1,34 @@
+#pragma once
+// An open vault with a known recovery key, built without touching the fault plan, so a
+// test's counted file steps are only those of the operation under test.
+#include <string>
+#include <vector>
+
+#include "support/vault_fixture.hpp"
+#include "vault/crypto.hpp"
+#include "vault/key_set.hpp"
+#include "vault/store.hpp"
+
+namespace tessarin::test {
+
+inline constexpr std::string_view kKnownRk = "ABCDEFGHJKMNPQRSTVWXYZ01";
+
+struct OpenVaultFixture : VaultFixture {
+  platform::Files plain{world.random};
+  vault::VaultState state{dir};
+
+  // Fake randomness, clock and device, real files without faults.
+  vault::Env clean() { return vault::Env{world.random, world.clock, plain, world.device}; }
+
+  void create(const std::vector<vault::StoredRecord>& records, std::string_view rk = kKnownRk) {
+    const vault::Env e = clean();
+    const vault::Key amk = vault::random_key(e.random);
+    const std::uint8_t salt[16] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6};
+    vault::create_vault_files(e, dir, amk, vault::build_recovery_wrap(e, amk, rk, salt, {8, 1, 1}), records);
+    vault::vault_open(e, state);
+  }
+
+  std::vector<vault::StoredRecord> records() { return vault::list_records(state.open->db); }
+};
+
+}  // namespace tessarin::test
