@@ -55,14 +55,24 @@ install_npm() {
   fi
 }
 
+# The hosted backend's project URL and publishable key are fixed at build time: set
+# PELUNDO_BACKEND_URL / PELUNDO_BACKEND_KEY to build them into the interface and the host's policy.
 build_ui() {
   log "building the interface"
-  (cd "$UI" && npm run --silent build)
+  local env=()
+  [ -n "${PELUNDO_BACKEND_URL:-}" ] && env+=("VITE_BACKEND_URL=$PELUNDO_BACKEND_URL")
+  [ -n "${PELUNDO_BACKEND_KEY:-}" ] && env+=("VITE_BACKEND_KEY=$PELUNDO_BACKEND_KEY")
+  (cd "$UI" && env "${env[@]}" npm run --silent build)
 }
 
 build_host() {
   log "building the host"
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PELUNDO_BUILD_TYPE:-RelWithDebInfo}" ${PELUNDO_CMAKE_ARGS:-} >/dev/null
+  local args=()
+  [ -n "${PELUNDO_BACKEND_URL:-}" ] && args+=("-DPELUNDO_BACKEND_URL=$PELUNDO_BACKEND_URL")
+  [ -n "${PELUNDO_BACKEND_KEY:-}" ] && args+=("-DPELUNDO_BACKEND_KEY=$PELUNDO_BACKEND_KEY")
+  # shellcheck disable=SC2086
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${PELUNDO_BUILD_TYPE:-RelWithDebInfo}" \
+    "${args[@]}" ${PELUNDO_CMAKE_ARGS:-} >/dev/null
   cmake --build "$BUILD" -j"$(nproc)"
 }
 
