@@ -1,0 +1,133 @@
+// What a card asks to be paid in a month (the minimum of each period due in it) and what it adds
+// to the total debt.
+import { addMonths, monthOf } from '../core';
+import {
+  cardDebt,
+  cardPeriodItem,
+  isSupplementary,
+  lastStatement,
+  remainingInstallments,
+  sortedStatements,
+  statementView,
+  type CardPeriodItem,
+} from '../cards';
+import type { CardEntry, EnteredBy } from '../model';
+import type { MonthPart, TotalPart } from '../personal';
+import { cardPayers } from './context';
+import type { Scan } from './scan';
+
+function cardPart(
+  ref: string,
+  item_ref: string | null,
+  due_date: string | null,
+  amount: number | null,
+  remaining: number | null,
+  status: MonthPart['status'],
+  verified_by: EnteredBy | null,
+): MonthPart {
+  return {
+    ref,
+    kind: 'card',
+    item_ref,
+    due_date,
+    amount,
+    remaining: amount === null ? null : remaining,
+    status: amount === null ? 'unknown' : status,
+    verified_by,
+    note: amount === null ? 'amount_missing' : null,
+  };
+}
+
+const minimumPart = (item: CardPeriodItem): MonthPart =>
+  cardPart(
+    item.source_id,
+    item.item_ref,
+    item.due_date,
+    item.minimum,
+    item.minimum_remaining,
+    item.minimum_status,
+    item.verified_by,
+  );
+
+export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): MonthPart[] {
+  const { account, payments, credits } = scan.card(entry);
+  if (isSupplementary(account)) return [];
+  const id = account.source_id;
+  const hasStatements = (account.statements ?? []).length > 0;
+  const parts: MonthPart[] = [];
+  for (let k = -3; k <= 0; k++) {
+    const item = cardPeriodItem(account, addMonths(month, k), scan.ctx, payments, credits);
+    if (item.basis === 'none' && hasStatements) continue;
+    if (item.statement_date !== null && item.due_date === null) {
+      // The cut is known but not when it falls due: ask for it once, in the month after the cut.
+      if (k === -1) parts.push(cardPart(id, item.item_ref, null, null, null, 'unknown', item.verified_by));
+    } else if (item.due_date !== null && monthOf(item.due_date) === month) {
+      parts.push(minimumPart(item));
+    }
+  }
+  if (parts.length > 0 || account.terms.length > 0 || lastStatement(account)) return parts;
+
+  // Known only from statements without a date (an import): their own due dates, else one
+  // missing amount a month from the month after the last due date known.
+  const undated = sortedStatements(account).filter((s) => s.period_end === null);
+  let latestDue: string | null = null;
+  for (const s of undated) {
+    const view = statementView(account, s, payments, scan.ctx);
+    if (view.due_date === null) continue;
+    if (latestDue === null || view.due_date > latestDue) latestDue = view.due_date;
+    if (monthOf(view.due_date) === month) {
+      parts.push(
+        cardPart(id, null, view.due_date, view.minimum, view.minimum_remaining, view.minimum_status, view.verified_by),
+      );
+    }
+  }
+  if (parts.length > 0) return parts;
+  const last = undated[undated.length - 1];
+  if (!last || last.statement_amount === 0) return parts;
+  const start = latestDue === null ? monthOf(scan.ctx.today) : addMonths(monthOf(latestDue), 1);
+  if (month >= start) parts.push(cardPart(id, null, null, null, null, 'unknown', null));
+  return parts;
+}
+
+/**
+ * The card's debt, and one unknown part for each installment purchase on it whose amount or count
+ * was never entered, unless it is known to be billed out already.
+ */
+export function cardTotalParts(scan: Scan, entry: CardEntry): TotalPart[] {
+  const { account, payments } = scan.card(entry);
+  const debt = cardDebt(account, scan.ctx, payments);
+  const counted = debt.basis !== 'supplementary';
+  const parts: TotalPart[] = [
+    {
+      ref: account.source_id,
+      kind: 'card',
+      amount: debt.amount,
+      status: debt.status,
+      verified_by: debt.verified_by,
+      counted,
+    },
+  ];
+  if (!counted) return parts;
+  const payers = cardPayers(scan.portfolio, account.source_id);
+  const at = lastStatement(account)?.period_end ?? scan.ctx.today;
+  for (const o of scan.portfolio.obligations ?? []) {
+    if (o.kind !== 'installment' || o.source_id === null || !payers.has(o.source_id)) continue;
+    if (o.amount !== null && o.count !== null) continue;
+    const billedOut =
+      o.count !== null &&
+      (Boolean(o.first_date) || (o.billed_count !== null && o.billed_count !== undefined)) &&
+      remainingInstallments(
+        {
+          obligation_id: o.id,
+          installment_amount: 0,
+          count: o.count,
+          first_date: o.first_date ?? at,
+          billed_count: o.billed_count ?? null,
+        },
+        at,
+      ) === 0;
+    if (billedOut) continue;
+    parts.push({ ref: o.id, kind: 'installment', amount: null, status: 'unknown', verified_by: null, counted: true });
+  }
+  return parts;
+}

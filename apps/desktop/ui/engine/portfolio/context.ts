@@ -1,0 +1,16 @@
+// Every portfolio-wide answer shifts dates with the user's own closed days as well.
+import type { Portfolio } from '../model';
+import { withPortfolioHolidays, type CalcContext } from '../rules';
+
+export function portfolioContext(ctx: CalcContext, portfolio: Portfolio): CalcContext {
+  return ctx.custom_holidays ? ctx : withPortfolioHolidays(ctx, portfolio);
+}
+
+/** Ids of the card and of the supplementary cards that pay into it. */
+export function cardPayers(portfolio: Portfolio, sourceId: string): Set<string> {
+  const payers = new Set([sourceId]);
+  for (const c of portfolio.cards ?? []) {
+    if (c.account.parent_card_id === sourceId) payers.add(c.account.source_id);
+  }
+  return payers;
+}

@@ -1,0 +1,91 @@
+// What must be paid in a month, gathered from every debt of the portfolio.
+import { parseMonth, toSafeNumber } from '../core';
+import type { Portfolio } from '../model';
+import { overdraftMonthPart } from '../overdraft';
+import { totals, type Totals, type TotalsPart } from '../payments';
+import { personalDebtMonthParts, type MonthPart } from '../personal';
+import type { CalcContext } from '../rules';
+import { cardMonthParts } from './cardParts';
+import { loanMonthParts, obligationMonthParts } from './debtParts';
+import { scanPortfolio, type Scan } from './scan';
+
+export interface MonthView {
+  month: string;
+  gross: Totals;
+  remaining: Totals;
+  parts: MonthPart[];
+  by_ref: Record<string, number | null>;
+}
+
+/** Month parts in the order cards, overdraft accounts, loans, obligations, personal debts. */
+export function scanMonthParts(scan: Scan, month: string, withCards = true): MonthPart[] {
+  const p = scan.portfolio;
+  const parts: MonthPart[] = [];
+  if (withCards) for (const entry of p.cards ?? []) parts.push(...cardMonthParts(scan, entry, month));
+  for (const entry of p.overdrafts ?? []) {
+    parts.push(overdraftMonthPart(entry, month, scan.ctx, scan.ledger.all));
+  }
+  for (const loan of p.loans ?? []) parts.push(...loanMonthParts(scan, loan, month));
+  for (const o of p.obligations ?? []) parts.push(...obligationMonthParts(scan, o, month));
+  for (const entry of p.personal_debts ?? []) {
+    parts.push(...personalDebtMonthParts(entry, month, p.fx_rates ?? [], scan.ctx));
+  }
+  return parts;
+}
+
+export function monthParts(portfolio: Portfolio, month: string, ctx: CalcContext): MonthPart[] {
+  parseMonth(month);
+  return scanMonthParts(scanPortfolio(portfolio, ctx, { from: month, to: month }), month);
+}
+
+/** Sum of each debt's amounts; null for a debt with any unknown amount. */
+export function sumByRef(parts: readonly { ref: string; amount: number | null }[]): Record<string, number | null> {
+  const sums = new Map<string, bigint | null>();
+  for (const { ref, amount } of parts) {
+    const had = sums.has(ref) ? (sums.get(ref) as bigint | null) : 0n;
+    sums.set(ref, had === null || amount === null ? null : had + BigInt(amount));
+  }
+  const out: Record<string, number | null> = {};
+  for (const [ref, sum] of sums) {
+    Object.defineProperty(out, ref, {
+      value: sum === null ? null : toSafeNumber(sum),
+      enumerable: true,
+      writable: true,
+      configurable: true,
+    });
+  }
+  return out;
+}
+
+/**
+ * The part's remaining amount for a total. A paid installment whose amount was never known
+ * still owes exactly nothing, so its remaining 0 counts as exact.
+ */
+export function remainingPart(part: MonthPart, status: string = part.status): TotalsPart {
+  const known = part.remaining !== null;
+  return {
+    amount: part.remaining,
+    status: known && status === 'unknown' ? 'exact' : status,
+    ref: part.ref,
+    verified_by: part.verified_by,
+  };
+}
+
+export function viewOfParts(month: string, parts: MonthPart[]): MonthView {
+  return {
+    month,
+    gross: totals(parts.map((p) => ({ amount: p.amount, status: p.status, ref: p.ref, verified_by: p.verified_by }))),
+    remaining: totals(parts.map((p) => remainingPart(p))),
+    parts,
+    by_ref: sumByRef(parts),
+  };
+}
+
+export function scanMonthView(scan: Scan, month: string): MonthView {
+  return viewOfParts(month, scanMonthParts(scan, month));
+}
+
+export function monthView(portfolio: Portfolio, month: string, ctx: CalcContext): MonthView {
+  parseMonth(month);
+  return scanMonthView(scanPortfolio(portfolio, ctx, { from: month, to: month }), month);
+}

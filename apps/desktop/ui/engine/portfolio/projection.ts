@@ -1,0 +1,60 @@
+// The coming months at a glance, with the assumptions the figures rest on.
+import { addMonths, monthOf, parseMonth } from '../core';
+import { effectiveCard, isSupplementary } from '../cards';
+import type { Portfolio } from '../model';
+import type { CalcContext } from '../rules';
+import { heavyMonths, type HeavyMonths } from './heavy';
+import { scanMonthView, type MonthView } from './month';
+import { scanPortfolio } from './scan';
+
+export type ProjectionAssumption =
+  | 'card_last_statement_repeats'
+  | 'card_terms_inferred'
+  | 'overdraft_balance_constant'
+  | 'incomplete_months';
+
+export interface ProjectionOptions {
+  months?: number;
+  from?: string;
+  threshold_x100?: number;
+}
+
+export interface MonthsProjection {
+  months: MonthView[];
+  minimums: number[];
+  heavy: HeavyMonths;
+  assumptions: ProjectionAssumption[];
+}
+
+export function monthsProjection(
+  portfolio: Portfolio,
+  ctx: CalcContext,
+  options: ProjectionOptions = {},
+): MonthsProjection {
+  const count = options.months ?? 12;
+  if (!Number.isSafeInteger(count) || count < 1) {
+    throw new RangeError(`ay sayısı pozitif tam sayı olmalı: ${String(count)}`);
+  }
+  const from = options.from ?? addMonths(monthOf(ctx.today), 1);
+  parseMonth(from);
+  const labels = Array.from({ length: count }, (_, i) => addMonths(from, i));
+  const scan = scanPortfolio(portfolio, ctx, { from, to: labels[count - 1] });
+  const months = labels.map((m) => scanMonthView(scan, m));
+  const minimums = months.map((v) => v.gross.total);
+  const heavy = heavyMonths({ minimums, months: labels, threshold_x100: options.threshold_x100 }, ctx.rules);
+
+  // Cards are looked at as stored: inferred terms are an assumption, entered ones are not.
+  const main = (portfolio.cards ?? []).filter((c) => !isSupplementary(c.account));
+  const assumptions: ProjectionAssumption[] = [];
+  if (main.some((c) => (c.account.statements ?? []).length > 0)) assumptions.push('card_last_statement_repeats');
+  if (
+    main.some(
+      (c) => (c.account.terms ?? []).length === 0 && effectiveCard(portfolio, c).terms.length > 0,
+    )
+  ) {
+    assumptions.push('card_terms_inferred');
+  }
+  if ((portfolio.overdrafts ?? []).length > 0) assumptions.push('overdraft_balance_constant');
+  if (months.some((v) => v.gross.status === 'INCOMPLETE')) assumptions.push('incomplete_months');
+  return { months, minimums, heavy, assumptions };
+}

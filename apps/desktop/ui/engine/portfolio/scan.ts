@@ -1,0 +1,115 @@
+// One pass over a portfolio for one question: the expensive per-debt work (effective cards and
+// their credits, loan amortisations, obligation schedules) is done once and shared by every
+// month the question covers.
+import { addMonths, monthOf } from '../core';
+import { effectiveCard, openCredits, sortedStatements, statementTarget, type OpenCredit } from '../cards';
+import { loanView, obligationSchedule, type LoanView, type Occurrence } from '../loans';
+import type { CardAccount, CardEntry, Loan, Obligation, Payment, Portfolio } from '../model';
+import { itemId } from '../model';
+import type { CalcContext } from '../rules';
+import { portfolioContext } from './context';
+import { ledger, type Ledger } from './ledger';
+
+export interface MonthRange {
+  from: string;
+  to: string;
+}
+
+export interface ScannedCard {
+  entry: CardEntry;
+  account: CardAccount;
+  /** The payments of its statements and of its periods in the scan's range. */
+  payments: Payment[];
+  credits: OpenCredit[];
+}
+
+export interface ScannedLoan {
+  paid: number;
+  view: LoanView;
+}
+
+export interface Scan {
+  portfolio: Portfolio;
+  ctx: CalcContext;
+  ledger: Ledger;
+  cardIds: ReadonlySet<string>;
+  card(entry: CardEntry): ScannedCard;
+  loan(loan: Loan): ScannedLoan;
+  /** Occurrences up to `lastDate` (the undated one of `month` for a bill without a first date). */
+  occurrences(obligation: Obligation, lastDate: string, month?: string): Occurrence[];
+}
+
+function memo<K extends object, V>(make: (key: K) => V): (key: K) => V {
+  const cache = new Map<K, V>();
+  return (key) => {
+    let v = cache.get(key);
+    if (v === undefined) {
+      v = make(key);
+      cache.set(key, v);
+    }
+    return v;
+  };
+}
+
+/**
+ * `range` names the months whose parts will be asked for; card periods from three months before
+ * it, and those around today, are the ones whose payments each card keeps.
+ */
+export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: MonthRange): Scan {
+  const ctx = portfolioContext(calc, portfolio);
+  const book = ledger(portfolio.payments ?? []);
+  const today = monthOf(ctx.today);
+  const early = range ? addMonths(range.from, -3) : today;
+  const from = early < addMonths(today, -1) ? early : addMonths(today, -1);
+  const to = range && range.to > addMonths(today, 2) ? range.to : addMonths(today, 2);
+
+  const card = memo((entry: CardEntry): ScannedCard => {
+    const account = effectiveCard(portfolio, entry);
+    const targets = sortedStatements(account).map((s) => statementTarget(account, s));
+    for (let m = from; m <= to; m = addMonths(m, 1)) {
+      targets.push(itemId({ kind: 'card', source_id: account.source_id, month: m }));
+    }
+    const payments = book.subset(targets);
+    return { entry, account, payments, credits: openCredits(account, payments) };
+  });
+
+  const loan = memo((l: Loan): ScannedLoan => {
+    const paid = paidCount(l, book);
+    return { paid, view: loanView({ ...l, paid_count: paid }, ctx) };
+  });
+
+  const schedules = new Map<Obligation, { last: string; list: Occurrence[] }>();
+  const occurrences = (o: Obligation, lastDate: string, month?: string): Occurrence[] => {
+    if (!o.first_date) return obligationSchedule(o, lastDate, ctx, ctx.custom_holidays, month);
+    const known = schedules.get(o);
+    if (known && known.last >= lastDate) return known.list.filter((x) => (x.original_date as string) <= lastDate);
+    const list = obligationSchedule(o, lastDate, ctx, ctx.custom_holidays);
+    schedules.set(o, { last: lastDate, list });
+    return list;
+  };
+
+  return {
+    portfolio,
+    ctx,
+    ledger: book,
+    cardIds: new Set((portfolio.cards ?? []).map((c) => c.account.source_id)),
+    card,
+    loan,
+    occurrences,
+  };
+}
+
+/**
+ * The installments settled as paid from the first on, unless the loan carries its own count;
+ * each installment is settled against its own payments only.
+ */
+export function paidCount(loan: Loan, book: Ledger): number {
+  if (loan.paid_count !== undefined && loan.paid_count !== null) return loan.paid_count;
+  let i = 0;
+  while (i < loan.count) {
+    const target = itemId({ kind: 'installment', id: loan.id, n: i + 1 });
+    if (!book.settle(target, loan.installment_amount).paid) break;
+    i++;
+  }
+  return i;
+}
