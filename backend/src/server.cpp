@@ -33,7 +33,9 @@ void run_server(const Config& config) {
   httplib::Server svr;
   svr.set_tcp_nodelay(true);
   svr.set_payload_max_length(32u << 20);
-  const int threads = config.pool_size;
+  // A worker stays with its keep-alive connection until that goes quiet, so there are more
+  // workers than database connections; the pool bounds the database work.
+  const int threads = config.pool_size * 4;
   svr.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
 
   // The interface calls from its own origin, so browsers need the CORS answers.
