@@ -1,1 +1,37 @@
-export {};
+export { searchNormalize } from './normalize';
+export { KIND_GROUPS, groupOf, groupTotals } from './groups';
+export type { GroupId, GroupTotal } from './groups';
+export { calendarRows, olderOverdueCardRows } from './rows';
+export type { CalendarRow } from './rows';
+export { dayGroup, groupByDay, rowFilter, filterDayGroup } from './days';
+export type { DayGroup, StatusFilter } from './days';
+export {
+  calendarMonth,
+  upcomingDays,
+  calendarRange,
+  statementCuts,
+  periodSummary,
+} from './calendar';
+export type {
+  CalendarMonth,
+  DayList,
+  RangeFilter,
+  StatementCut,
+  SummaryPeriod,
+  PeriodSummary,
+} from './calendar';
+export { paymentList, filterPaymentList } from './payments';
+export type { PaymentRow, PaymentListFilter } from './payments';
+export { overviewModel } from './overview';
+export type {
+  OverviewModel,
+  OverviewCardRow,
+  CardSummary,
+  OverviewGroup,
+  OverviewRow,
+  AnalysisModel,
+} from './overview';
+export { activityEvents } from './activity';
+export type { ActivityEvent, ActivityType } from './activity';
+export { billStats, billsSummary } from './bills';
+export type { BillStats, BillMonth, BillsSummary } from './bills';

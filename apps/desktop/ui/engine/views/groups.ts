@@ -1,0 +1,48 @@
+// Groups of kinds used by the filter chips and the period summaries.
+import { totals, type Totals } from '../payments';
+
+export type GroupId = 'kart' | 'kredi' | 'duzenli' | 'cek' | 'kisi';
+
+export const KIND_GROUPS: readonly { id: GroupId; ad: string; kinds: readonly string[] }[] = [
+  { id: 'kart', ad: 'Kartlar', kinds: ['card', 'overdraft'] },
+  { id: 'kredi', ad: 'Krediler', kinds: ['loan', 'installment'] },
+  { id: 'duzenli', ad: 'Düzenli ödeme', kinds: ['recurring'] },
+  { id: 'cek', ad: 'Çek / Senet', kinds: ['cheque', 'note'] },
+  { id: 'kisi', ad: 'Kişiler', kinds: ['personal_debt'] },
+];
+
+const GROUP_OF_KIND = new Map(KIND_GROUPS.flatMap((g) => g.kinds.map((k) => [k, g.id] as const)));
+
+export function groupOf(kind: string): GroupId {
+  return GROUP_OF_KIND.get(kind) ?? 'kart';
+}
+
+export interface GroupTotal {
+  id: GroupId;
+  ad: string;
+  toplam: Totals;
+  adet: number;
+}
+
+export interface AmountRow {
+  kind: string;
+  amount: number | null;
+  amountStatus: string;
+}
+
+/** The status a row's amount takes in a total: unknown without an amount. */
+export function totalsPart(row: { amount: number | null; amountStatus: string }) {
+  if (row.amount == null) return { amount: null, status: 'unknown' as const };
+  const s = row.amountStatus;
+  return { amount: row.amount, status: s === 'unknown' ? ('estimated' as const) : (s as 'exact') };
+}
+
+export function groupTotals(rows: readonly AmountRow[]): GroupTotal[] {
+  const out: GroupTotal[] = [];
+  for (const g of KIND_GROUPS) {
+    const mine = rows.filter((r) => groupOf(r.kind) === g.id);
+    if (mine.length === 0) continue;
+    out.push({ id: g.id, ad: g.ad, toplam: totals(mine.map(totalsPart)), adet: mine.length });
+  }
+  return out.sort((a, b) => b.toplam.total - a.toplam.total);
+}

@@ -1,0 +1,135 @@
+// Indexes over one portfolio, built once per model so that lists of thousands of rows do not
+// search the portfolio for every row.
+import type {
+  AppData,
+  CardAccount,
+  CardEntry,
+  Label,
+  Loan,
+  Obligation,
+  OverdraftEntry,
+  Payment,
+  PersonalDebtEntry,
+  Portfolio,
+} from '../model';
+import { effectiveCard } from '../cards';
+import { monthView, type MonthView } from '../portfolio';
+import { withPortfolioHolidays, type CalcContext } from '../rules';
+import { DEFAULT_OWNER } from '../state';
+
+export interface Lookup {
+  data: AppData;
+  /** The context with the portfolio's own closed days. */
+  ctx: CalcContext;
+  portfolio: Portfolio;
+  labels: Record<string, Label>;
+  payments: readonly Payment[];
+  cards: Map<string, CardEntry>;
+  loans: Map<string, Loan>;
+  obligations: Map<string, Obligation>;
+  overdrafts: Map<string, OverdraftEntry>;
+  debts: Map<string, PersonalDebtEntry>;
+  /** The card account as the engine reads it (memoised). */
+  effective(id: string): CardAccount | undefined;
+  /** Label name, else the record's own name or counterparty, else the id. */
+  name(id: string): string;
+  ownerId(id: string): string;
+  ownerName(id: string): string;
+  /** The month view of a month (memoised). */
+  monthView(month: string): MonthView;
+}
+
+function byId<T>(list: readonly T[] | undefined, id: (t: T) => string): Map<string, T> {
+  const m = new Map<string, T>();
+  for (const t of list ?? []) if (!m.has(id(t))) m.set(id(t), t);
+  return m;
+}
+
+export function makeLookup(data: AppData, calc: CalcContext): Lookup {
+  const p = data.portfolio;
+  const ctx = calc.custom_holidays ? calc : withPortfolioHolidays(calc, p);
+  const views = new Map<string, MonthView>();
+  const labels = data.labels ?? {};
+  const cards = byId(p.cards, (c) => c.account.source_id);
+  const loans = byId(p.loans, (l) => l.id);
+  const obligations = byId(p.obligations, (o) => o.id);
+  const overdrafts = byId(p.overdrafts, (o) => o.account.source_id);
+  const debts = byId(p.personal_debts, (d) => d.debt.id);
+  const firstOwner = p.owners?.[0]?.id;
+  const ownerNames = new Map(
+    (p.owners?.length ? p.owners : [DEFAULT_OWNER]).map((o) => [o.id, o.name]),
+  );
+  const effectiveMemo = new Map<string, CardAccount>();
+  const ownerMemo = new Map<string, string>();
+
+  const cardOwner = (id: string): string | undefined => {
+    const seen = new Set<string>();
+    let card = cards.get(id);
+    while (card) {
+      seen.add(card.account.source_id);
+      if (card.owner_id) return card.owner_id;
+      const parent = card.account.parent_card_id;
+      if (!parent || seen.has(parent) || !cards.has(parent)) break;
+      card = cards.get(parent);
+    }
+    return firstOwner;
+  };
+
+  const ownerOfRecord = (id: string): string | undefined => {
+    if (cards.has(id)) return cardOwner(id);
+    const entry = overdrafts.get(id) ?? loans.get(id) ?? debts.get(id);
+    if (entry) return entry.owner_id || firstOwner;
+    const ob = obligations.get(id);
+    if (!ob) return undefined;
+    if (ob.owner_id) return ob.owner_id;
+    if (ob.source_id && cards.has(ob.source_id)) return cardOwner(ob.source_id);
+    return firstOwner;
+  };
+
+  const ownerId = (id: string): string => {
+    let o = ownerMemo.get(id);
+    if (o === undefined) {
+      o = ownerOfRecord(id) ?? DEFAULT_OWNER.id;
+      ownerMemo.set(id, o);
+    }
+    return o;
+  };
+
+  return {
+    data,
+    ctx,
+    portfolio: p,
+    labels,
+    payments: p.payments ?? [],
+    cards,
+    loans,
+    obligations,
+    overdrafts,
+    debts,
+    effective(id) {
+      let a = effectiveMemo.get(id);
+      if (!a) {
+        const entry = cards.get(id);
+        if (!entry) return undefined;
+        a = effectiveCard(p, entry);
+        effectiveMemo.set(id, a);
+      }
+      return a;
+    },
+    name(id) {
+      return (
+        labels[id]?.name || obligations.get(id)?.name || debts.get(id)?.debt.counterparty || id
+      );
+    },
+    ownerId,
+    ownerName: (id) => ownerNames.get(ownerId(id)) ?? '',
+    monthView(month) {
+      let v = views.get(month);
+      if (!v) {
+        v = monthView(p, month, ctx);
+        views.set(month, v);
+      }
+      return v;
+    },
+  };
+}

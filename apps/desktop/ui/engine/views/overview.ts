@@ -1,0 +1,539 @@
+// The overview of every debt: card rows and the card summary, the groups of other debts with
+// their texts, and the analysis figures.
+import {
+  addDays,
+  amountText,
+  monthOf,
+  shortDateText,
+  summaryText,
+  percentText,
+  unitAmountText,
+} from '../core';
+import {
+  currentCardItem,
+  isSupplementary,
+  lastStatement,
+  limitTotals,
+  limitUsage,
+  remainingInstallments,
+} from '../cards';
+import { recordGradient } from '../catalog';
+import { loanPaidCount, loanView, obligationSchedule } from '../loans';
+import type { AppData, Label, Obligation } from '../model';
+import { itemRef } from '../model';
+import { balanceAt } from '../overdraft';
+import { isItemPaid, totals, type Totals } from '../payments';
+import { personalDebtView, rateText, type MonthPart, type TotalPart } from '../personal';
+import {
+  costRanking,
+  effectiveStatus,
+  monthMinimumTotals,
+  monthsProjection,
+  todayAgenda,
+  totalDebt,
+  type MonthsProjection,
+  type TodayAgenda,
+  type TotalDebt,
+} from '../portfolio';
+import type { CalcContext } from '../rules';
+import { makeLookup, type Lookup } from './lookup';
+import { isReflected } from './rows';
+
+export interface OverviewCardRow {
+  ref: string;
+  name: string;
+  label: Label | null;
+  gradient: string | undefined;
+  supplementary: boolean;
+  amount: string;
+  due: string | null;
+  minimum: string | null;
+  waiting: boolean;
+  overdue: boolean;
+  available: string | null;
+  used: number | null;
+  over: string | null;
+  limitMissing: boolean;
+  owner: string;
+  inactive: boolean;
+}
+
+export interface CardSummary {
+  limit: string;
+  debt: string;
+  available: string;
+  used: number;
+  usedText: string;
+  missingLimit: number;
+  unknownDebt: number;
+  over: string | null;
+}
+
+export type OverviewIcon =
+  'overdraft' | 'loan' | 'installment' | 'cheque' | 'recurring' | 'personal_debt';
+
+export interface OverviewRow {
+  ref: string;
+  name: string;
+  icon: OverviewIcon;
+  sub: string;
+  amount: string;
+  tag?: string;
+  muted: boolean;
+  late: boolean;
+  note?: string;
+}
+
+export type OverviewGroupId = 'hesap' | 'kredi' | 'taksit' | 'cek' | 'kisi' | 'duzenli';
+
+export interface OverviewGroup {
+  id: OverviewGroupId;
+  title: string;
+  rows: OverviewRow[];
+  total: string | null;
+  totalNote?: string;
+}
+
+export interface AnalysisModel {
+  dagilim: { id: string; title: string; amount: string; share: number; color: string }[];
+  dagilimEksik: number;
+  aylar: { month: string; value: number; amount: string; heavy: boolean }[];
+  normalAy: string | null;
+  siralama: { ref: string; name: string; rate: string; cost: string }[];
+  disarida: { ref: string; name: string; reason: string }[];
+}
+
+export interface OverviewModel {
+  kartlar: { total: string; count: number; unknown: number } | null;
+  total: Totals;
+  minimum: Totals;
+  cards: OverviewCardRow[];
+  kartOzeti: CardSummary | null;
+  groups: OverviewGroup[];
+  analiz: AnalysisModel;
+  empty: boolean;
+}
+
+export const GROUP_TITLES: Record<OverviewGroupId, string> = {
+  hesap: 'Hesaplar (KMH)',
+  kredi: 'Krediler',
+  taksit: 'Taksitler',
+  cek: 'Çek / Senet',
+  kisi: 'Kişiye borç',
+  duzenli: 'Düzenli ödemeler',
+};
+
+const FREQUENCY_NAMES: Record<string, string> = {
+  weekly: 'Haftalık',
+  monthly: 'Aylık',
+  quarterly: '3 ayda bir',
+  yearly: 'Yıllık',
+};
+
+/** Everything the overview, the detail and the lists built on them read from the engine. */
+export interface Answers {
+  look: Lookup;
+  agenda: TodayAgenda;
+  debt: TotalDebt;
+  projection: MonthsProjection;
+  /** Today's month view, then the projected months. */
+  months: { month: string; parts: MonthPart[] }[];
+  /** The next unpaid part of each record, due from today. */
+  next: Map<string, MonthPart>;
+  overdue: Set<string>;
+  gaps: Map<string, string>;
+}
+
+export function answers(data: AppData, calc: CalcContext): Answers {
+  const look = makeLookup(data, calc);
+  const { ctx, portfolio } = look;
+  const agenda = todayAgenda(portfolio, ctx);
+  const debt = totalDebt(portfolio, ctx);
+  const projection = monthsProjection(portfolio, ctx);
+  const months = [look.monthView(monthOf(ctx.today)), ...projection.months];
+  const next = new Map<string, MonthPart>();
+  for (const m of months) {
+    for (const part of m.parts) {
+      if (next.has(part.ref) || !part.due_date || part.due_date < ctx.today) continue;
+      if (part.note === 'reflected_on_card' || isItemPaid(part, look.payments)) continue;
+      next.set(part.ref, part);
+    }
+  }
+  const gaps = new Map<string, string>();
+  for (const g of agenda.statement_gaps) if (!gaps.has(g.ref)) gaps.set(g.ref, g.period);
+  return {
+    look,
+    agenda,
+    debt,
+    projection,
+    months,
+    next,
+    overdue: new Set(agenda.overdue.map((o) => o.ref)),
+    gaps,
+  };
+}
+
+/** A totals figure as a summary text: exact only when the totals are. */
+export const totalsSummary = (t: Totals): string =>
+  summaryText(t.total, t.status === 'EXACT' ? 'exact' : 'estimated');
+
+const partTotals = (parts: readonly { amount: number | null; status: string }[]) =>
+  totals(parts.map((p) => ({ amount: p.amount, status: p.amount == null ? 'unknown' : p.status })));
+
+function cardRows(a: Answers): OverviewCardRow[] {
+  const { look, agenda } = a;
+  const accounts = (look.portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
+  return (look.portfolio.cards ?? []).map((entry, i) => {
+    const id = entry.account.source_id;
+    const account = accounts[i];
+    const label = look.labels[id] ?? null;
+    const usage = limitUsage(account, look.ctx, look.payments, accounts);
+    const overdueItem = agenda.overdue.find((o) => o.ref === id && o.kind === 'card');
+    const period = overdueItem ? overdueItem.item_ref.split('|')[2] : a.gaps.get(id);
+    const item = currentCardItem(look.portfolio, entry, look.ctx, period);
+    const supplementary = isSupplementary(account);
+    return {
+      ref: id,
+      name: look.name(id),
+      label,
+      gradient: recordGradient(label, 'card'),
+      supplementary,
+      amount: amountText(item?.remaining ?? null, item?.status),
+      due: item?.due_date ? shortDateText(item.due_date) : null,
+      minimum:
+        item && item.minimum_remaining != null
+          ? amountText(item.minimum_remaining, item.minimum_status)
+          : null,
+      waiting: a.gaps.has(id),
+      overdue: a.overdue.has(id),
+      available: usage.available == null ? null : amountText(usage.available, usage.status),
+      used: usage.used_bp == null ? null : Math.min(usage.used_bp / 10000, 1),
+      over: usage.over_limit ? amountText(usage.over_limit, usage.status) : null,
+      limitMissing: account.limit == null && !supplementary,
+      owner: look.ownerName(id),
+      inactive: account.inactive === true,
+    };
+  });
+}
+
+function cardSummary(a: Answers): CardSummary | null {
+  const { look } = a;
+  const accounts = (look.portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
+  const t = limitTotals(accounts, look.ctx, look.payments);
+  if (t.card_count === 0 && t.missing_limit_count === 0 && t.unknown_debt_count === 0) return null;
+  const exact = t.status === 'EXACT' ? 'exact' : 'estimated';
+  return {
+    limit: summaryText(t.total_limit, 'exact'),
+    debt: summaryText(t.total_debt, exact),
+    available: summaryText(t.total_available, exact),
+    used: t.used_bp == null ? 0 : Math.min(t.used_bp / 10000, 1),
+    usedText: t.used_bp == null ? '' : `%${Math.round(t.used_bp / 100)} dolu`,
+    missingLimit: t.missing_limit_count,
+    unknownDebt: t.unknown_debt_count,
+    over: t.total_over_limit > 0 ? summaryText(t.total_over_limit, exact) : null,
+  };
+}
+
+/** Installments left: not yet billed on the card, or not yet paid; null when unknown. */
+export function installmentsLeft(look: Lookup, o: Obligation): number | null {
+  if (isReflected(look, o)) {
+    if (o.count == null) return null;
+    if (!o.first_date && o.billed_count == null) return null;
+    const card = look.cards.get(o.source_id as string)!;
+    const main =
+      (card.account.parent_card_id && look.cards.get(card.account.parent_card_id)) || card;
+    const date = lastStatement(main.account)?.period_end ?? look.ctx.today;
+    return remainingInstallments(
+      {
+        obligation_id: o.id,
+        installment_amount: o.amount ?? 0,
+        count: o.count,
+        first_date: o.first_date ?? date,
+        billed_count: o.billed_count ?? null,
+      },
+      date,
+    );
+  }
+  if (!o.first_date) return null;
+  return obligationSchedule(o, addDays(look.ctx.today, 3700), look.ctx).filter(
+    (occ) =>
+      occ.key && !isItemPaid({ item_ref: itemRef(occ.key), amount: occ.amount }, look.payments),
+  ).length;
+}
+
+function obligationRow(a: Answers, o: Obligation, totalPart: TotalPart | undefined): OverviewRow {
+  const { look } = a;
+  const { ctx } = look;
+  const reflected = isReflected(look, o);
+  const name = look.name(o.id);
+  const partText = totalPart ? amountText(totalPart.amount, totalPart.status) : amountText(null);
+  const row: OverviewRow = {
+    ref: o.id,
+    name,
+    icon: 'recurring',
+    sub: '',
+    amount: '',
+    muted: false,
+    late: false,
+  };
+  if (reflected) {
+    row.tag = 'Karta yansır';
+    row.muted = true;
+  }
+  const occurrences = o.first_date ? obligationSchedule(o, addDays(ctx.today, 3700), ctx) : [];
+  if (o.kind === 'cheque' || o.kind === 'note') {
+    row.icon = 'cheque';
+    row.name = `${o.kind === 'cheque' ? 'Çek' : 'Senet'} · ${name}`;
+    const first = occurrences[0]?.due_date;
+    row.sub = first ? `Vade ${shortDateText(first)}` : 'Vade eksik';
+    row.amount = partText;
+  } else if (o.kind === 'installment') {
+    row.icon = 'installment';
+    const n = installmentsLeft(look, o);
+    const left =
+      n === null ? 'Kalan taksit eksik' : n === 0 ? 'Taksitler bitti' : `${n} taksit kaldı`;
+    row.sub = `${left} · ${amountText(o.amount, 'exact')}/ay`;
+    row.amount = reflected ? amountText(o.amount, 'exact') : partText;
+  } else {
+    const category = look.labels[o.id]?.category;
+    const nextOcc = occurrences.find((occ) => occ.due_date && occ.due_date >= ctx.today);
+    row.sub =
+      (category && category !== name ? `${category} · ` : '') +
+      (FREQUENCY_NAMES[o.frequency ?? 'monthly'] ?? '') +
+      (nextOcc?.due_date ? ` · Sonraki ${shortDateText(nextOcc.due_date)}` : '');
+    const status = o.amount == null ? 'unknown' : 'exact';
+    row.amount = amountText(o.amount, effectiveStatus(look.labels, 'recurring', o.id, status));
+  }
+  return row;
+}
+
+function groups(a: Answers): OverviewGroup[] {
+  const { look } = a;
+  const { ctx, portfolio } = look;
+  const parts = new Map<string, TotalPart>();
+  for (const p of a.debt.parts) if (p.counted && !parts.has(p.ref)) parts.set(p.ref, p);
+  const rows: Record<OverviewGroupId, OverviewRow[]> = {
+    hesap: [],
+    kredi: [],
+    taksit: [],
+    cek: [],
+    kisi: [],
+    duzenli: [],
+  };
+
+  for (const o of portfolio.overdrafts ?? []) {
+    const id = o.account.source_id;
+    const next = a.next.get(id);
+    rows.hesap.push({
+      ref: id,
+      name: look.name(id),
+      icon: 'overdraft',
+      sub: next?.due_date
+        ? `Faiz kesilecek ${shortDateText(next.due_date)} · ${amountText(next.remaining, next.status)}`
+        : 'Faiz kesildiği gün eksik',
+      amount: amountText(balanceAt(o.account, ctx.today).amount, 'exact'),
+      muted: false,
+      late: false,
+    });
+  }
+  for (const loan of portfolio.loans ?? []) {
+    const view = loanView({ ...loan, paid_count: loanPaidCount(loan, look.payments) }, ctx);
+    const remaining = view.remaining_principal;
+    rows.kredi.push({
+      ref: loan.id,
+      name: look.name(loan.id),
+      icon: 'loan',
+      sub: `${view.unpaid_items.length} taksit kaldı · ${amountText(view.current.amount, view.current.status)}/ay`,
+      amount:
+        remaining.amount == null ? 'kalan eksik' : amountText(remaining.amount, remaining.status),
+      muted: remaining.amount == null,
+      late: false,
+    });
+  }
+  for (const o of portfolio.obligations ?? []) {
+    const group = o.kind === 'installment' ? 'taksit' : o.kind === 'recurring' ? 'duzenli' : 'cek';
+    rows[group].push(obligationRow(a, o, parts.get(o.id)));
+  }
+  for (const d of portfolio.personal_debts ?? []) {
+    const { debt } = d;
+    const view = personalDebtView(debt, d.payments ?? [], portfolio.fx_rates ?? [], ctx);
+    const row: OverviewRow = {
+      ref: debt.id,
+      name: look.name(debt.id),
+      icon: 'personal_debt',
+      sub: '',
+      amount: '',
+      muted: false,
+      late: false,
+    };
+    if (debt.unit === 'TRY') {
+      const next = a.next.get(debt.id);
+      row.sub = debt.open_ended
+        ? 'Vadesiz'
+        : next?.due_date
+          ? `Sonraki ${shortDateText(next.due_date)}`
+          : 'Taksitler bitti';
+      row.amount = amountText(view.try_value, view.status);
+    } else {
+      const unitText = unitAmountText(view.remaining_unit, debt.unit);
+      row.sub = `${unitText} · ${unitText.toLocaleLowerCase('tr')}`;
+      if (view.try_value == null) {
+        row.amount = 'Kur eksik';
+        row.muted = true;
+      } else row.amount = `≈ ${amountText(view.try_value, 'exact')}`;
+      const rate = rateText(portfolio, debt.unit, ctx.today);
+      if (rate) row.note = rate + (view.stale ? ' · eski' : '');
+    }
+    rows.kisi.push(row);
+  }
+
+  const out: OverviewGroup[] = [];
+  for (const id of Object.keys(GROUP_TITLES) as OverviewGroupId[]) {
+    const list = rows[id];
+    if (list.length === 0) continue;
+    for (const r of list) {
+      if (a.overdue.has(r.ref)) {
+        r.tag = 'Gecikti';
+        r.late = true;
+      }
+    }
+    let total: string | null = null;
+    let totalNote: string | undefined;
+    if (id === 'duzenli') {
+      const monthly = (portfolio.obligations ?? []).filter(
+        (o) =>
+          o.kind === 'recurring' &&
+          (o.frequency ?? 'monthly') === 'monthly' &&
+          !isReflected(look, o),
+      );
+      if (monthly.length > 0) {
+        total = totalsSummary(
+          partTotals(
+            monthly.map((o) => ({
+              amount: o.amount,
+              status: effectiveStatus(
+                look.labels,
+                'recurring',
+                o.id,
+                o.amount == null ? 'unknown' : 'exact',
+              ),
+            })),
+          ),
+        );
+      }
+      totalNote = 'aylık';
+    } else {
+      const mine = list.map((r) => parts.get(r.ref)).filter((p): p is TotalPart => !!p);
+      if (mine.length > 0) total = totalsSummary(partTotals(mine));
+    }
+    out.push(
+      totalNote
+        ? { id, title: GROUP_TITLES[id], rows: list, total, totalNote }
+        : { id, title: GROUP_TITLES[id], rows: list, total },
+    );
+  }
+  return out;
+}
+
+const SLICES: { id: string; title: string; color: string; kinds: string[] }[] = [
+  { id: 'card', title: 'Kartlar', color: 'var(--grad-card-blue)', kinds: ['card'] },
+  { id: 'overdraft', title: 'Hesaplar', color: 'var(--grad-hero)', kinds: ['overdraft'] },
+  { id: 'loan', title: 'Krediler', color: 'var(--grad-card-green)', kinds: ['loan'] },
+  {
+    id: 'installment',
+    title: 'Taksitler',
+    color: 'var(--grad-card-purple)',
+    kinds: ['installment'],
+  },
+  {
+    id: 'cheque',
+    title: 'Çek / Senet',
+    color: 'var(--grad-card-orange)',
+    kinds: ['cheque', 'note'],
+  },
+  { id: 'personal', title: 'Kişiye borç', color: 'var(--grad-add)', kinds: ['personal_debt'] },
+];
+
+const REASON_TEXTS: Record<string, string> = {
+  rate_missing: 'oran eksik',
+  fx_rate_missing: 'kur eksik',
+  amount_missing: 'tutar eksik',
+};
+
+function analysis(a: Answers): AnalysisModel {
+  const { look, debt, projection } = a;
+  const counted = debt.parts.filter((p) => p.counted);
+  const whole = Math.max(1, debt.total.total);
+  const dagilim = [];
+  for (const s of SLICES) {
+    const t = partTotals(counted.filter((p) => s.kinds.includes(p.kind)));
+    if (t.total <= 0) continue;
+    dagilim.push({
+      id: s.id,
+      title: s.title,
+      amount: amountText(t.total, t.estimated_part > 0 ? 'estimated' : 'exact'),
+      share: t.total / whole,
+      color: s.color,
+    });
+  }
+  const heavy = new Set(projection.heavy.heavy_indices);
+  const ranking = costRanking(look.portfolio, look.ctx);
+  // The effective rate may carry a fraction of a basis point; it is shown to hundredths of a percent.
+  const rateOf = (bp: number | null) => (bp == null ? '' : `aylık ${percentText(Math.round(bp))}`);
+  return {
+    dagilim,
+    dagilimEksik: debt.total.unknown_count,
+    aylar: projection.months.map((m, i) => ({
+      month: m.month,
+      value: m.gross.total,
+      amount: amountText(m.gross.total, m.gross.status === 'EXACT' ? 'exact' : 'estimated'),
+      heavy: heavy.has(i),
+    })),
+    normalAy:
+      projection.heavy.positive_median == null
+        ? null
+        : amountText(projection.heavy.positive_median, 'estimated'),
+    siralama: ranking.ranking.map((e) => ({
+      ref: e.ref,
+      name: look.name(e.ref),
+      rate: rateOf(e.effective_rate_bp),
+      cost: amountText(e.cost, 'estimated'),
+    })),
+    disarida: ranking.excluded
+      .filter((e) => e.reason != null && e.reason in REASON_TEXTS)
+      .map((e) => ({
+        ref: e.ref,
+        name: look.name(e.ref),
+        reason: REASON_TEXTS[e.reason as string],
+      })),
+  };
+}
+
+export function overviewFrom(a: Answers): OverviewModel {
+  const { look, debt } = a;
+  const cards = cardRows(a);
+  const cardParts = debt.parts.filter((p) => p.kind === 'card' && p.counted);
+  const mainCards = (look.portfolio.cards ?? []).filter((c) => !isSupplementary(c.account)).length;
+  const groupList = groups(a);
+  return {
+    kartlar:
+      cards.length === 0
+        ? null
+        : {
+            total: totalsSummary(partTotals(cardParts)),
+            count: mainCards,
+            unknown: cardParts.filter((p) => p.amount == null).length,
+          },
+    total: debt.total,
+    minimum: monthMinimumTotals(look.labels, a.months[0].parts),
+    cards,
+    kartOzeti: cardSummary(a),
+    groups: groupList,
+    analiz: analysis(a),
+    empty: cards.length === 0 && groupList.length === 0,
+  };
+}
+
+export function overviewModel(data: AppData, ctx: CalcContext): OverviewModel {
+  return overviewFrom(answers(data, ctx));
+}
