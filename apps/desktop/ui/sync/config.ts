@@ -5,16 +5,18 @@ export interface BackendConfig {
   anahtar: string;
 }
 
-interface BuildEnv {
+export interface BuildEnv {
   VITE_BACKEND_URL?: string;
   VITE_BACKEND_KEY?: string;
 }
 
-const env: BuildEnv = (import.meta as { env?: BuildEnv }).env ?? {};
+export function configFromEnv(env: BuildEnv): BackendConfig {
+  return {
+    url: (env.VITE_BACKEND_URL ?? '').trim().replace(/\/+$/, ''),
+    anahtar: (env.VITE_BACKEND_KEY ?? '').trim(),
+  };
+}
 
-export const backendConfig: BackendConfig = {
-  url: (env.VITE_BACKEND_URL ?? '').trim().replace(/\/+$/, ''),
-  anahtar: (env.VITE_BACKEND_KEY ?? '').trim(),
-};
+export const backendConfig: BackendConfig = configFromEnv((import.meta as { env?: BuildEnv }).env ?? {});
 
 export const backendConfigured = backendConfig.url !== '' && backendConfig.anahtar !== '';
