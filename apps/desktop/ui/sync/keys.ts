@@ -15,13 +15,20 @@ export function randomBytes(n: number): Uint8Array<ArrayBuffer> {
   return crypto.getRandomValues(new Uint8Array(n));
 }
 
+// Key material is overwritten as soon as it has been handed to Web Crypto or encoded.
+export function wipe(...buffers: (Uint8Array | ArrayBuffer)[]): void {
+  for (const b of buffers) (b instanceof Uint8Array ? b : new Uint8Array(b)).fill(0);
+}
+
 export async function generateIdentity(): Promise<Kimlik> {
   const pair = await crypto.subtle.generateKey(ECDH, true, ['deriveBits']);
   const [spki, pkcs8] = await Promise.all([
     crypto.subtle.exportKey('spki', pair.publicKey),
     crypto.subtle.exportKey('pkcs8', pair.privateKey),
   ]);
-  return { acik: toBase64url(new Uint8Array(spki)), ozel: toBase64url(new Uint8Array(pkcs8)) };
+  const kimlik = { acik: toBase64url(new Uint8Array(spki)), ozel: toBase64url(new Uint8Array(pkcs8)) };
+  wipe(pkcs8);
+  return kimlik;
 }
 
 export function newUnitKey(): string {
@@ -35,6 +42,7 @@ async function wrappingKey(
 ): Promise<CryptoKey> {
   const shared = await crypto.subtle.deriveBits({ name: 'ECDH', public: publicKey }, privateKey, 256);
   const base = await crypto.subtle.importKey('raw', shared, 'HKDF', false, ['deriveKey']);
+  wipe(shared);
   return crypto.subtle.deriveKey(
     { name: 'HKDF', hash: 'SHA-256', salt: ephemeralSpki, info: WRAP_LABEL },
     base,
@@ -51,14 +59,21 @@ export async function wrapUnitKey(anahtar: string, acik: string): Promise<string
   const spki = new Uint8Array(await crypto.subtle.exportKey('spki', ephemeral.publicKey));
   const key = await wrappingKey(ephemeral.privateKey, recipient, spki);
   const iv = randomBytes(12);
-  const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, fromBase64url(anahtar));
+  const raw = fromBase64url(anahtar);
+  const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, key, raw);
+  wipe(raw);
   return sealEnvelope([spki, iv, new Uint8Array(sealed)]);
 }
 
 export async function unwrapUnitKey(zarf: string, ozel: string): Promise<string> {
   const [spki, iv, sealed] = openEnvelope(zarf, 3);
-  const own = await crypto.subtle.importKey('pkcs8', fromBase64url(ozel), ECDH, false, ['deriveBits']);
+  const pkcs8 = fromBase64url(ozel);
+  const own = await crypto.subtle.importKey('pkcs8', pkcs8, ECDH, false, ['deriveBits']);
+  wipe(pkcs8);
   const ephemeral = await crypto.subtle.importKey('spki', spki, ECDH, false, []);
   const key = await wrappingKey(own, ephemeral, spki);
-  return toBase64url(new Uint8Array(await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key, sealed)));
+  const raw = await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, key, sealed);
+  const anahtar = toBase64url(new Uint8Array(raw));
+  wipe(raw);
+  return anahtar;
 }

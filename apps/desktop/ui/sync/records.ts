@@ -1,9 +1,12 @@
 import { fromBase64url } from './base64url';
 import { openEnvelope, sealEnvelope } from './envelope';
-import { randomBytes } from './keys';
+import { randomBytes, wipe } from './keys';
 
-function unitKey(anahtar: string): Promise<CryptoKey> {
-  return crypto.subtle.importKey('raw', fromBase64url(anahtar), 'AES-GCM', false, ['encrypt', 'decrypt']);
+async function unitKey(anahtar: string): Promise<CryptoKey> {
+  const raw = fromBase64url(anahtar);
+  const key = await crypto.subtle.importKey('raw', raw, 'AES-GCM', false, ['encrypt', 'decrypt']);
+  wipe(raw);
+  return key;
 }
 
 // Binds a ciphertext to its place: moved to another unit, entity or id it no longer opens.
@@ -41,5 +44,7 @@ export async function decryptRecord(
     await unitKey(anahtar),
     sealed,
   );
-  return JSON.parse(new TextDecoder('utf-8', { fatal: true }).decode(plain));
+  const text = new TextDecoder('utf-8', { fatal: true }).decode(plain);
+  wipe(plain);
+  return JSON.parse(text);
 }

@@ -1,6 +1,6 @@
 import { fromBase64url, toBase64url } from './base64url';
 import { openEnvelope, sealEnvelope } from './envelope';
-import { randomBytes } from './keys';
+import { randomBytes, wipe } from './keys';
 
 // No I, O, 0 or 1: nothing a reader could confuse.
 export const RECOVERY_ALPHABET = 'ABCDEFGHJKLMNPQRSTUVWXYZ23456789';
@@ -19,6 +19,7 @@ export function normalizeRecoveryCode(kod: string): string {
 async function codeKey(kod: string, salt: Uint8Array<ArrayBuffer>): Promise<CryptoKey> {
   const password = new TextEncoder().encode(normalizeRecoveryCode(kod));
   const base = await crypto.subtle.importKey('raw', password, 'PBKDF2', false, ['deriveKey']);
+  wipe(password);
   return crypto.subtle.deriveKey(
     { name: 'PBKDF2', hash: 'SHA-256', salt, iterations: ITERATIONS },
     base,
@@ -31,11 +32,9 @@ async function codeKey(kod: string, salt: Uint8Array<ArrayBuffer>): Promise<Cryp
 export async function sealIdentity(ozel: string, kod: string): Promise<string> {
   const salt = randomBytes(16);
   const iv = randomBytes(12);
-  const sealed = await crypto.subtle.encrypt(
-    { name: 'AES-GCM', iv },
-    await codeKey(kod, salt),
-    fromBase64url(ozel),
-  );
+  const pkcs8 = fromBase64url(ozel);
+  const sealed = await crypto.subtle.encrypt({ name: 'AES-GCM', iv }, await codeKey(kod, salt), pkcs8);
+  wipe(pkcs8);
   return sealEnvelope([salt, iv, new Uint8Array(sealed)]);
 }
 
@@ -43,5 +42,7 @@ export async function sealIdentity(ozel: string, kod: string): Promise<string> {
 export async function openIdentity(paket: string, kod: string): Promise<string> {
   const [salt, iv, sealed] = openEnvelope(paket, 3);
   const plain = await crypto.subtle.decrypt({ name: 'AES-GCM', iv }, await codeKey(kod, salt), sealed);
-  return toBase64url(new Uint8Array(plain));
+  const ozel = toBase64url(new Uint8Array(plain));
+  wipe(plain);
+  return ozel;
 }
