@@ -20,7 +20,8 @@ export interface ScannedCard {
   account: CardAccount;
   /** The payments of its statements and of its periods in the scan's range. */
   payments: Payment[];
-  credits: OpenCredit[];
+  /** Open overpayment credits, computed on first use. */
+  readonly credits: OpenCredit[];
 }
 
 export interface ScannedLoan {
@@ -70,7 +71,16 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
       targets.push(itemId({ kind: 'card', source_id: account.source_id, month: m }));
     }
     const payments = book.subset(targets);
-    return { entry, account, payments, credits: openCredits(account, payments) };
+    let credits: OpenCredit[] | null = null;
+    return {
+      entry,
+      account,
+      payments,
+      get credits() {
+        credits ??= openCredits(account, payments);
+        return credits;
+      },
+    };
   });
 
   const loan = memo((l: Loan): ScannedLoan => {

@@ -1,0 +1,108 @@
+// Small builders for the portfolio tests.
+import type {
+  CardEntry,
+  CardTerms,
+  Loan,
+  Obligation,
+  OverdraftEntry,
+  Payment,
+  Portfolio,
+  Statement,
+} from '../model';
+import { itemId, parseItemRef } from '../model';
+import { makeContext } from '../rules';
+
+export const TODAY = '2026-11-14';
+export const ctx = makeContext(TODAY);
+
+export const terms = (
+  statement_day: number,
+  due_rule: CardTerms['due_rule'],
+  due_value: number | null,
+): CardTerms => ({ statement_day, due_rule, due_value, valid_from: null });
+
+export const statement = (
+  id: string,
+  period_end: string | null,
+  statement_amount: number,
+  extra: Partial<Statement> = {},
+): Statement => ({
+  id,
+  period_start: null,
+  period_end,
+  statement_amount,
+  minimum_amount: null,
+  due_date: null,
+  entered_by: 'user',
+  ...extra,
+});
+
+export const card = (
+  source_id: string,
+  extra: Partial<CardEntry['account']> = {},
+  rates?: CardEntry['rates'],
+): CardEntry => ({
+  account: {
+    source_id,
+    limit: 5_000_000,
+    parent_card_id: null,
+    terms: [terms(5, 'offset_days', 10)],
+    statements: [],
+    ...extra,
+  },
+  ...(rates ? { rates } : {}),
+});
+
+export const obligation = (id: string, extra: Partial<Obligation> = {}): Obligation => ({
+  id,
+  kind: 'recurring',
+  source_id: 'bank',
+  amount: 100_000,
+  first_date: '2026-01-10',
+  frequency: 'monthly',
+  count: null,
+  ...extra,
+});
+
+export const loan = (id: string, extra: Partial<Loan> = {}): Loan => ({
+  id,
+  principal: 1_200_000,
+  installment_amount: 110_000,
+  count: 12,
+  first_date: '2026-06-20',
+  frequency: 'monthly',
+  drawn_on: '2026-05-20',
+  tax_profile: 'individual',
+  rates: [{ rate_monthly_bp: 200, valid_from: '2026-05-20', installment_amount: null }],
+  balance_snapshots: [],
+  early_close_fee_bp: null,
+  ...extra,
+});
+
+export const overdraft = (source_id: string, extra: Partial<OverdraftEntry['account']> = {}): OverdraftEntry => ({
+  account: {
+    source_id,
+    tax_profile: 'individual',
+    terms: [{ charge_frequency: 'monthly', charge_day: 1, anchor_month: null, valid_from: '2026-01-01' }],
+    balance: 1_850_000,
+    balance_snapshots: [],
+    rates: [{ rate_monthly_bp: 425, valid_from: '2026-01-01' }],
+    ...extra,
+  },
+});
+
+let paymentNo = 0;
+/** A payment of the item named by its reference; null amount marks it paid. */
+export function paid(ref: string, paid_on: string, amount: number | null, kind?: Payment['kind']): Payment {
+  const key = parseItemRef(ref);
+  return {
+    id: `p${++paymentNo}`,
+    target_type: key.kind === 'card' ? 'statement' : key.kind === 'overdraft' ? 'overdraft' : 'obligation_item',
+    target_id: itemId(key),
+    paid_on,
+    kind: kind ?? (amount === null ? 'mark_paid' : 'other'),
+    amount,
+  };
+}
+
+export const portfolio = (p: Portfolio): Portfolio => p;
