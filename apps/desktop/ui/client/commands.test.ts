@@ -1,5 +1,10 @@
 import { describe, expect, it } from 'vitest';
-import { confirmRecoveryKeySaved, exportBackup, revealRecoveryKey, saveTemplateFile } from './commands';
+import {
+  confirmRecoveryKeySaved,
+  exportBackup,
+  revealRecoveryKey,
+  saveTemplateFile,
+} from './commands';
 import type { CommandCall } from './invoke';
 
 describe('thin host callers', () => {

@@ -11,7 +11,11 @@ export async function confirmRecoveryKeySaved(call: CommandCall = hostCommand): 
   await call('recovery_confirm_saved');
 }
 
-export async function saveTemplateFile(path: string, metin: string, call: CommandCall = hostCommand): Promise<void> {
+export async function saveTemplateFile(
+  path: string,
+  metin: string,
+  call: CommandCall = hostCommand,
+): Promise<void> {
   await call('sablon_kaydet', { path, metin });
 }
 

@@ -75,7 +75,9 @@ describe('invokeCommand', () => {
     const bridge = () => {
       throw new TypeError('bad');
     };
-    await expect(invokeCommand('vault_open', {}, { bridge })).rejects.toMatchObject({ code: 'unknown' });
+    await expect(invokeCommand('vault_open', {}, { bridge })).rejects.toMatchObject({
+      code: 'unknown',
+    });
     await expect(invokeCommand('vault_open')).rejects.toMatchObject({ code: 'unknown' });
   });
 });

@@ -12,7 +12,8 @@ export const VAULT_ERROR_TEXTS = {
   db_plaintext: 'Veri dosyası şifreli değil; güvenlik için açılmadı. Destekle iletişime geçin.',
   no_sqlcipher: 'Şifreleme bileşeni eksik; güvenlik için veri açılmadı. Uygulamayı yeniden kurun.',
   db_key_wrong: 'Veri dosyası bu anahtarla açılmadı.',
-  db_missing: 'Veri dosyası bulunamadı. Bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.',
+  db_missing:
+    'Veri dosyası bulunamadı. Bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.',
   db_too_new: 'Veri dosyası daha yeni bir Pelundo sürümüyle kaydedilmiş. Uygulamayı güncelleyin.',
   db: 'Veri dosyası okunurken ya da yazılırken hata oluştu.',
   device_key_failed: 'Bu Windows oturumu anahtarı açamadı. Kurtarma anahtarıyla açabilirsiniz.',
@@ -26,7 +27,8 @@ export const VAULT_ERROR_TEXTS = {
   payments_delete_forbidden: 'Ödeme kayıtları silinemez; düzeltme için ters kayıt girin.',
   invalid_input: 'Kayıt biçimi geçersiz.',
   crypto: 'Şifreleme işlemi tamamlanamadı.',
-  payments_modify_forbidden: 'Kaydedilmiş bir ödeme değiştirilemez; düzeltme için ters kayıt girin.',
+  payments_modify_forbidden:
+    'Kaydedilmiş bir ödeme değiştirilemez; düzeltme için ters kayıt girin.',
   in_use: 'Pelundo başka bir pencerede açık. O pencereyi kullanın ya da kapatıp yeniden deneyin.',
   recovery_key_hidden:
     "Kurtarma anahtarı güvenlik için bir daha gösterilmez. Kaybettiyseniz Ayarlar'dan yenileyin.",

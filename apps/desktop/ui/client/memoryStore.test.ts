@@ -52,7 +52,9 @@ describe('demonstration portfolio', () => {
     expect(bills).toHaveLength(25);
     const elektrik = bills.filter((b) => b.id.startsWith('ornek-elektrik-'));
     const su = bills.filter((b) => b.id.startsWith('ornek-su-'));
-    expect(elektrik.map((b) => b.id)).toEqual(Array.from({ length: 12 }, (_, i) => `ornek-elektrik-${i}`));
+    expect(elektrik.map((b) => b.id)).toEqual(
+      Array.from({ length: 12 }, (_, i) => `ornek-elektrik-${i}`),
+    );
     expect(su).toHaveLength(13);
     expect(elektrik[0]).toMatchObject({ paid_on: '2025-11-18', amount: 160_000, kind: 'other' });
     // 2026-01-18 was a Sunday: paid on Monday.
@@ -65,7 +67,11 @@ describe('demonstration portfolio', () => {
   it('survives the trip through vault records', () => {
     const back = fromRecords(toRecords(data));
     expect(back.labels).toEqual(data.labels);
-    expect(back.portfolio.cards?.map((c) => c.account.source_id).sort()).toEqual(['bonus', 'is', 'sahsi']);
+    expect(back.portfolio.cards?.map((c) => c.account.source_id).sort()).toEqual([
+      'bonus',
+      'is',
+      'sahsi',
+    ]);
     expect(back.portfolio.obligations).toHaveLength(9);
   });
 });

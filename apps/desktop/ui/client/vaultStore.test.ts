@@ -23,7 +23,10 @@ const writes = (host: ReturnType<typeof fakeHost>) =>
   host.log
     .filter((c) => c.command === 'records_write')
     .map((c) => {
-      const { upserts, deletes } = c.args as { upserts: { entity: string; id: string }[]; deletes: unknown[] };
+      const { upserts, deletes } = c.args as {
+        upserts: { entity: string; id: string }[];
+        deletes: unknown[];
+      };
       return { upserts: upserts.map((u) => `${u.entity}/${u.id}`), deletes };
     });
 
@@ -48,7 +51,10 @@ describe('vault store', () => {
   it('rejects the load with the VaultError of the failing step and retries nothing', async () => {
     const host = fakeHost();
     host.failNext('vault_open', 'in_use');
-    await expect(createVaultStore(host.call).load()).rejects.toMatchObject({ name: 'VaultError', code: 'in_use' });
+    await expect(createVaultStore(host.call).load()).rejects.toMatchObject({
+      name: 'VaultError',
+      code: 'in_use',
+    });
     expect(commands(host)).toEqual(['vault_status', 'vault_create', 'vault_open']);
   });
 
@@ -131,7 +137,11 @@ describe('device-local values', () => {
     expect(await store.yerel.oku('hic')).toBeNull();
     await store.yerel.yaz('bos', null);
     expect(await store.yerel.oku('bos')).toBeNull();
-    expect(host.records.get('yerel|bos')).toEqual({ entity: 'yerel', id: 'bos', data: { v: null } });
+    expect(host.records.get('yerel|bos')).toEqual({
+      entity: 'yerel',
+      id: 'bos',
+      data: { v: null },
+    });
   });
 
   it('writes one upsert, reads back without the host, and survives every save', async () => {
@@ -146,7 +156,8 @@ describe('device-local values', () => {
 
     await store.save(data([bill('a', 1)]));
     await store.save(data([]));
-    for (const w of writes(host)) expect(w.deletes).not.toContainEqual(expect.objectContaining({ entity: 'yerel' }));
+    for (const w of writes(host))
+      expect(w.deletes).not.toContainEqual(expect.objectContaining({ entity: 'yerel' }));
     expect(await store.yerel.oku('eski')).toBe(1);
     expect(await store.yerel.oku('oturum')).toEqual({ a: [1, 'x'], b: 2 });
     expect(host.records.has('yerel|eski')).toBe(true);

@@ -7,7 +7,11 @@ import { DESKTOP_KIND, type DataStore } from './store';
 const LOCAL = 'yerel';
 
 function canonical(record: StoredRecord): StoredRecord {
-  return { entity: record.entity, id: record.id, data: JSON.parse(canonicalJson(record.data)) as JsonObject };
+  return {
+    entity: record.entity,
+    id: record.id,
+    data: JSON.parse(canonicalJson(record.data)) as JsonObject,
+  };
 }
 
 // The store of the desktop window. It remembers the records the vault holds (as last read

@@ -24,7 +24,16 @@ function obligation(
   count: number | null,
   extra: Partial<Obligation> = {},
 ): Obligation {
-  return { id, kind, source_id: 'bank', amount: TL(amount), first_date, frequency: 'monthly', count, ...extra };
+  return {
+    id,
+    kind,
+    source_id: 'bank',
+    amount: TL(amount),
+    first_date,
+    frequency: 'monthly',
+    count,
+    ...extra,
+  };
 }
 
 // The last occurrences of a monthly bill before today, each paid on its (business-day) due date.
@@ -81,7 +90,9 @@ export function demoData(): AppData {
             source_id: 'sahsi',
             limit: TL(60_000),
             parent_card_id: null,
-            terms: [{ statement_day: 12, due_rule: 'offset_days', due_value: 10, valid_from: null }],
+            terms: [
+              { statement_day: 12, due_rule: 'offset_days', due_value: 10, valid_from: null },
+            ],
             statements: [
               {
                 id: 'sahsi-2026-11',
@@ -100,7 +111,9 @@ export function demoData(): AppData {
             source_id: 'bonus',
             limit: null,
             parent_card_id: null,
-            terms: [{ statement_day: 10, due_rule: 'offset_days', due_value: 10, valid_from: null }],
+            terms: [
+              { statement_day: 10, due_rule: 'offset_days', due_value: 10, valid_from: null },
+            ],
             statements: [],
           },
         },
@@ -127,7 +140,14 @@ export function demoData(): AppData {
           account: {
             source_id: 'kmh',
             tax_profile: 'individual',
-            terms: [{ charge_frequency: 'monthly', charge_day: 1, anchor_month: null, valid_from: '2026-01-01' }],
+            terms: [
+              {
+                charge_frequency: 'monthly',
+                charge_day: 1,
+                anchor_month: null,
+                valid_from: '2026-01-01',
+              },
+            ],
             balance: TL(18_500),
             balance_snapshots: [],
             rates: [{ rate_monthly_bp: 425, valid_from: null }],
@@ -164,8 +184,14 @@ export function demoData(): AppData {
           debt: { id: 'ayse', unit: 'TRY', principal: TL(10_000), open_ended: true },
           payments: [{ paid_on: '2026-10-15', amount: TL(2_000) }],
         },
-        { owner_id: 'kisisel', debt: { id: 'dolar', unit: 'USD', principal: 500_00, open_ended: true } },
-        { owner_id: 'kisisel', debt: { id: 'altin', unit: 'XAU_G', principal: 20_000, open_ended: true } },
+        {
+          owner_id: 'kisisel',
+          debt: { id: 'dolar', unit: 'USD', principal: 500_00, open_ended: true },
+        },
+        {
+          owner_id: 'kisisel',
+          debt: { id: 'altin', unit: 'XAU_G', principal: 20_000, open_ended: true },
+        },
       ],
       fx_rates: [
         { unit: 'USD', rate_try: TL(41.5), as_of: '2026-11-13', source: 'user' },
@@ -177,12 +203,28 @@ export function demoData(): AppData {
           '2025-11-18',
           [1_600, 1_950, 2_240, 2_310, 2_080, 1_720, 1_450, 1_380, 1_620, 1_890, 1_760, 1_540],
         ),
-        ...billPayments('su', '2025-11-08', [380, 395, 410, 400, 390, 420, 445, 460, 470, 455, 430, 1_150, 1_210]),
+        ...billPayments(
+          'su',
+          '2025-11-08',
+          [380, 395, 410, 400, 390, 420, 445, 460, 470, 455, 430, 1_150, 1_210],
+        ),
       ],
     },
     labels: {
-      is: { name: 'İş Kartı', ...bank.ziraat, last4: '4821', program: 'Bankkart', network: 'mastercard' },
-      sahsi: { name: 'Şahsi Kart', ...bank.yapikredi, last4: '9064', program: 'World', network: 'visa' },
+      is: {
+        name: 'İş Kartı',
+        ...bank.ziraat,
+        last4: '4821',
+        program: 'Bankkart',
+        network: 'mastercard',
+      },
+      sahsi: {
+        name: 'Şahsi Kart',
+        ...bank.yapikredi,
+        last4: '9064',
+        program: 'World',
+        network: 'visa',
+      },
       bonus: { name: 'Bonus', ...bank.garanti, last4: '2387', program: 'Bonus', network: 'troy' },
       kredi: { name: 'İhtiyaç Kredisi' },
       elektrik: { name: 'Elektrik' },
