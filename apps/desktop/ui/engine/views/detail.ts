@@ -1,0 +1,507 @@
+// The detail of one record: information rows, what to add next, the next payment, the card's
+// limit view, and its payment and statement histories.
+import { fullText, percentText, shortDateText, unitAmountText, type AmountStatus } from '../core';
+import {
+  currentCardItem,
+  dueRuleForMonth,
+  isSupplementary,
+  limitUsage,
+  termsForMonth,
+} from '../cards';
+import { networkName } from '../catalog';
+import { loanPaidCount, loanView } from '../loans';
+import type { AppData, Label, RateRow, StatementHistoryEntry } from '../model';
+import { balanceAt } from '../overdraft';
+import { isItemPaid, paymentKindName } from '../payments';
+import { personalDebtView, rateText } from '../personal';
+import { rateInForce } from '../portfolio';
+import type { CalcContext } from '../rules';
+import { answers, type Answers } from './overview';
+import { isReflected } from './rows';
+import { recordTargets, reviewedPayments } from './targets';
+
+export interface InfoRow {
+  label: string;
+  value: string;
+}
+
+export interface NextPayment {
+  item_ref: string;
+  amount: number | null;
+  status: AmountStatus;
+  due: string | null;
+  overdue: boolean;
+  minimum?: number | null;
+  minimumStatus?: AmountStatus;
+}
+
+export interface HistoryRow {
+  id: string;
+  iso: string;
+  date: string;
+  label: string;
+  amount: string | null;
+  muted: boolean;
+  markPaid?: boolean;
+}
+
+export interface StatementHistoryRow {
+  iso: string | null;
+  donem: string;
+  amount: string | null;
+  minimum: string | null;
+  due: string | null;
+  not: string;
+  eski: boolean;
+}
+
+export interface LimitView {
+  limit: string | null;
+  debt: string | null;
+  available: string | null;
+  over: string | null;
+  used: number | null;
+  usedText: string;
+  note: string;
+  supplementary: boolean;
+}
+
+export type Suggestion = { text: string; action: 'rate' | 'edit' | 'statement' | 'limit' };
+export type EditKind =
+  'card' | 'overdraft' | 'loan' | 'personal_debt' | 'cheque' | 'recurring' | 'installment';
+
+export interface DetailModel {
+  ref: string;
+  name: string;
+  typeLabel: string;
+  label: Label | null;
+  archived: boolean;
+  next: NextPayment | null;
+  nextNote: string | null;
+  history: HistoryRow[];
+  info: InfoRow[];
+  suggestion: Suggestion | null;
+  lastUpdate: string | null;
+  ekstreGecmisi: StatementHistoryRow[] | null;
+  canStatement: boolean;
+  canRate: boolean;
+  isLoan: boolean;
+  limit: LimitView | null;
+  editKind: EditKind;
+}
+
+const NOT_ENTERED = 'Eklenmedi';
+const FREQUENCY_NAMES: Record<string, string> = {
+  weekly: 'Haftalık',
+  monthly: 'Aylık',
+  quarterly: '3 ayda bir',
+  yearly: 'Yıllık',
+};
+const OBLIGATION_TYPES: Record<string, string> = {
+  installment: 'Taksit',
+  recurring: 'Düzenli ödeme',
+  cheque: 'Çek',
+  note: 'Senet',
+};
+
+const monthlyRate = (row: { rate_monthly_bp: number } | null) =>
+  row ? `Aylık ${percentText(row.rate_monthly_bp)}` : NOT_ENTERED;
+const estimatedText = (amount: number, status: string) => fullText(amount, status !== 'exact');
+const dayOf = (date: string) => date.slice(0, 10);
+
+function latestNotAfter(
+  dates: readonly (string | null | undefined)[],
+  today: string,
+): string | null {
+  let best: string | null = null;
+  for (const d of dates) if (d && d <= today && (!best || d > best)) best = d;
+  return best;
+}
+
+const ratesOf = (rows: readonly (RateRow | { valid_from: string })[] | undefined) =>
+  (rows ?? []).map((r) => r.valid_from);
+
+/** The statement history of a main card: entries of its label, then statements never logged. */
+export function statementHistory(
+  entries: readonly StatementHistoryEntry[],
+  statements: readonly {
+    period_end: string | null;
+    statement_amount: number;
+    minimum_amount: number | null;
+    due_date: string | null;
+    entered_by: string;
+  }[],
+): StatementHistoryRow[] {
+  const rows: { row: StatementHistoryRow; order: number }[] = entries.map((e, i) => {
+    const same = (other: StatementHistoryEntry) =>
+      e.period_end != null && other.period_end === e.period_end;
+    const earlier = entries.slice(0, i).some(same);
+    return {
+      order: i,
+      row: {
+        iso: e.period_end,
+        donem: e.period_end ? shortDateText(e.period_end) : 'Tarihsiz',
+        amount: e.statement_amount == null ? null : fullText(e.statement_amount),
+        minimum: e.minimum_amount == null ? null : fullText(e.minimum_amount),
+        due: e.due_date ? shortDateText(e.due_date) : null,
+        not: `${earlier ? 'Düzeltme · ' : ''}${shortDateText(dayOf(e.entered_at))} girildi`,
+        eski: entries.slice(i + 1).some(same),
+      },
+    };
+  });
+  const logged = new Set(entries.map((e) => e.period_end));
+  statements.forEach((s, i) => {
+    if (logged.has(s.period_end)) return;
+    rows.push({
+      order: entries.length + i,
+      row: {
+        iso: s.period_end,
+        donem: s.period_end ? shortDateText(s.period_end) : 'Tarihsiz',
+        amount: fullText(s.statement_amount),
+        minimum: s.minimum_amount == null ? null : fullText(s.minimum_amount),
+        due: s.due_date ? shortDateText(s.due_date) : null,
+        not: s.entered_by === 'import' ? 'İçe aktarıldı' : 'Girildi',
+        eski: false,
+      },
+    });
+  });
+  return rows
+    .sort((a, b) => {
+      const x = a.row.iso;
+      const y = b.row.iso;
+      if (x !== y) return x === null ? 1 : y === null ? -1 : x > y ? -1 : 1;
+      return b.order - a.order;
+    })
+    .map((r) => r.row);
+}
+
+function paymentHistory(a: Answers, id: string): HistoryRow[] {
+  const targets = recordTargets(a.look, id);
+  return reviewedPayments(a.look.payments.filter((p) => targets.has(p.target_id)))
+    .reverse()
+    .map(({ payment: p, reversed }) => {
+      const row: HistoryRow = {
+        id: p.id,
+        iso: p.paid_on,
+        date: shortDateText(p.paid_on),
+        label: paymentKindName(p.kind) + (reversed ? ' · geri alındı' : ''),
+        amount: p.amount == null ? null : fullText(p.amount),
+        muted: p.kind === 'reversal' || reversed,
+      };
+      if (p.kind === 'mark_paid') row.markPaid = true;
+      return row;
+    });
+}
+
+function nextOf(a: Answers, id: string): NextPayment | null {
+  const { look } = a;
+  const overdue = a.agenda.overdue.find((o) => o.ref === id);
+  if (overdue) {
+    return {
+      item_ref: overdue.item_ref,
+      amount: overdue.amount,
+      status: overdue.status,
+      due: overdue.due_date,
+      overdue: true,
+    };
+  }
+  for (const m of a.months) {
+    for (const p of m.parts) {
+      if (p.ref !== id || !p.item_ref || !p.due_date || p.due_date < look.ctx.today) continue;
+      if (p.note === 'reflected_on_card' || isItemPaid(p, look.payments)) continue;
+      return {
+        item_ref: p.item_ref,
+        amount: p.remaining,
+        status: p.status,
+        due: p.due_date,
+        overdue: false,
+      };
+    }
+  }
+  return null;
+}
+
+export function detailFrom(a: Answers, id: string): DetailModel | null {
+  const { look } = a;
+  const { ctx, portfolio } = look;
+  const today = ctx.today;
+  const label = look.labels[id] ?? null;
+  const info: InfoRow[] = [];
+  if (label?.bank) info.push({ label: 'Banka', value: label.bank });
+  if (label?.last4) info.push({ label: 'Son 4 hane', value: label.last4 });
+  info.push({ label: 'Profil', value: look.ownerName(id) });
+
+  const base = {
+    ref: id,
+    name: look.name(id),
+    label,
+    archived: label?.archived === true,
+    nextNote: null as string | null,
+    ekstreGecmisi: null as StatementHistoryRow[] | null,
+    canStatement: false,
+    canRate: false,
+    isLoan: false,
+    limit: null as LimitView | null,
+  };
+  const dates: (string | null | undefined)[] = [label?.updated_at];
+  let suggestion: Suggestion | null = null;
+  const suggest = (s: Suggestion | null) => {
+    if (!suggestion) suggestion = s;
+  };
+  const finish = (
+    rest: Pick<DetailModel, 'typeLabel' | 'next' | 'history' | 'editKind'> & Partial<DetailModel>,
+  ): DetailModel => {
+    const last = latestNotAfter(dates, today);
+    return { ...base, info, suggestion, lastUpdate: last ? shortDateText(last) : null, ...rest };
+  };
+
+  const card = look.cards.get(id);
+  if (card) {
+    const account = look.effective(id)!;
+    const supplementary = isSupplementary(account);
+    const month = today.slice(0, 7);
+    const accounts = (portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
+    if (supplementary)
+      info.push({ label: 'Ana kart', value: look.name(account.parent_card_id as string) });
+    if (label?.program) info.push({ label: 'Program', value: label.program });
+    const network = label?.network ? networkName(label.network) : undefined;
+    if (network) info.push({ label: 'Kart ağı', value: network });
+    const commercial = account.tax_profile === 'commercial';
+    info.push({ label: 'Tür', value: commercial ? 'Ticari' : 'Kişisel' });
+    info.push({
+      label: 'Limit',
+      value: account.limit == null ? NOT_ENTERED : fullText(account.limit),
+    });
+    const terms = termsForMonth(account, month);
+    info.push({
+      label: 'Kesim günü',
+      value: terms ? `Her ayın ${terms.statement_day}. günü` : NOT_ENTERED,
+    });
+    const rule = dueRuleForMonth(account, month);
+    info.push({
+      label: 'Son ödeme',
+      value: !rule
+        ? NOT_ENTERED
+        : rule.due_rule === 'offset_days'
+          ? `Kesimden ${rule.due_value} gün sonra`
+          : `Sonraki ayın ${rule.due_value}. günü`,
+    });
+    info.push({
+      label: 'Asgari oranı',
+      value:
+        account.min_payment_bp != null
+          ? percentText(account.min_payment_bp)
+          : commercial
+            ? NOT_ENTERED
+            : 'Yasal oran',
+    });
+    const rate = rateInForce(card.rates ?? [], today);
+    info.push({ label: 'Faiz oranı', value: monthlyRate(rate) });
+    dates.push(...ratesOf(card.rates), ...(account.statements ?? []).map((s) => s.period_end));
+    dates.push(...(account.balance_snapshots ?? []).map((s) => s.as_of));
+
+    if (!rate) suggest({ text: 'Faiz oranını ekle', action: 'rate' });
+    if (commercial && account.min_payment_bp == null)
+      suggest({ text: 'Asgari oranını ekle', action: 'edit' });
+    if (!supplementary && (account.statements ?? []).length === 0)
+      suggest({ text: 'Ekstreyi ekle', action: 'statement' });
+    if (!supplementary && account.limit == null)
+      suggest({ text: 'Limitini ekle', action: 'limit' });
+
+    const item = currentCardItem(portfolio, card, ctx, a.gaps.get(id));
+    const next: NextPayment | null = item
+      ? {
+          item_ref: item.item_ref,
+          amount: item.remaining,
+          status: item.status,
+          due: item.due_date,
+          overdue: item.due_date !== null && item.due_date < today && item.remaining !== null,
+          minimum: item.minimum_remaining,
+          minimumStatus: item.minimum_status,
+        }
+      : null;
+    const usage = limitUsage(account, ctx, look.payments, accounts);
+    const est = usage.status !== 'exact';
+    const limit: LimitView = {
+      limit: usage.limit == null ? null : fullText(usage.limit),
+      debt: usage.debt == null ? null : fullText(usage.debt, est),
+      available: usage.available == null ? null : fullText(usage.available, est),
+      over: usage.over_limit ? fullText(usage.over_limit, est) : null,
+      used: usage.used_bp == null ? null : Math.min(usage.used_bp / 10000, 1),
+      usedText: usage.used_bp == null ? '' : `%${Math.round(usage.used_bp / 100)} dolu`,
+      note:
+        usage.basis === 'supplementary'
+          ? 'Ana kartın limitini paylaşır'
+          : usage.basis === 'current_debt'
+            ? `Girdiğin güncel borca göre (${shortDateText(usage.as_of as string)}); sonraki ödemeler düşüldü`
+            : usage.basis === 'statement'
+              ? 'Son ekstreye göre; ekstreden sonraki harcamalar dahil değil'
+              : 'Borç bilinmiyor; ekstreyi ya da güncel borcu gir',
+      supplementary,
+    };
+    return finish({
+      typeLabel: 'Kart',
+      next,
+      nextNote: next ? null : 'Yaklaşan ödeme yok',
+      history: paymentHistory(a, id),
+      editKind: 'card',
+      canStatement: !supplementary,
+      canRate: true,
+      limit,
+      ekstreGecmisi: supplementary
+        ? null
+        : statementHistory(label?.ekstreler ?? [], card.account.statements ?? []),
+    });
+  }
+
+  const plainNext = (openEnded = false) => {
+    const next = nextOf(a, id);
+    return { next, nextNote: next ? null : openEnded ? 'Vadesiz' : 'Yaklaşan ödeme yok' };
+  };
+
+  const od = look.overdrafts.get(id);
+  if (od) {
+    const { account } = od;
+    info.push({ label: 'Kullanılan tutar', value: fullText(balanceAt(account, today).amount) });
+    const last = [...(account.terms ?? [])]
+      .sort((x, y) => (x.valid_from < y.valid_from ? -1 : x.valid_from > y.valid_from ? 1 : 0))
+      .at(-1);
+    info.push({
+      label: 'Faiz kesildiği gün',
+      value: last
+        ? `${last.charge_frequency === 'quarterly' ? '3 ayda bir' : 'Her ay'}, ayın ${last.charge_day}. günü`
+        : NOT_ENTERED,
+    });
+    const rate = rateInForce(account.rates ?? [], today);
+    info.push({ label: 'Faiz oranı', value: monthlyRate(rate) });
+    dates.push(...ratesOf(account.rates), ...(account.balance_snapshots ?? []).map((s) => s.as_of));
+    if (!rate) suggest({ text: 'Faiz oranını ekle', action: 'rate' });
+    return finish({
+      typeLabel: 'Hesap (KMH)',
+      ...plainNext(),
+      history: paymentHistory(a, id),
+      editKind: 'overdraft',
+      canRate: true,
+    });
+  }
+
+  const loan = look.loans.get(id);
+  if (loan) {
+    const paid = loanPaidCount(loan, look.payments);
+    const view = loanView({ ...loan, paid_count: paid }, ctx);
+    const current = view.current;
+    const remaining = view.remaining_principal;
+    info.push({
+      label: 'Çekilen tutar',
+      value: loan.principal == null ? NOT_ENTERED : fullText(loan.principal),
+    });
+    info.push({
+      label: 'Taksit tutarı',
+      value: current.amount == null ? NOT_ENTERED : estimatedText(current.amount, current.status),
+    });
+    info.push({ label: 'Taksitler', value: `${paid} / ${loan.count} ödendi` });
+    info.push({
+      label: 'Kalan borç',
+      value:
+        remaining.amount == null
+          ? 'kalan eksik'
+          : estimatedText(remaining.amount, remaining.status),
+    });
+    const rate = rateInForce(loan.rates ?? [], today);
+    info.push({ label: 'Faiz oranı', value: monthlyRate(rate) });
+    dates.push(
+      ...ratesOf(loan.rates),
+      ...(loan.balance_snapshots ?? []).map((s) => s.as_of),
+      loan.drawn_on,
+    );
+    if (!rate) suggest({ text: 'Faiz oranını ekle', action: 'rate' });
+    if (loan.principal == null) suggest({ text: 'Çekilen tutarı ekle', action: 'edit' });
+    return finish({
+      typeLabel: 'Kredi',
+      ...plainNext(),
+      history: paymentHistory(a, id),
+      editKind: 'loan',
+      canRate: true,
+      isLoan: true,
+    });
+  }
+
+  const ob = look.obligations.get(id);
+  if (ob) {
+    const dated = ob.kind === 'cheque' || ob.kind === 'note';
+    info.push({ label: 'Tutar', value: ob.amount == null ? NOT_ENTERED : fullText(ob.amount) });
+    if (ob.kind === 'recurring' && label?.category)
+      info.push({ label: 'Tür', value: label.category });
+    if (ob.kind === 'recurring' || ob.kind === 'installment') {
+      info.push({ label: 'Sıklık', value: FREQUENCY_NAMES[ob.frequency ?? 'monthly'] ?? '' });
+    }
+    if (ob.kind === 'installment' && ob.count != null)
+      info.push({ label: 'Taksit sayısı', value: String(ob.count) });
+    info.push({
+      label: dated ? 'Vade' : 'İlk tarih',
+      value: ob.first_date ? shortDateText(ob.first_date) : NOT_ENTERED,
+    });
+    if (ob.end_date) info.push({ label: 'Bitiş', value: shortDateText(ob.end_date) });
+    if (ob.source_id && look.labels[ob.source_id])
+      info.push({ label: 'Ödendiği yer', value: look.name(ob.source_id) });
+    if (ob.amount == null) suggest({ text: 'Tutarı ekle', action: 'edit' });
+    const reflected = isReflected(look, ob);
+    return finish({
+      typeLabel: OBLIGATION_TYPES[ob.kind] ?? 'Ödeme',
+      ...(reflected
+        ? { next: null, nextNote: 'Karta yansır; kartın ekstresiyle ödenir' }
+        : plainNext()),
+      history: paymentHistory(a, id),
+      editKind: dated ? 'cheque' : ob.kind === 'recurring' ? 'recurring' : 'installment',
+    });
+  }
+
+  const pd = look.debts.get(id);
+  if (pd) {
+    const { debt } = pd;
+    const view = personalDebtView(debt, pd.payments ?? [], portfolio.fx_rates ?? [], ctx);
+    const lira = debt.unit === 'TRY';
+    const unitText = (n: number) => (lira ? fullText(n) : unitAmountText(n, debt.unit));
+    if (debt.counterparty) info.push({ label: 'Kişi', value: debt.counterparty });
+    info.push({ label: 'Borç', value: unitText(debt.principal) });
+    info.push({ label: 'Kalan', value: unitText(view.remaining_unit) });
+    if (!lira) {
+      info.push({
+        label: 'TL karşılığı',
+        value: view.try_value == null ? 'Kur eksik' : `≈ ${fullText(view.try_value)}`,
+      });
+      const rate = rateText(portfolio, debt.unit, today);
+      info.push({
+        label: debt.unit === 'XAU_G' ? 'Kullanılan gram fiyatı' : 'Kullanılan kur',
+        value: rate ? rate + (view.stale ? ' · eski, güncelle' : '') : 'Kur girilmemiş',
+      });
+    }
+    info.push({ label: 'Vade', value: debt.open_ended ? 'Vadesiz' : `${debt.count ?? 0} taksit` });
+    info.push({
+      label: 'Faiz oranı',
+      value: debt.interest_rate_bp != null ? `Aylık ${percentText(debt.interest_rate_bp)}` : 'Yok',
+    });
+    const history = [...(pd.payments ?? [])]
+      .map((p, i) => ({ p, i }))
+      .sort((x, y) => (x.p.paid_on > y.p.paid_on ? -1 : x.p.paid_on < y.p.paid_on ? 1 : y.i - x.i))
+      .map(({ p, i }) => ({
+        id: p.id ?? `${p.paid_on}-${i}`,
+        iso: p.paid_on,
+        date: shortDateText(p.paid_on),
+        label: 'Ödeme',
+        amount: unitText(p.amount),
+        muted: false,
+      }));
+    return finish({
+      typeLabel: 'Kişiye borç',
+      ...plainNext(debt.open_ended),
+      history,
+      editKind: 'personal_debt',
+    });
+  }
+  return null;
+}
+
+export function detailModel(data: AppData, id: string, ctx: CalcContext): DetailModel | null {
+  return detailFrom(answers(data, ctx), id);
+}

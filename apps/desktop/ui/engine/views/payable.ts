@@ -1,0 +1,94 @@
+// What the payment form works on: the item named by a reference, with its payment target.
+import { addMonths, monthOf, type AmountStatus } from '../core';
+import { cardPeriodItem, statementTarget, statementsInMonth } from '../cards';
+import type { AppData, DebtUnit, Label, TargetType } from '../model';
+import { itemId, parseItemRef, targetTypeOf, type ItemKey } from '../model';
+import type { CalcContext } from '../rules';
+import { makeLookup } from './lookup';
+
+export interface PayableItemModel {
+  item_ref: string;
+  ref: string;
+  kind: string;
+  name: string;
+  label: Label | null;
+  due_date: string | null;
+  status: AmountStatus;
+  remaining: number | null;
+  minimum_remaining: number | null;
+  minimum_status: AmountStatus;
+  target_type: TargetType;
+  target_id: string;
+  unit?: DebtUnit;
+  debt_item_number?: number;
+}
+
+function candidateMonths(key: ItemKey, today: string): string[] {
+  if (key.kind === 'recurring' || key.kind === 'overdraft') {
+    const m = monthOf(key.date);
+    return [m, addMonths(m, 1), addMonths(m, -1)];
+  }
+  const first = addMonths(monthOf(today), -4);
+  return Array.from({ length: 18 }, (_, i) => addMonths(first, i));
+}
+
+export function findPayableItem(
+  data: AppData,
+  ctx: CalcContext,
+  ref: string,
+): PayableItemModel | null {
+  let key: ItemKey;
+  try {
+    key = parseItemRef(ref);
+  } catch {
+    return null;
+  }
+  const look = makeLookup(data, ctx);
+  if (key.kind === 'card') {
+    const account = look.effective(key.source_id);
+    if (!account) return null;
+    const item = cardPeriodItem(account, key.month, look.ctx, look.payments);
+    const statement = item.statement_id
+      ? statementsInMonth(account, key.month).find((s) => s.id === item.statement_id)
+      : undefined;
+    return {
+      item_ref: ref,
+      ref: key.source_id,
+      kind: 'card',
+      name: look.labels[key.source_id]?.name || key.source_id,
+      label: look.labels[key.source_id] ?? null,
+      due_date: item.due_date,
+      status: item.status,
+      remaining: item.remaining,
+      minimum_remaining: item.minimum_remaining,
+      minimum_status: item.minimum_status,
+      target_type: 'statement',
+      target_id: statement ? statementTarget(account, statement) : item.item_id,
+    };
+  }
+  for (const month of candidateMonths(key, look.ctx.today)) {
+    const part = look.monthView(month).parts.find((p) => p.item_ref === ref);
+    if (!part) continue;
+    const found: PayableItemModel = {
+      item_ref: ref,
+      ref: part.ref,
+      kind: part.kind,
+      name: look.labels[part.ref]?.name || part.ref,
+      label: look.labels[part.ref] ?? null,
+      due_date: part.due_date,
+      status: part.status,
+      remaining: part.remaining,
+      minimum_remaining: null,
+      minimum_status: 'unknown',
+      target_type: targetTypeOf(key),
+      target_id: itemId(key),
+    };
+    const debt = look.debts.get(part.ref);
+    if (debt) {
+      found.unit = debt.debt.unit;
+      if (key.kind === 'installment') found.debt_item_number = key.n;
+    }
+    return found;
+  }
+  return null;
+}
