@@ -195,6 +195,26 @@ describe('access rules over HTTP', () => {
     expect(second.status).toBe(403);
   });
 
+  it('lets the administrator remove a member, who then sees nothing of the unit', async () => {
+    const eren = await person('eren');
+    await invite(ali, unit, eren.email, 'duzenleyici');
+    expect(await eren.client.rest(`kayitlar?select=id&birim=eq.${unit}&id=eq.kart-1`)).toEqual([{ id: 'kart-1' }]);
+
+    await ali.client.rest(`uyelikler?birim=eq.${unit}&eposta=eq.${encodeURIComponent(eren.email)}`, {
+      method: 'DELETE',
+      tercih: minimal,
+    });
+    await ali.client.rest(`birimler?id=eq.${unit}`, {
+      method: 'PATCH',
+      body: JSON.stringify({ anahtar_surumu: 2 }),
+      tercih: minimal,
+    });
+    expect(await ali.client.rest(`birimler?select=anahtar_surumu&id=eq.${unit}`)).toEqual([{ anahtar_surumu: 2 }]);
+    for (const path of [`kayitlar?birim=eq.${unit}`, `uyelikler?kullanici=eq.${eren.id}`, `birimler?id=eq.${unit}`]) {
+      expect(await eren.client.rest(path), path).toEqual([]);
+    }
+  });
+
   it('keeps recovery packages private to their owner', async () => {
     expect(await ali.client.rest(`profil_kurtarma?select=kullanici&kullanici=eq.${ali.id}`)).toEqual([
       { kullanici: ali.id },
