@@ -9,6 +9,7 @@ import { createVaultStore } from '../client/vaultStore';
 import type { AppData } from '../engine/model/types';
 import { sample } from '../engine/state/fixture';
 import { trashRecord } from '../engine/state';
+import { itemId } from '../engine/model';
 import { AppProvider } from './AppProvider';
 import { useApp, type AppState } from './state';
 
@@ -207,5 +208,34 @@ describe('AppProvider', () => {
     }
     vi.spyOn(console, 'error').mockImplementation(() => {});
     expect(() => render(<Lost />)).toThrow('useApp AppProvider dışında');
+  });
+});
+
+describe('AppProvider shown data', () => {
+  it('plans a varying bill at its recent average', async () => {
+    const initial = sample();
+    initial.portfolio.obligations![1] = {
+      ...initial.portfolio.obligations![1],
+      first_date: '2026-08-05',
+      amount: 10_000,
+    };
+    initial.labels.fatura = { name: 'Elektrik', degisken: true };
+    initial.portfolio.payments = ['2026-09-07', '2026-10-05', '2026-11-05'].map((paid_on, i) => ({
+      id: `p${i}`,
+      target_type: 'obligation_item' as const,
+      target_id: itemId({
+        kind: 'recurring',
+        id: 'fatura',
+        date: `2026-${['09', '10', '11'][i]}-05`,
+      }),
+      paid_on,
+      kind: 'other' as const,
+      amount: [20_000, 30_000, 40_000][i],
+    }));
+    const state = await mount(testStore(initial));
+    expect(state().aktif.portfolio.obligations!.find((o) => o.id === 'fatura')!.amount).toBe(
+      30_000,
+    );
+    expect(state().data.portfolio.obligations!.find((o) => o.id === 'fatura')!.amount).toBe(10_000);
   });
 });

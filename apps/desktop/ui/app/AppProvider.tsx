@@ -21,7 +21,7 @@ import {
   type YazmaDenetimi,
 } from './state';
 import { useToday } from './useToday';
-import { withVariableBills } from './variableBills';
+import { withVariableBills } from '../engine/portfolio';
 
 type Yukleme = { durum: 'bekliyor' } | { durum: 'hata'; metin: string } | { durum: 'hazir' };
 
