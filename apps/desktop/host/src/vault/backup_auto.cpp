@@ -46,6 +46,22 @@ void prune(const Env& env, const fs::path& dir, std::string_view prefix) {
   for (std::size_t i = 0; i + keep < kind.size(); ++i) env.files.remove_quietly(kind[i].path);
 }
 
+// Temporary files of interrupted backups: hidden names of our own kinds, and the scratch
+// copies in tmp. Only this module writes either.
+void sweep_leftovers(const Env& env, const fs::path& vault_dir) {
+  std::error_code ec;
+  for (fs::directory_iterator it(vault_dir / kBackupDir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with('.') || !name.ends_with(".tmp")) continue;
+    for (std::string_view prefix : {kDailyPrefix, kBeforeRestorePrefix, kAfterRenewalPrefix})
+      if (std::string_view(name).substr(1).starts_with(prefix)) env.files.remove_quietly(it->path());
+  }
+  for (fs::directory_iterator it(vault_dir / kTmpDir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(".export.db.") || name.starts_with(".restore.db.")) env.files.remove_quietly(it->path());
+  }
+}
+
 bool any_entry_starts_with(const fs::path& dir, const std::string& prefix) {
   std::error_code ec;
   for (fs::directory_iterator it(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
@@ -58,6 +74,7 @@ bool any_entry_starts_with(const fs::path& dir, const std::string& prefix) {
 fs::path take_automatic_backup(const Env& env, VaultState& state, std::string_view prefix) {
   const fs::path dir = state.dir / kBackupDir;
   env.files.make_dirs(dir);
+  sweep_leftovers(env, state.dir);
   const fs::path target = free_name(dir, prefix, platform::utc_stamp(env.clock.now()));
   if (!state.open) throw VaultError(ErrorCode::locked);
   OpenVault& vault = *state.open;
@@ -68,6 +85,7 @@ fs::path take_automatic_backup(const Env& env, VaultState& state, std::string_vi
 
 void daily_automatic_backup(const Env& env, VaultState& state) noexcept {
   try {
+    sweep_leftovers(env, state.dir);
     const std::string day = std::string(kDailyPrefix) + platform::utc_stamp(env.clock.now()).substr(0, 8);
     if (any_entry_starts_with(state.dir / kBackupDir, day)) return;
     take_automatic_backup(env, state, kDailyPrefix);

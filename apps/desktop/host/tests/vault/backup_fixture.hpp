@@ -31,4 +31,11 @@ struct OpenVaultFixture : VaultFixture {
   std::vector<vault::StoredRecord> records() { return vault::list_records(state.open->db); }
 };
 
+// After a fork the child and the parent share the fake random stream; real names never
+// collide, so move the parent's stream on.
+inline void diverge(platform::RandomSource& random) {
+  std::uint8_t skip[64];
+  random.fill(skip);
+}
+
 }  // namespace tessarin::test
