@@ -9,6 +9,7 @@ import {
   setCardLimit,
   type CardForm,
 } from './cards';
+import { termsForMonth } from '../cards';
 import { sample } from './fixture';
 import { addPayment, undoPayment } from './payments';
 
@@ -181,6 +182,9 @@ describe('editCard', () => {
       { statement_day: 5, due_rule: 'offset_days', due_value: 10, valid_from: null },
       { statement_day: 5, due_rule: 'fixed_day', due_value: 20, valid_from: TODAY },
     ]);
+    const account = next.portfolio.cards![2].account;
+    expect(termsForMonth(account, '2026-11')?.due_value).toBe(20);
+    expect(termsForMonth(account, '2026-10')?.due_value).toBe(10);
     const again = editCard(next, 'k3', form({ due_rule: 'fixed_day', due_value: 25 }), TODAY);
     expect(again.portfolio.cards![2].account.terms.map((t) => t.due_value)).toEqual([10, 25]);
   });

@@ -1,5 +1,5 @@
 import { monthOf } from '../core';
-import { termsForMonth } from '../cards/terms';
+import { termsForMonth } from '../cards';
 import type {
   AppData,
   CardAccount,
