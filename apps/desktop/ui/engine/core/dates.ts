@@ -16,8 +16,19 @@ export interface YM {
   month: number;
 }
 
-const DATE_RE = /^(\d{4})-(\d{2})-(\d{2})$/;
-const MONTH_RE = /^(\d{4})-(\d{2})$/;
+// Texts are read character by character: these readers run for every date of every schedule.
+const DASH = 45;
+
+/** The value of `width` ASCII digits at `at`, or -1 when any of them is not a digit. */
+function digitsAt(text: string, at: number, width: number): number {
+  let n = 0;
+  for (let i = at; i < at + width; i++) {
+    const d = text.charCodeAt(i) - 48;
+    if (d < 0 || d > 9) return -1;
+    n = n * 10 + d;
+  }
+  return n;
+}
 
 export function isLeapYear(year: number): boolean {
   return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
@@ -28,53 +39,55 @@ export function daysInMonth(year: number, month: number): number {
   return month === 4 || month === 6 || month === 9 || month === 11 ? 30 : 31;
 }
 
+function validDate(text: unknown): text is DateText {
+  if (typeof text !== 'string' || text.length !== 10) return false;
+  if (text.charCodeAt(4) !== DASH || text.charCodeAt(7) !== DASH) return false;
+  const year = digitsAt(text, 0, 4);
+  const month = digitsAt(text, 5, 2);
+  const day = digitsAt(text, 8, 2);
+  return year >= 0 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+}
+
+const badDate = (text: unknown): RangeError => new RangeError(`geçersiz tarih: ${String(text)}`);
+
 export function parseDate(text: DateText): YMD {
-  const m = typeof text === 'string' ? DATE_RE.exec(text) : null;
-  if (m) {
-    const year = Number(m[1]);
-    const month = Number(m[2]);
-    const day = Number(m[3]);
-    if (month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month)) return { year, month, day };
-  }
-  throw new RangeError(`geçersiz tarih: ${String(text)}`);
+  if (!validDate(text)) throw badDate(text);
+  return { year: digitsAt(text, 0, 4), month: digitsAt(text, 5, 2), day: digitsAt(text, 8, 2) };
 }
 
 export function isDateText(text: unknown): text is DateText {
-  try {
-    parseDate(text as string);
-    return true;
-  } catch {
-    return false;
-  }
+  return validDate(text);
+}
+
+/** year × 12 + month − 1 of a valid month text, else -1. */
+function monthCount(text: unknown): number {
+  if (typeof text !== 'string' || text.length !== 7 || text.charCodeAt(4) !== DASH) return -1;
+  const year = digitsAt(text, 0, 4);
+  const month = digitsAt(text, 5, 2);
+  return year < 0 || month < 1 || month > 12 ? -1 : year * 12 + month - 1;
 }
 
 export function parseMonth(text: MonthText): YM {
-  const m = typeof text === 'string' ? MONTH_RE.exec(text) : null;
-  if (m) {
-    const year = Number(m[1]);
-    const month = Number(m[2]);
-    if (month >= 1 && month <= 12) return { year, month };
-  }
-  throw new RangeError(`geçersiz ay: ${String(text)}`);
+  const count = monthCount(text);
+  if (count < 0) throw new RangeError(`geçersiz ay: ${String(text)}`);
+  return { year: Math.floor(count / 12), month: (count % 12) + 1 };
 }
 
 export function isMonthText(text: unknown): text is MonthText {
-  try {
-    parseMonth(text as string);
-    return true;
-  } catch {
-    return false;
-  }
+  return monthCount(text) >= 0;
 }
 
 const pad = (n: number, width: number): string => String(n).padStart(width, '0');
 
+const TWO_DIGITS: readonly string[] = Array.from({ length: 100 }, (_, n) => pad(n, 2));
+const pad2 = (n: number): string => TWO_DIGITS[n] ?? pad(n, 2);
+
 export function formatMonth(year: number, month: number): MonthText {
-  return `${pad(year, 4)}-${pad(month, 2)}`;
+  return `${pad(year, 4)}-${pad2(month)}`;
 }
 
 export function formatDate(year: number, month: number, day: number): DateText {
-  return `${pad(year, 4)}-${pad(month, 2)}-${pad(day, 2)}`;
+  return `${pad(year, 4)}-${pad2(month)}-${pad2(day)}`;
 }
 
 // Proleptic Gregorian day count, using 400-year eras that start on 1 March.
@@ -89,8 +102,8 @@ function daysFromCivil(year: number, month: number, day: number): number {
 }
 
 export function dayNumber(date: DateText): number {
-  const { year, month, day } = parseDate(date);
-  return daysFromCivil(year, month, day);
+  if (!validDate(date)) throw badDate(date);
+  return daysFromCivil(digitsAt(date, 0, 4), digitsAt(date, 5, 2), digitsAt(date, 8, 2));
 }
 
 function checkWhole(n: number, what: string): void {
@@ -131,17 +144,23 @@ export function clampedDate(year: number, month: number, day: number): DateText 
 
 export function addMonths(month: MonthText, n: number): MonthText {
   checkWhole(n, 'ay sayısı');
-  const ym = parseMonth(month);
-  const count = ym.year * 12 + (ym.month - 1) + n;
+  const start = monthCount(month);
+  if (start < 0) throw new RangeError(`geçersiz ay: ${String(month)}`);
+  const count = start + n;
   const year = Math.floor(count / 12);
   return formatMonth(year, count - year * 12 + 1);
 }
 
 /** Same day n months later, lowered to the month's end; step from the first date with growing n. */
 export function addMonthsToDate(date: DateText, n: number): DateText {
-  const { day } = parseDate(date);
-  const ym = parseMonth(addMonths(monthOf(date), n));
-  return clampedDate(ym.year, ym.month, day);
+  if (!validDate(date)) throw badDate(date);
+  checkWhole(n, 'ay sayısı');
+  const count = digitsAt(date, 0, 4) * 12 + digitsAt(date, 5, 2) - 1 + n;
+  const year = Math.floor(count / 12);
+  const month = count - year * 12 + 1;
+  // Beyond four-digit years there is no month text to land on.
+  if (!(year >= 0 && year <= 9999)) throw new RangeError(`geçersiz ay: ${formatMonth(year, month)}`);
+  return clampedDate(year, month, digitsAt(date, 8, 2));
 }
 
 export function monthOf(date: DateText): MonthText {
