@@ -1,5 +1,5 @@
 // Due dates on weekends and public holidays move to the next day banks are open.
-import { dateFromDayNumber, dayNumber, type DateText } from '../core';
+import { dateFromDayNumber, dayNumber, isDateText, type DateText } from '../core';
 import type { CustomHoliday } from '../model';
 import type { CalcContext } from './context';
 import type { RulesPackage } from './types';
@@ -9,24 +9,58 @@ export const BUSINESS_DAY_SEARCH_LIMIT = 366;
 
 const weekdayOf = (day: number): number => (((day + 4) % 7) + 7) % 7;
 
-// `day` is the day number of `date`; rolling works on day numbers to avoid re-reading texts.
-function openOn(
-  date: DateText,
-  day: number,
-  rules: RulesPackage,
-  customHolidays: readonly CustomHoliday[],
-): boolean {
-  if (rules.weekend.includes(weekdayOf(day))) return false;
-  if (rules.holidays.some((h) => h.date === date && !h.half_day)) return false;
-  return !customHolidays.some((h) => h.date === date && h.closes_banks === true);
+/** A rules package's closed days in the form rolling asks about: weekday, then day number. */
+interface ClosedDays {
+  weekend: readonly boolean[];
+  holidays: ReadonlySet<number>;
+  /** full-day holidays whose date is not a valid date text; they can only match by text */
+  oddDates: ReadonlySet<unknown>;
 }
+
+// Only a package frozen through its holidays is cached: nothing can change it afterwards.
+const closedCache = new WeakMap<RulesPackage, ClosedDays>();
+
+function closedDays(rules: RulesPackage): ClosedDays | null {
+  const cached = closedCache.get(rules);
+  if (cached) return cached;
+  const weekend = rules.weekend;
+  const holidays = rules.holidays;
+  if (!Array.isArray(weekend) || !Array.isArray(holidays)) return null;
+  if (!holidays.every((h) => typeof h === 'object' && h !== null)) return null;
+  const days = new Set<number>();
+  const oddDates = new Set<unknown>();
+  for (const h of holidays) {
+    if (h.half_day) continue;
+    if (isDateText(h.date)) days.add(dayNumber(h.date));
+    else oddDates.add(h.date);
+  }
+  const closed = { weekend: [0, 1, 2, 3, 4, 5, 6].map((w) => weekend.includes(w)), holidays: days, oddDates };
+  const frozen =
+    Object.isFrozen(rules) &&
+    Object.isFrozen(weekend) &&
+    Object.isFrozen(holidays) &&
+    holidays.every((h) => Object.isFrozen(h));
+  if (frozen) closedCache.set(rules, closed);
+  return closed;
+}
+
+/** Open by the package alone (weekend and public holidays); `date` is the text of `day`. */
+function openByRules(day: number, date: DateText, rules: RulesPackage, closed: ClosedDays | null): boolean {
+  if (closed) return !closed.weekend[weekdayOf(day)] && !closed.holidays.has(day) && !closed.oddDates.has(date);
+  if (rules.weekend.includes(weekdayOf(day))) return false;
+  return !rules.holidays.some((h) => h.date === date && !h.half_day);
+}
+
+const openByUser = (date: DateText, customHolidays: readonly CustomHoliday[]): boolean =>
+  !customHolidays.some((h) => h.date === date && h.closes_banks === true);
 
 export function isBusinessDay(
   date: DateText,
   rules: RulesPackage,
   customHolidays: readonly CustomHoliday[] = [],
 ): boolean {
-  return openOn(date, dayNumber(date), rules, customHolidays);
+  const day = dayNumber(date);
+  return openByRules(day, date, rules, closedDays(rules)) && openByUser(date, customHolidays);
 }
 
 function roll(
@@ -36,9 +70,12 @@ function roll(
   customHolidays: readonly CustomHoliday[],
 ): DateText {
   let day = dayNumber(date);
+  const closed = closedDays(rules);
   for (let i = 0; i < BUSINESS_DAY_SEARCH_LIMIT; i++, day += step) {
+    // Weekends and public holidays are ruled out by day number before any text is made.
+    if (closed && (closed.weekend[weekdayOf(day)] || closed.holidays.has(day))) continue;
     const d = i === 0 ? date : dateFromDayNumber(day);
-    if (openOn(d, day, rules, customHolidays)) return d;
+    if (openByRules(day, d, rules, closed) && openByUser(d, customHolidays)) return d;
   }
   throw new RangeError(`iş günü bulunamadı: ${date}`);
 }

@@ -139,6 +139,29 @@ describe('business days', () => {
     }
   });
 
+  it('answers each package by its own holidays, also when one is changed after use', () => {
+    const monday = '2026-11-16';
+    const holiday = { date: monday, name: 'Ek tatil', half_day: false, source: '', checked: '' };
+    const frozenExtra = Object.freeze({ ...rules, holidays: Object.freeze([...rules.holidays, Object.freeze(holiday)]) });
+    const frozenHalf = Object.freeze({
+      ...rules,
+      holidays: Object.freeze([...rules.holidays, Object.freeze({ ...holiday, half_day: true })]),
+    });
+    expect(nextBusinessDay(monday, rules)).toBe(monday);
+    expect(nextBusinessDay(monday, frozenExtra)).toBe('2026-11-17');
+    expect(nextBusinessDay(monday, frozenHalf)).toBe(monday);
+    expect(isBusinessDay(monday, frozenExtra)).toBe(false);
+    expect(isBusinessDay(monday, rules)).toBe(true);
+    expect(previousBusinessDay(monday, frozenExtra)).toBe('2026-11-13');
+
+    const editable = { ...rules, holidays: [...rules.holidays], weekend: [...rules.weekend] };
+    expect(nextBusinessDay(monday, editable)).toBe(monday);
+    editable.holidays.push(holiday);
+    expect(nextBusinessDay(monday, editable)).toBe('2026-11-17');
+    editable.weekend = [0, 2, 6];
+    expect(nextBusinessDay(monday, editable)).toBe('2026-11-18');
+  });
+
   it('refuses malformed dates', () => {
     expect(() => isBusinessDay('2026-02-30', rules)).toThrow('geçersiz tarih: 2026-02-30');
   });
