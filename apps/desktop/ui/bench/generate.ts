@@ -1,7 +1,14 @@
 // A large, deterministic portfolio for benchmarks and whole-portfolio checks: cards with three
 // years of statements, loans, bills, cheques, personal debts, overdraft accounts and five years
 // of payments. The same seed always gives the same data.
-import { addDays, addMonths, addMonthsToDate, clampedDate, monthOf, parseMonth } from '../engine/core';
+import {
+  addDays,
+  addMonths,
+  addMonthsToDate,
+  clampedDate,
+  monthOf,
+  parseMonth,
+} from '../engine/core';
 import type {
   AppData,
   CardEntry,
@@ -59,7 +66,12 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
   const payments: Payment[] = [];
   const labels: Record<string, Label> = {};
   let paymentNo = 0;
-  const pay = (target_type: Payment['target_type'], target_id: string, paid_on: string, amount: number | null): void => {
+  const pay = (
+    target_type: Payment['target_type'],
+    target_id: string,
+    paid_on: string,
+    amount: number | null,
+  ): void => {
     if (paid_on > today || monthOf(paid_on) < since) return;
     payments.push({
       id: `pay-${++paymentNo}`,
@@ -78,9 +90,10 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
     const fixed = i % 3 === 0;
     const supplementary = i % 10 === 9;
     const statements: Statement[] = [];
-    const lastCutMonth = clampedDate(parseMonth(monthOf(today)).year, parseMonth(monthOf(today)).month, day) <= today
-      ? monthOf(today)
-      : addMonths(monthOf(today), -1);
+    const lastCutMonth =
+      clampedDate(parseMonth(monthOf(today)).year, parseMonth(monthOf(today)).month, day) <= today
+        ? monthOf(today)
+        : addMonths(monthOf(today), -1);
     // A few cards miss their latest statement, so the agenda has gaps to report.
     const missing = i % 7 === 3 ? 1 : 0;
     for (let k = nStatements - 1 + missing; k >= missing && !supplementary; k--) {
@@ -99,7 +112,8 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
       const target = itemId({ kind: 'card', source_id: id, month: monthOf(cut) });
       const roll = r.next();
       if (roll < 0.7) pay('statement', target, addDays(cut, r.int(3, 9)), amount);
-      else if (roll < 0.85) pay('statement', target, addDays(cut, r.int(3, 9)), Math.max(1, Math.round(amount / 5)));
+      else if (roll < 0.85)
+        pay('statement', target, addDays(cut, r.int(3, 9)), Math.max(1, Math.round(amount / 5)));
       else if (roll < 0.9) pay('statement', target, addDays(cut, 5), null);
     }
     cards.push({
@@ -119,7 +133,17 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
           },
         ],
         statements,
-        ...(i % 5 === 1 ? { balance_snapshots: [{ as_of: addDays(today, -3), amount: r.int(0, 2_000_000), entered_by: 'user' as const }] } : {}),
+        ...(i % 5 === 1
+          ? {
+              balance_snapshots: [
+                {
+                  as_of: addDays(today, -3),
+                  amount: r.int(0, 2_000_000),
+                  entered_by: 'user' as const,
+                },
+              ],
+            }
+          : {}),
       },
       ...(i % 2 === 0 ? { rates: [{ rate_monthly_bp: r.int(250, 450), valid_from: null }] } : {}),
     });
@@ -146,12 +170,25 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
         i % 9 === 8
           ? []
           : [
-              { rate_monthly_bp: r.int(150, 400), valid_from: addDays(first, -30), installment_amount: null },
+              {
+                rate_monthly_bp: r.int(150, 400),
+                valid_from: addDays(first, -30),
+                installment_amount: null,
+              },
               ...(i % 4 === 1
-                ? [{ rate_monthly_bp: r.int(150, 400), valid_from: addMonthsToDate(first, 6), installment_amount: null }]
+                ? [
+                    {
+                      rate_monthly_bp: r.int(150, 400),
+                      valid_from: addMonthsToDate(first, 6),
+                      installment_amount: null,
+                    },
+                  ]
                 : []),
             ],
-      balance_snapshots: i % 6 === 2 ? [{ as_of: addDays(today, -20), amount: Math.round(principal / 3), entered_by: 'bank' }] : [],
+      balance_snapshots:
+        i % 6 === 2
+          ? [{ as_of: addDays(today, -20), amount: Math.round(principal / 3), entered_by: 'bank' }]
+          : [],
       early_close_fee_bp: 100,
     };
     loans.push(loan);
@@ -169,7 +206,13 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
     const id = `obl-${i}`;
     const kind = (['installment', 'recurring', 'recurring', 'cheque', 'note'] as const)[i % 5];
     const onCard = kind === 'installment' && i % 2 === 0 && nCards > 0;
-    const first = kind === 'recurring' && i % 11 === 6 ? null : addMonthsToDate(clampedDate(2021, 11, r.int(1, 28)), r.int(0, 60));
+    // Cheques and notes are pending around today; purchases and bills started any time in five years.
+    const first =
+      kind === 'recurring' && i % 11 === 6
+        ? null
+        : kind === 'cheque' || kind === 'note'
+          ? addDays(today, r.int(-60, 150))
+          : addMonthsToDate(clampedDate(2021, 11, r.int(1, 28)), r.int(0, 60));
     const o: Obligation = {
       owner_id: 'kisisel',
       id,
@@ -179,18 +222,31 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
       first_date: first,
       frequency: 'monthly',
       count: kind === 'installment' ? r.int(3, 24) : kind === 'recurring' ? null : 1,
-      ...(kind === 'recurring' && i % 4 === 1 ? { end_date: addMonthsToDate(today, r.int(-6, 18)) } : {}),
+      ...(kind === 'recurring' && i % 4 === 1
+        ? { end_date: addMonthsToDate(today, r.int(-6, 18)) }
+        : {}),
     };
     obligations.push(o);
-    labels[id] = { name: `Ödeme ${i + 1}`, ...(kind === 'recurring' && i % 3 === 0 ? { degisken: true } : {}) };
+    labels[id] = {
+      name: `Ödeme ${i + 1}`,
+      ...(kind === 'recurring' && i % 3 === 0 ? { degisken: true } : {}),
+    };
     if (onCard || !first) continue;
     const limit = o.count ?? 1200;
     for (let k = 0; k < limit; k++) {
       const date = addMonthsToDate(first, k);
       if (date >= today || (o.end_date && date > o.end_date)) break;
-      const key = kind === 'recurring' ? ({ kind, id, date } as const) : ({ kind: 'installment', id, n: k + 1 } as const);
+      const key =
+        kind === 'recurring'
+          ? ({ kind, id, date } as const)
+          : ({ kind: 'installment', id, n: k + 1 } as const);
       const roll = r.next();
-      const amount = o.amount === null || roll < 0.1 ? null : kind === 'recurring' ? r.int(20_000, 300_000) : o.amount;
+      const amount =
+        o.amount === null || roll < 0.1
+          ? null
+          : kind === 'recurring'
+            ? r.int(20_000, 300_000)
+            : o.amount;
       if (roll < 0.95) pay('obligation_item', itemId(key), date, amount);
     }
   }
@@ -207,7 +263,13 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
     const debtPayments = [];
     for (let n = 1; n <= count && !open; n++) {
       const due = addMonthsToDate(first, n - 1);
-      if (due < today && r.next() < 0.8) debtPayments.push({ id: `${id}-pay-${n}`, paid_on: due, amount: installment, item_number: n });
+      if (due < today && r.next() < 0.8)
+        debtPayments.push({
+          id: `${id}-pay-${n}`,
+          paid_on: due,
+          amount: installment,
+          item_number: n,
+        });
     }
     personal_debts.push({
       owner_id: 'kisisel',
@@ -217,7 +279,14 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
         unit,
         principal: installment * count,
         open_ended: open,
-        ...(open ? {} : { installment_amount: installment, count, first_date: first, frequency: 'monthly' as const }),
+        ...(open
+          ? {}
+          : {
+              installment_amount: installment,
+              count,
+              first_date: first,
+              frequency: 'monthly' as const,
+            }),
         ...(i % 3 === 0 ? { interest_rate_bp: r.int(100, 500) } : {}),
       },
       payments: debtPayments,
@@ -235,11 +304,23 @@ export function generatePortfolio(options: GenerateOptions = {}): AppData {
         tax_profile: i % 2 === 0 ? 'individual' : 'commercial',
         terms: [
           i % 2 === 0
-            ? { charge_frequency: 'monthly', charge_day: r.int(1, 28), anchor_month: null, valid_from: '2021-01-01' }
-            : { charge_frequency: 'quarterly', charge_day: r.int(1, 28), anchor_month: r.int(1, 12), valid_from: '2021-01-01' },
+            ? {
+                charge_frequency: 'monthly',
+                charge_day: r.int(1, 28),
+                anchor_month: null,
+                valid_from: '2021-01-01',
+              }
+            : {
+                charge_frequency: 'quarterly',
+                charge_day: r.int(1, 28),
+                anchor_month: r.int(1, 12),
+                valid_from: '2021-01-01',
+              },
         ],
         balance: r.int(0, 5_000_000),
-        balance_snapshots: [{ as_of: addDays(today, -40), amount: r.int(0, 5_000_000), entered_by: 'bank' }],
+        balance_snapshots: [
+          { as_of: addDays(today, -40), amount: r.int(0, 5_000_000), entered_by: 'bank' },
+        ],
         rates: i === 4 ? [] : [{ rate_monthly_bp: r.int(300, 500), valid_from: '2021-01-01' }],
         charges: [],
       },

@@ -25,7 +25,11 @@ describe('adviseCard', () => {
       status: 'estimated',
     });
     const on12 = adviseCard(cards, { amount: 100_000, date: '2026-11-12' }, ctx, []);
-    expect(on12.best).toMatchObject({ statement_date: '2026-12-11', due_date: '2026-12-21', days: 39 });
+    expect(on12.best).toMatchObject({
+      statement_date: '2026-12-11',
+      due_date: '2026-12-21',
+      days: 39,
+    });
   });
 
   it('ranks by days, then free limit, then id', () => {
@@ -98,6 +102,8 @@ describe('adviseCard', () => {
 
   it('refuses a bad amount or date', () => {
     expect(() => adviseCard([], { amount: -1 }, ctx, [])).toThrow('amount negatif olamaz');
-    expect(() => adviseCard([], { amount: 1, date: '2026-02-30' }, ctx, [])).toThrow('geçersiz tarih: 2026-02-30');
+    expect(() => adviseCard([], { amount: 1, date: '2026-02-30' }, ctx, [])).toThrow(
+      'geçersiz tarih: 2026-02-30',
+    );
   });
 });

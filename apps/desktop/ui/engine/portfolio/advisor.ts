@@ -1,6 +1,14 @@
 // "Hangi kartla harcamalı?": the card whose next statement and due date leave the most days
 // before a purchase made on a given day has to be paid, among those with enough free limit.
-import { addMonths, amountText, checkAmount, daysBetween, monthOf, parseDate, type AmountStatus } from '../core';
+import {
+  addMonths,
+  amountText,
+  checkAmount,
+  daysBetween,
+  monthOf,
+  parseDate,
+  type AmountStatus,
+} from '../core';
 import {
   dueRuleForMonth,
   isSupplementary,
@@ -77,7 +85,9 @@ export function exclusionText(exclusion: Pick<AdviceExclusion, 'reason' | 'avail
 function cardTargets(card: CardAccount, today: string): string[] {
   const targets = sortedStatements(card).map((s) => statementTarget(card, s));
   for (let k = -1; k <= 2; k++) {
-    targets.push(itemId({ kind: 'card', source_id: card.source_id, month: addMonths(monthOf(today), k) }));
+    targets.push(
+      itemId({ kind: 'card', source_id: card.source_id, month: addMonths(monthOf(today), k) }),
+    );
   }
   return targets;
 }
@@ -143,6 +153,8 @@ export function adviseCard(
       status: usage.status,
     });
   }
-  options.sort((a, b) => b.days - a.days || b.available - a.available || byText(a.source_id, b.source_id));
+  options.sort(
+    (a, b) => b.days - a.days || b.available - a.available || byText(a.source_id, b.source_id),
+  );
   return { date, amount, options, best: options[0] ?? null, excluded };
 }

@@ -76,7 +76,14 @@ describe('dueList', () => {
   it('a card without any statement is due every period, amount unknown, and not counted overdue', () => {
     const p = { cards: [card('yeni')] };
     expect(dueList(p, ctx, ['2026-09'], []).due).toEqual([
-      { ref: 'yeni', kind: 'card', item_ref: 'card|yeni|2026-09', due_date: '2026-09-15', amount: null, status: 'unknown' },
+      {
+        ref: 'yeni',
+        kind: 'card',
+        item_ref: 'card|yeni|2026-09',
+        due_date: '2026-09-15',
+        amount: null,
+        status: 'unknown',
+      },
     ]);
     expect(todayAgenda(p, ctx).overdue).toEqual([]);
   });

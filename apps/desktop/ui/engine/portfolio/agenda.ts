@@ -43,7 +43,11 @@ export interface TodayAgenda {
   attention_count: number;
 }
 
-function scanDueList(scan: Scan, cardPeriods: readonly string[], months: readonly string[]): DueList {
+function scanDueList(
+  scan: Scan,
+  cardPeriods: readonly string[],
+  months: readonly string[],
+): DueList {
   const due: DueItem[] = [];
   const gaps: StatementGap[] = [];
   for (const entry of scan.portfolio.cards ?? []) {
@@ -64,7 +68,12 @@ function scanDueList(scan: Scan, cardPeriods: readonly string[], months: readonl
         });
       }
       if (item.basis !== 'statement' && item.statement_date !== null) {
-        gaps.push({ ref: account.source_id, period, item_ref: item.item_ref, cut: item.statement_date });
+        gaps.push({
+          ref: account.source_id,
+          period,
+          item_ref: item.item_ref,
+          cut: item.statement_date,
+        });
       }
     }
   }
@@ -117,16 +126,21 @@ export function todayAgenda(portfolio: Portfolio, ctx: CalcContext): TodayAgenda
     monthsBetween(addMonths(month, -2), monthOf(weekEnd)),
     monthsBetween(addMonths(month, -1), monthOf(weekEnd)),
   );
-  const due = list.due.sort((a, b) => byText(a.due_date, b.due_date) || byText(a.item_ref, b.item_ref));
+  const due = list.due.sort(
+    (a, b) => byText(a.due_date, b.due_date) || byText(a.item_ref, b.item_ref),
+  );
   const week = due.filter((d) => d.due_date >= today && d.due_date <= weekEnd);
   // The bank collects overdraft interest itself, and a card period of unknown amount is asked
   // for as a missing statement instead.
   const overdue = due.filter(
-    (d) => d.due_date < today && !(d.kind === 'card' && d.amount === null) && d.kind !== 'overdraft',
+    (d) =>
+      d.due_date < today && !(d.kind === 'card' && d.amount === null) && d.kind !== 'overdraft',
   );
 
   const inactive = new Set(
-    (portfolio.cards ?? []).filter((c) => c.account.inactive === true).map((c) => c.account.source_id),
+    (portfolio.cards ?? [])
+      .filter((c) => c.account.inactive === true)
+      .map((c) => c.account.source_id),
   );
   const latest = new Map<string, StatementGap>();
   for (const gap of list.gaps

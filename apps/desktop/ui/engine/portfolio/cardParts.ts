@@ -60,7 +60,8 @@ export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): Mon
     if (item.basis === 'none' && hasStatements) continue;
     if (item.statement_date !== null && item.due_date === null) {
       // The cut is known but not when it falls due: ask for it once, in the month after the cut.
-      if (k === -1) parts.push(cardPart(id, item.item_ref, null, null, null, 'unknown', item.verified_by));
+      if (k === -1)
+        parts.push(cardPart(id, item.item_ref, null, null, null, 'unknown', item.verified_by));
     } else if (item.due_date !== null && monthOf(item.due_date) === month) {
       parts.push(minimumPart(item));
     }
@@ -77,7 +78,15 @@ export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): Mon
     if (latestDue === null || view.due_date > latestDue) latestDue = view.due_date;
     if (monthOf(view.due_date) === month) {
       parts.push(
-        cardPart(id, null, view.due_date, view.minimum, view.minimum_remaining, view.minimum_status, view.verified_by),
+        cardPart(
+          id,
+          null,
+          view.due_date,
+          view.minimum,
+          view.minimum_remaining,
+          view.minimum_status,
+          view.verified_by,
+        ),
       );
     }
   }
@@ -127,7 +136,14 @@ export function cardTotalParts(scan: Scan, entry: CardEntry): TotalPart[] {
         at,
       ) === 0;
     if (billedOut) continue;
-    parts.push({ ref: o.id, kind: 'installment', amount: null, status: 'unknown', verified_by: null, counted: true });
+    parts.push({
+      ref: o.id,
+      kind: 'installment',
+      amount: null,
+      status: 'unknown',
+      verified_by: null,
+      counted: true,
+    });
   }
   return parts;
 }

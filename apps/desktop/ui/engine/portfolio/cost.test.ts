@@ -3,20 +3,31 @@ import type { PersonalDebtEntry } from '../model';
 import { costRanking, rateInForce } from './index';
 import { card, ctx, loan, overdraft, statement } from './fixtures';
 
-const debt = (id: string, principal: number, rate: number, unit: 'TRY' | 'USD' = 'TRY'): PersonalDebtEntry => ({
+const debt = (
+  id: string,
+  principal: number,
+  rate: number,
+  unit: 'TRY' | 'USD' = 'TRY',
+): PersonalDebtEntry => ({
   debt: { id, unit, principal, open_ended: true, interest_rate_bp: rate },
 });
 
 describe('costRanking', () => {
   const p = {
     cards: [
-      card('kart', { statements: [statement('s', '2026-11-05', 1_245_000)] }, [{ rate_monthly_bp: 350, valid_from: null }]),
+      card('kart', { statements: [statement('s', '2026-11-05', 1_245_000)] }, [
+        { rate_monthly_bp: 350, valid_from: null },
+      ]),
       card('oransiz', { statements: [statement('s2', '2026-11-05', 1_000)] }),
       card('ekstresiz', {}, [{ rate_monthly_bp: 350, valid_from: null }]),
       card('ek', { parent_card_id: 'kart' }, [{ rate_monthly_bp: 350, valid_from: null }]),
     ],
     overdrafts: [overdraft('kmh'), overdraft('kmh2', { terms: [] })],
-    loans: [loan('kredi', { paid_count: 5 }), loan('kapandi', { paid_count: 12 }), loan('oransiz-kredi', { rates: [] })],
+    loans: [
+      loan('kredi', { paid_count: 5 }),
+      loan('kapandi', { paid_count: 12 }),
+      loan('oransiz-kredi', { rates: [] }),
+    ],
     personal_debts: [debt('kisi', 100_000, 260), debt('dolar', 10_000, 100, 'USD')],
   };
   const result = costRanking(p, ctx);
@@ -45,17 +56,34 @@ describe('costRanking', () => {
       ['dolar', 'fx_rate_missing'],
     ]);
     expect(entry('kapandi')).toMatchObject({ cost: 0, in_ranking: false, effective_rate_bp: 260 });
-    expect(entry('oransiz')).toMatchObject({ cost: null, effective_rate: null, effective_rate_bp: null, status: 'unknown' });
+    expect(entry('oransiz')).toMatchObject({
+      cost: null,
+      effective_rate: null,
+      effective_rate_bp: null,
+      status: 'unknown',
+    });
   });
 
   it('flags the tax rows that are assumptions', () => {
-    expect(entry('kart')).toMatchObject({ tax_unverified: true, status: 'estimated', effective_rate: { num: 91n, den: 2000n } });
+    expect(entry('kart')).toMatchObject({
+      tax_unverified: true,
+      status: 'estimated',
+      effective_rate: { num: 91n, den: 2000n },
+    });
     expect(entry('kredi')?.tax_unverified).toBe(false);
-    expect(entry('kisi')).toMatchObject({ tax_unverified: false, effective_rate: { num: 260n, den: 10_000n } });
+    expect(entry('kisi')).toMatchObject({
+      tax_unverified: false,
+      effective_rate: { num: 260n, den: 10_000n },
+    });
   });
 
   it('orders equal rates and costs by ref', () => {
-    const tie = costRanking({ personal_debts: [debt('b', 100_000, 300), debt('a', 100_000, 300), debt('c', 200_000, 300)] }, ctx);
+    const tie = costRanking(
+      {
+        personal_debts: [debt('b', 100_000, 300), debt('a', 100_000, 300), debt('c', 200_000, 300)],
+      },
+      ctx,
+    );
     expect(tie.ranking.map((e) => e.ref)).toEqual(['c', 'a', 'b']);
     expect(costRanking({}, ctx)).toEqual({ ranking: [], excluded: [], status: 'exact' });
   });

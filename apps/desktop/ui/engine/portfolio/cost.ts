@@ -35,7 +35,11 @@ export function rateInForce(rows: readonly RateRow[], date: string): RateRow | n
   let undated: RateRow | null = null;
   for (const row of rows) {
     if (row.valid_from === null || row.valid_from === undefined) undated = row;
-    else if (row.valid_from <= date && (dated === null || row.valid_from >= (dated.valid_from as string))) dated = row;
+    else if (
+      row.valid_from <= date &&
+      (dated === null || row.valid_from >= (dated.valid_from as string))
+    )
+      dated = row;
   }
   return dated ?? undated;
 }
@@ -60,7 +64,13 @@ const rateMissing = (ref: string, kind: CostKind): Draft => ({
   reason: 'rate_missing',
 });
 
-function priced(ref: string, kind: CostKind, rate: EffectiveRate, cost: number | null, status: AmountStatus = 'estimated'): Draft {
+function priced(
+  ref: string,
+  kind: CostKind,
+  rate: EffectiveRate,
+  cost: number | null,
+  status: AmountStatus = 'estimated',
+): Draft {
   return {
     ref,
     kind,
@@ -114,7 +124,13 @@ export function costRanking(portfolio: Portfolio, calc: CalcContext): CostRankin
       drafts.push(rateMissing(account.source_id, 'card'));
       continue;
     }
-    const rate = effectiveMonthlyRate(row.rate_monthly_bp, account.tax_profile ?? 'individual', today, ctx.rules, 'card');
+    const rate = effectiveMonthlyRate(
+      row.rate_monthly_bp,
+      account.tax_profile ?? 'individual',
+      today,
+      ctx.rules,
+      'card',
+    );
     const amount = cardDebt(account, ctx, payments).statement_remaining;
     const cost = amount === null ? null : mulDivRound(amount, rate.rate.num, rate.rate.den);
     drafts.push(priced(account.source_id, 'card', rate, cost));
@@ -127,7 +143,13 @@ export function costRanking(portfolio: Portfolio, calc: CalcContext): CostRankin
       drafts.push(rateMissing(account.source_id, 'overdraft'));
       continue;
     }
-    const rate = effectiveMonthlyRate(row.rate_monthly_bp, account.tax_profile, today, ctx.rules, 'overdraft');
+    const rate = effectiveMonthlyRate(
+      row.rate_monthly_bp,
+      account.tax_profile,
+      today,
+      ctx.rules,
+      'overdraft',
+    );
     const item = overdraftMonthItem(entry, monthOf(today), ctx);
     if (item.detail) {
       const draft = priced(account.source_id, 'overdraft', rate, item.amount, item.status);
@@ -159,7 +181,11 @@ export function costRanking(portfolio: Portfolio, calc: CalcContext): CostRankin
       ref: debt.id,
       kind: 'personal_debt',
       cost: c.cost,
-      rate: { rate: { num: BigInt(c.effective_rate_bp), den: 10000n }, bp: c.effective_rate_bp, tax_verified: true },
+      rate: {
+        rate: { num: BigInt(c.effective_rate_bp), den: 10000n },
+        bp: c.effective_rate_bp,
+        tax_verified: true,
+      },
       status: c.status,
       tax_verified: true,
       reason: c.reason === 'rate_missing' ? 'fx_rate_missing' : null,

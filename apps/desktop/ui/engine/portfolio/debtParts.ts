@@ -15,8 +15,10 @@ export function loanMonthParts(scan: Scan, loan: Loan, month: string): MonthPart
       const remaining =
         item.number <= paid
           ? 0
-          : scan.ledger.settle(itemId({ kind: 'installment', id: loan.id, n: item.number }), item.amount)
-              .remaining;
+          : scan.ledger.settle(
+              itemId({ kind: 'installment', id: loan.id, n: item.number }),
+              item.amount,
+            ).remaining;
       return {
         ref: loan.id,
         kind: 'loan',
@@ -53,7 +55,11 @@ function occurrenceRemainingIn(scan: Scan, occurrence: Occurrence): number | nul
   return occurrenceRemaining(occurrence, scan.ledger.subset([itemId(occurrence.key)]));
 }
 
-export function obligationMonthParts(scan: Scan, obligation: Obligation, month: string): MonthPart[] {
+export function obligationMonthParts(
+  scan: Scan,
+  obligation: Obligation,
+  month: string,
+): MonthPart[] {
   const { id, kind } = obligation;
   if (isReflected(scan, obligation)) {
     return [
@@ -94,7 +100,8 @@ export function obligationTotalPart(scan: Scan, obligation: Obligation): TotalPa
   if (isReflected(scan, obligation) || kind === 'recurring') return null;
   if (!obligation.first_date) throw new RangeError(`ilk vade gerekli: ${id}`);
   const hasCount = obligation.count != null || kind === 'cheque' || kind === 'note';
-  if (!hasCount && !obligation.end_date) throw new RangeError(`taksitte sayı ya da bitiş gerekli: ${id}`);
+  if (!hasCount && !obligation.end_date)
+    throw new RangeError(`taksitte sayı ya da bitiş gerekli: ${id}`);
   const left = totals(
     scan
       .occurrences(obligation, '9999-12-31')

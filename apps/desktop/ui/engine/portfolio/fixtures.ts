@@ -79,11 +79,16 @@ export const loan = (id: string, extra: Partial<Loan> = {}): Loan => ({
   ...extra,
 });
 
-export const overdraft = (source_id: string, extra: Partial<OverdraftEntry['account']> = {}): OverdraftEntry => ({
+export const overdraft = (
+  source_id: string,
+  extra: Partial<OverdraftEntry['account']> = {},
+): OverdraftEntry => ({
   account: {
     source_id,
     tax_profile: 'individual',
-    terms: [{ charge_frequency: 'monthly', charge_day: 1, anchor_month: null, valid_from: '2026-01-01' }],
+    terms: [
+      { charge_frequency: 'monthly', charge_day: 1, anchor_month: null, valid_from: '2026-01-01' },
+    ],
     balance: 1_850_000,
     balance_snapshots: [],
     rates: [{ rate_monthly_bp: 425, valid_from: '2026-01-01' }],
@@ -93,11 +98,21 @@ export const overdraft = (source_id: string, extra: Partial<OverdraftEntry['acco
 
 let paymentNo = 0;
 /** A payment of the item named by its reference; null amount marks it paid. */
-export function paid(ref: string, paid_on: string, amount: number | null, kind?: Payment['kind']): Payment {
+export function paid(
+  ref: string,
+  paid_on: string,
+  amount: number | null,
+  kind?: Payment['kind'],
+): Payment {
   const key = parseItemRef(ref);
   return {
     id: `p${++paymentNo}`,
-    target_type: key.kind === 'card' ? 'statement' : key.kind === 'overdraft' ? 'overdraft' : 'obligation_item',
+    target_type:
+      key.kind === 'card'
+        ? 'statement'
+        : key.kind === 'overdraft'
+          ? 'overdraft'
+          : 'obligation_item',
     target_id: itemId(key),
     paid_on,
     kind: kind ?? (amount === null ? 'mark_paid' : 'other'),

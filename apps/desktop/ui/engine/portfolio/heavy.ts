@@ -28,9 +28,18 @@ export function heavyMonths(input: HeavyMonthsInput, rules: RulesPackage): Heavy
     throw new TotalsError('labels_mismatch', 'ay etiketi sayısı minimum sayısıyla aynı olmalı');
   }
   minimums.forEach((m, i) => checkAmount(m, `minimums[${i}]`));
-  const positive = minimums.filter((m) => m > 0).map(BigInt).sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
+  const positive = minimums
+    .filter((m) => m > 0)
+    .map(BigInt)
+    .sort((a, b) => (a < b ? -1 : a > b ? 1 : 0));
   if (positive.length === 0) {
-    return { positive_median: null, threshold: null, threshold_x100: t, heavy_indices: [], heavy_months: months ? [] : null };
+    return {
+      positive_median: null,
+      threshold: null,
+      threshold_x100: t,
+      heavy_indices: [],
+      heavy_months: months ? [] : null,
+    };
   }
   const mid = positive.length >> 1;
   // Twice the median keeps an even count's median whole.

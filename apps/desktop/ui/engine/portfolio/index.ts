@@ -17,6 +17,12 @@ export {
 } from './variable';
 export type { BillPaid } from './variable';
 export { adviseCard, exclusionText, EXCLUSION_TEXTS } from './advisor';
-export type { Advice, AdviceRequest, AdviceOption, AdviceExclusion, ExclusionReason } from './advisor';
+export type {
+  Advice,
+  AdviceRequest,
+  AdviceOption,
+  AdviceExclusion,
+  ExclusionReason,
+} from './advisor';
 export { costRanking, rateInForce } from './cost';
 export type { CostEntry, CostKind, CostReason, CostRanking } from './cost';

@@ -26,19 +26,39 @@ describe('card parts', () => {
   });
 
   it.each([
-    ['with a limit, the legal 20 % of the repeated debt', { limit: 5_000_000 }, 249_000, 'estimated', null],
+    [
+      'with a limit, the legal 20 % of the repeated debt',
+      { limit: 5_000_000 },
+      249_000,
+      'estimated',
+      null,
+    ],
     ['with its own rate', { limit: null, min_payment_bp: 1000 }, 124_500, 'estimated', null],
     ['with neither, unknown', { limit: null }, null, 'unknown', 'amount_missing'],
   ])('December without its statement: %s', (_name, extra, amount, status, note) => {
-    const view = monthView({ cards: [card('c1', { statements: [november], ...extra })] }, '2026-12', ctx);
+    const view = monthView(
+      { cards: [card('c1', { statements: [november], ...extra })] },
+      '2026-12',
+      ctx,
+    );
     expect(view.parts).toEqual([
-      expect.objectContaining({ item_ref: 'card|c1|2026-12', due_date: '2026-12-15', amount, status, note }),
+      expect.objectContaining({
+        item_ref: 'card|c1|2026-12',
+        due_date: '2026-12-15',
+        amount,
+        status,
+        note,
+      }),
     ]);
   });
 
   it('a period paid down keeps its minimum, with what is left of it', () => {
     const payments = [paid('card|c1|2026-11', '2026-11-10', 300_000)];
-    const view = monthView({ cards: [card('c1', { statements: [november] })], payments }, '2026-11', ctx);
+    const view = monthView(
+      { cards: [card('c1', { statements: [november] })], payments },
+      '2026-11',
+      ctx,
+    );
     expect(view.parts[0]).toMatchObject({ amount: 498_000, remaining: 198_000 });
     expect(view.remaining.total).toBe(198_000);
   });
@@ -48,9 +68,16 @@ describe('card parts', () => {
     const parts = (m: string) => monthView({ cards: [entry] }, m, ctx).parts;
     expect(parts('2026-11')).toEqual([]);
     expect(parts('2026-12')).toEqual([
-      expect.objectContaining({ item_ref: 'card|c1|2026-11', due_date: null, amount: null, status: 'unknown' }),
+      expect.objectContaining({
+        item_ref: 'card|c1|2026-11',
+        due_date: null,
+        amount: null,
+        status: 'unknown',
+      }),
     ]);
-    expect(parts('2027-01')).toEqual([expect.objectContaining({ item_ref: 'card|c1|2026-12', amount: null })]);
+    expect(parts('2027-01')).toEqual([
+      expect.objectContaining({ item_ref: 'card|c1|2026-12', amount: null }),
+    ]);
   });
 
   it('supplementary cards give nothing; a card without statements asks for each due amount', () => {
@@ -60,7 +87,12 @@ describe('card parts', () => {
       ctx,
     );
     expect(view.parts).toEqual([
-      expect.objectContaining({ ref: 'c1', item_ref: 'card|c1|2026-11', due_date: '2026-11-16', amount: null }),
+      expect.objectContaining({
+        ref: 'c1',
+        item_ref: 'card|c1|2026-11',
+        due_date: '2026-11-16',
+        amount: null,
+      }),
     ]);
     expect(view.gross).toMatchObject({ status: 'INCOMPLETE', unknown_count: 1, total: 0 });
     expect(view.by_ref).toEqual({ c1: null });
@@ -68,15 +100,28 @@ describe('card parts', () => {
 
   describe('cards known only from undated statements', () => {
     const undated = (extra = {}) =>
-      card('c1', { terms: [], statements: [statement('u1', null, 300_000, { minimum_amount: 60_000, ...extra })] });
+      card('c1', {
+        terms: [],
+        statements: [statement('u1', null, 300_000, { minimum_amount: 60_000, ...extra })],
+      });
 
     it('its own due date places it', () => {
       const entry = undated({ due_date: '2026-11-20', entered_by: 'import' });
       expect(monthView({ cards: [entry] }, '2026-11', ctx).parts).toEqual([
-        expect.objectContaining({ item_ref: null, due_date: '2026-11-20', amount: 60_000, remaining: 60_000 }),
+        expect.objectContaining({
+          item_ref: null,
+          due_date: '2026-11-20',
+          amount: 60_000,
+          remaining: 60_000,
+        }),
       ]);
       expect(monthView({ cards: [entry] }, '2026-12', ctx).parts).toEqual([
-        expect.objectContaining({ item_ref: null, due_date: null, amount: null, note: 'amount_missing' }),
+        expect.objectContaining({
+          item_ref: null,
+          due_date: null,
+          amount: null,
+          note: 'amount_missing',
+        }),
       ]);
     });
 
@@ -129,10 +174,32 @@ describe('obligation and loan parts', () => {
     };
     const view = monthView(p, '2026-11', ctx);
     expect(view.parts).toEqual([
-      expect.objectContaining({ item_ref: 'recurring|kira|2026-10-31', due_date: '2026-11-02', remaining: 100_000 }),
-      expect.objectContaining({ ref: 'kira', item_ref: 'recurring|kira|2026-11-30', amount: 100_000, remaining: 60_000, verified_by: 'user' }),
-      expect.objectContaining({ ref: 'su', item_ref: null, due_date: null, amount: null, note: 'amount_missing', verified_by: null }),
-      expect.objectContaining({ ref: 'cek', kind: 'cheque', item_ref: 'installment|cek|1', due_date: '2026-11-23' }),
+      expect.objectContaining({
+        item_ref: 'recurring|kira|2026-10-31',
+        due_date: '2026-11-02',
+        remaining: 100_000,
+      }),
+      expect.objectContaining({
+        ref: 'kira',
+        item_ref: 'recurring|kira|2026-11-30',
+        amount: 100_000,
+        remaining: 60_000,
+        verified_by: 'user',
+      }),
+      expect.objectContaining({
+        ref: 'su',
+        item_ref: null,
+        due_date: null,
+        amount: null,
+        note: 'amount_missing',
+        verified_by: null,
+      }),
+      expect.objectContaining({
+        ref: 'cek',
+        kind: 'cheque',
+        item_ref: 'installment|cek|1',
+        due_date: '2026-11-23',
+      }),
     ]);
   });
 
@@ -143,15 +210,29 @@ describe('obligation and loan parts', () => {
     };
     const month = (m: string) => monthView(p, m, ctx).parts;
     expect(month('2026-10')).toEqual([
-      expect.objectContaining({ item_ref: 'installment|kr|5', due_date: '2026-10-20', amount: 110_000, remaining: 0, status: 'exact', verified_by: 'user' }),
+      expect.objectContaining({
+        item_ref: 'installment|kr|5',
+        due_date: '2026-10-20',
+        amount: 110_000,
+        remaining: 0,
+        status: 'exact',
+        verified_by: 'user',
+      }),
     ]);
-    expect(month('2026-11')).toEqual([expect.objectContaining({ item_ref: 'installment|kr|6', remaining: 100_000 })]);
+    expect(month('2026-11')).toEqual([
+      expect.objectContaining({ item_ref: 'installment|kr|6', remaining: 100_000 }),
+    ]);
   });
 
   it('a paid installment of unknown amount owes exactly nothing', () => {
     const p = { loans: [loan('kr', { rates: [], installment_amount: null, paid_count: 5 })] };
     const view = monthView(p, '2026-10', ctx);
-    expect(view.parts[0]).toMatchObject({ amount: null, remaining: 0, status: 'unknown', note: 'amount_missing' });
+    expect(view.parts[0]).toMatchObject({
+      amount: null,
+      remaining: 0,
+      status: 'unknown',
+      note: 'amount_missing',
+    });
     expect(view.gross).toMatchObject({ status: 'INCOMPLETE', unknown_count: 1 });
     expect(view.remaining).toMatchObject({ status: 'EXACT', total: 0, unknown_count: 0 });
   });
@@ -160,7 +241,15 @@ describe('obligation and loan parts', () => {
     const p = {
       personal_debts: [
         {
-          debt: { id: 'pd', unit: 'TRY' as const, principal: 150_000, open_ended: false, installment_amount: 50_000, count: 3, first_date: '2026-11-25' },
+          debt: {
+            id: 'pd',
+            unit: 'TRY' as const,
+            principal: 150_000,
+            open_ended: false,
+            installment_amount: 50_000,
+            count: 3,
+            first_date: '2026-11-25',
+          },
         },
       ],
       obligations: [obligation('ob', { first_date: '2026-11-10' })],
@@ -169,13 +258,26 @@ describe('obligation and loan parts', () => {
       cards: [card('c1', { statements: [november] })],
     };
     const view = monthView(p, '2026-11', ctx);
-    expect(view.parts.map((x) => x.kind)).toEqual(['card', 'overdraft', 'loan', 'recurring', 'personal_debt']);
-    expect(view.parts[1]).toMatchObject({ item_ref: 'overdraft|kmh|2026-11-01', status: 'estimated' });
+    expect(view.parts.map((x) => x.kind)).toEqual([
+      'card',
+      'overdraft',
+      'loan',
+      'recurring',
+      'personal_debt',
+    ]);
+    expect(view.parts[1]).toMatchObject({
+      item_ref: 'overdraft|kmh|2026-11-01',
+      status: 'estimated',
+    });
   });
 
   it('one malformed debt makes the whole view fail', () => {
-    const p = { obligations: [obligation('x', { kind: 'installment', first_date: null, count: 3 })] };
-    expect(() => monthView(p, '2026-11', ctx)).toThrow('ilk vade yalnız aylık düzenli ödemede boş olabilir: x');
+    const p = {
+      obligations: [obligation('x', { kind: 'installment', first_date: null, count: 3 })],
+    };
+    expect(() => monthView(p, '2026-11', ctx)).toThrow(
+      'ilk vade yalnız aylık düzenli ödemede boş olabilir: x',
+    );
     expect(() => monthView({}, '2026-13', ctx)).toThrow('geçersiz ay: 2026-13');
   });
 });

@@ -21,7 +21,8 @@ export interface MonthView {
 export function scanMonthParts(scan: Scan, month: string, withCards = true): MonthPart[] {
   const p = scan.portfolio;
   const parts: MonthPart[] = [];
-  if (withCards) for (const entry of p.cards ?? []) parts.push(...cardMonthParts(scan, entry, month));
+  if (withCards)
+    for (const entry of p.cards ?? []) parts.push(...cardMonthParts(scan, entry, month));
   for (const entry of p.overdrafts ?? []) {
     parts.push(overdraftMonthPart(entry, month, scan.ctx, scan.ledger.all));
   }
@@ -39,7 +40,9 @@ export function monthParts(portfolio: Portfolio, month: string, ctx: CalcContext
 }
 
 /** Sum of each debt's amounts; null for a debt with any unknown amount. */
-export function sumByRef(parts: readonly { ref: string; amount: number | null }[]): Record<string, number | null> {
+export function sumByRef(
+  parts: readonly { ref: string; amount: number | null }[],
+): Record<string, number | null> {
   const sums = new Map<string, bigint | null>();
   for (const { ref, amount } of parts) {
     const had = sums.has(ref) ? (sums.get(ref) as bigint | null) : 0n;
@@ -74,7 +77,14 @@ export function remainingPart(part: MonthPart, status: string = part.status): To
 export function viewOfParts(month: string, parts: MonthPart[]): MonthView {
   return {
     month,
-    gross: totals(parts.map((p) => ({ amount: p.amount, status: p.status, ref: p.ref, verified_by: p.verified_by }))),
+    gross: totals(
+      parts.map((p) => ({
+        amount: p.amount,
+        status: p.status,
+        ref: p.ref,
+        verified_by: p.verified_by,
+      })),
+    ),
     remaining: totals(parts.map((p) => remainingPart(p))),
     parts,
     by_ref: sumByRef(parts),

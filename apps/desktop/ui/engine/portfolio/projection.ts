@@ -41,12 +41,16 @@ export function monthsProjection(
   const scan = scanPortfolio(portfolio, ctx, { from, to: labels[count - 1] });
   const months = labels.map((m) => scanMonthView(scan, m));
   const minimums = months.map((v) => v.gross.total);
-  const heavy = heavyMonths({ minimums, months: labels, threshold_x100: options.threshold_x100 }, ctx.rules);
+  const heavy = heavyMonths(
+    { minimums, months: labels, threshold_x100: options.threshold_x100 },
+    ctx.rules,
+  );
 
   // Cards are looked at as stored: inferred terms are an assumption, entered ones are not.
   const main = (portfolio.cards ?? []).filter((c) => !isSupplementary(c.account));
   const assumptions: ProjectionAssumption[] = [];
-  if (main.some((c) => (c.account.statements ?? []).length > 0)) assumptions.push('card_last_statement_repeats');
+  if (main.some((c) => (c.account.statements ?? []).length > 0))
+    assumptions.push('card_last_statement_repeats');
   if (
     main.some(
       (c) => (c.account.terms ?? []).length === 0 && effectiveCard(portfolio, c).terms.length > 0,

@@ -2,7 +2,13 @@
 // their credits, loan amortisations, obligation schedules) is done once and shared by every
 // month the question covers.
 import { addMonths, monthOf } from '../core';
-import { effectiveCard, openCredits, sortedStatements, statementTarget, type OpenCredit } from '../cards';
+import {
+  effectiveCard,
+  openCredits,
+  sortedStatements,
+  statementTarget,
+  type OpenCredit,
+} from '../cards';
 import { loanView, obligationSchedule, type LoanView, type Occurrence } from '../loans';
 import type { CardAccount, CardEntry, Loan, Obligation, Payment, Portfolio } from '../model';
 import { itemId } from '../model';
@@ -92,7 +98,8 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
   const occurrences = (o: Obligation, lastDate: string, month?: string): Occurrence[] => {
     if (!o.first_date) return obligationSchedule(o, lastDate, ctx, ctx.custom_holidays, month);
     const known = schedules.get(o);
-    if (known && known.last >= lastDate) return known.list.filter((x) => (x.original_date as string) <= lastDate);
+    if (known && known.last >= lastDate)
+      return known.list.filter((x) => (x.original_date as string) <= lastDate);
     const list = obligationSchedule(o, lastDate, ctx, ctx.custom_holidays);
     schedules.set(o, { last: lastDate, list });
     return list;

@@ -13,7 +13,13 @@ import { ctx, obligation, paid } from './fixtures';
 // An electricity bill on the 10th, planned at 1,500.00 TL; today is 2026-11-14.
 const bill = obligation('elektrik', { first_date: '2026-01-10', amount: 150_000 });
 const ref = (date: string) => `recurring|elektrik|${date}`;
-const reversal = (p: Payment): Payment => ({ ...p, id: `${p.id}-r`, kind: 'reversal', amount: null, reverses: p.id });
+const reversal = (p: Payment): Payment => ({
+  ...p,
+  id: `${p.id}-r`,
+  kind: 'reversal',
+  amount: null,
+  reverses: p.id,
+});
 const wrong = paid(ref('2026-07-10'), '2026-07-10', 999_900);
 const payments = [
   paid(ref('2026-11-10'), '2026-11-10', 224_000),
@@ -46,9 +52,21 @@ describe('varying bills', () => {
   });
 
   it('rounds the average half up, and has none without payments within a year', () => {
-    const two = { ...data, portfolio: { ...data.portfolio, payments: [paid(ref('2026-11-10'), '2026-11-10', 1), paid(ref('2026-09-10'), '2026-09-10', 2)] } };
+    const two = {
+      ...data,
+      portfolio: {
+        ...data.portfolio,
+        payments: [
+          paid(ref('2026-11-10'), '2026-11-10', 1),
+          paid(ref('2026-09-10'), '2026-09-10', 2),
+        ],
+      },
+    };
     expect(variableBillAmount(two, ctx, bill)).toBe(2);
-    const old = { ...data, portfolio: { ...data.portfolio, payments: [paid(ref('2025-11-10'), '2025-11-10', 100)] } };
+    const old = {
+      ...data,
+      portfolio: { ...data.portfolio, payments: [paid(ref('2025-11-10'), '2025-11-10', 100)] },
+    };
     expect(variableBillAmount(old, ctx, bill)).toBeNull();
   });
 
@@ -70,7 +88,11 @@ describe('varying bills', () => {
   });
 
   it('month minimum: what is left, varying bills estimated, settled parts as they are', () => {
-    const part = (ref: string, remaining: number | null, status: MonthPart['status'] = 'exact'): MonthPart => ({
+    const part = (
+      ref: string,
+      remaining: number | null,
+      status: MonthPart['status'] = 'exact',
+    ): MonthPart => ({
       ref,
       kind: 'recurring',
       item_ref: null,
@@ -81,7 +103,18 @@ describe('varying bills', () => {
       verified_by: null,
       note: null,
     });
-    const t = monthMinimumTotals(data.labels, [part('elektrik', 80_000), part('elektrik', 0), part('su', 20_000), part('x', null, 'unknown')]);
-    expect(t).toMatchObject({ total: 100_000, exact_part: 20_000, estimated_part: 80_000, unknown_count: 1, status: 'INCOMPLETE' });
+    const t = monthMinimumTotals(data.labels, [
+      part('elektrik', 80_000),
+      part('elektrik', 0),
+      part('su', 20_000),
+      part('x', null, 'unknown'),
+    ]);
+    expect(t).toMatchObject({
+      total: 100_000,
+      exact_part: 20_000,
+      estimated_part: 80_000,
+      unknown_count: 1,
+      status: 'INCOMPLETE',
+    });
   });
 });

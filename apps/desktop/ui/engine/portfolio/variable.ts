@@ -72,7 +72,11 @@ function averageOf(ctx: CalcContext, book: Ledger, bill: Obligation): number | n
 }
 
 /** The average of the last (at most three) months actually paid for the bill, within a year. */
-export function variableBillAmount(data: AppData, ctx: CalcContext, bill: Obligation): number | null {
+export function variableBillAmount(
+  data: AppData,
+  ctx: CalcContext,
+  bill: Obligation,
+): number | null {
   const { portfolio } = data;
   return averageOf(portfolioContext(ctx, portfolio), ledger(portfolio.payments ?? []), bill);
 }
@@ -103,11 +107,16 @@ export function effectiveStatus<S extends string>(
   ref: string,
   status: S,
 ): S | 'estimated' {
-  return kind === 'recurring' && status === 'exact' && isVarying(labels, ref) ? 'estimated' : status;
+  return kind === 'recurring' && status === 'exact' && isVarying(labels, ref)
+    ? 'estimated'
+    : status;
 }
 
 /** What is left to pay of the parts, a varying bill counting as an estimate. */
-export function monthMinimumTotals(labels: Record<string, Label>, parts: readonly MonthPart[]): Totals {
+export function monthMinimumTotals(
+  labels: Record<string, Label>,
+  parts: readonly MonthPart[],
+): Totals {
   return totals(
     parts.map((p) =>
       p.remaining === null || p.remaining === 0
