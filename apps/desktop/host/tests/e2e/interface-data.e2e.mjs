@@ -134,9 +134,15 @@ try {
     );
     expectEqual(written, 'ok', 'records_write');
     await first.close();
-    const again = await startDriver();
-    windows.push(again);
-    const text = await settledText(again);
+    // The closed window's process may still hold the vault for a moment.
+    let text = IN_USE;
+    for (let attempt = 0; attempt < 10 && text === IN_USE; attempt += 1) {
+      if (attempt > 0) await sleep(500);
+      const again = await startDriver();
+      windows.push(again);
+      text = await settledText(again);
+      if (text === IN_USE) await again.close();
+    }
     if (!text.includes('Doğalgaz · ₺450,00')) throw new Error(`page shows: ${text}`);
   });
 } catch (error) {
