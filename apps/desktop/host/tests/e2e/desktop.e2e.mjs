@@ -117,9 +117,11 @@ try {
     expectEqual(rendered, true, 'interface rendered');
   });
 
-  await check('vault_status answers "new" on an empty data folder, which stays absent', async () => {
+  await check('vault_status answers "new" while no vault exists', async () => {
+    // The page's start-up asks to create the vault; without a device key store (no session
+    // bus here) that fails, and no key file is left behind.
     expectEqual(await invoke('vault_status'), { resolved: 'new' }, 'vault_status');
-    expectEqual(existsSync(vaultDir), false, 'vault directory exists');
+    expectEqual(existsSync(join(vaultDir, 'keys.json')), false, 'keys.json exists');
   });
 
   await check('vault_lock answers null', async () => {
