@@ -37,7 +37,11 @@ std::string serve(lib::Dispatcher& dispatcher, std::string& request) {
     outcome = {lib::Outcome::Kind::framework_error, error.what()};
   }
   sodium_memzero(request.data(), request.size());
-  return outcome.envelope().dump(-1, ' ', false, lib::Json::error_handler_t::replace);
+  auto envelope = outcome.envelope();
+  lib::wipe_strings(outcome.value);
+  auto text = envelope.dump(-1, ' ', false, lib::Json::error_handler_t::replace);
+  lib::wipe_strings(envelope);
+  return text;
 }
 
 }  // namespace
@@ -52,7 +56,10 @@ int run(const RunOptions& options) {
   // disk is touched until the interface asks.
   auto vault_dir = options.vault_dir ? options.vault_dir : platform::data_dir(config::kIdentifier);
   if (!vault_dir) return fatal("kullanıcı veri klasörü bulunamadı (HOME ya da XDG_DATA_HOME ayarlı değil).");
-  auto storage_dir = options.webview_dir ? options.webview_dir : platform::state_dir(config::kIdentifier);
+  auto storage_dir = options.webview_dir;
+  if (!storage_dir) {
+    if (auto state = platform::state_dir(config::kIdentifier)) storage_dir = *state / "webview";
+  }
   if (!storage_dir) return fatal("web görünümü için klasör bulunamadı.");
   lib::Dispatcher dispatcher(*vault_dir);
 

@@ -34,8 +34,12 @@ int main(int argc, char** argv) {
       outcome = {Outcome::Kind::framework_error, error.what()};
     }
     sodium_memzero(line.data(), line.size());
-    std::cout << outcome.envelope().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n'
-              << std::flush;
+    auto envelope = outcome.envelope();
+    tessarin::lib::wipe_strings(outcome.value);
+    auto text = envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    tessarin::lib::wipe_strings(envelope);
+    std::cout << text << '\n' << std::flush;
+    sodium_memzero(text.data(), text.size());
   }
   return 0;
 }

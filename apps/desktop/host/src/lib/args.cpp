@@ -108,20 +108,6 @@ const Json& empty_object() {
   return empty;
 }
 
-void wipe_strings(Json& root) noexcept {
-  std::vector<Json*> pending{&root};
-  while (!pending.empty()) {
-    Json* value = pending.back();
-    pending.pop_back();
-    if (value->is_string()) {
-      auto& text = value->get_ref<std::string&>();
-      sodium_memzero(text.data(), text.size());
-    } else if (value->is_structured()) {
-      for (auto& child : *value) pending.push_back(&child);
-    }
-  }
-}
-
 std::string describe(const Json& value) {
   switch (value.type()) {
     case Json::value_t::null: return "null";

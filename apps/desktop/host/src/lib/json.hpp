@@ -7,4 +7,7 @@ namespace tessarin::lib {
 
 using Json = nlohmann::ordered_json;
 
+// Overwrites every string in the document with zeros (arguments and results may hold secrets).
+void wipe_strings(Json& root) noexcept;
+
 }  // namespace tessarin::lib

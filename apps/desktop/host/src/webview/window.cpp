@@ -211,6 +211,7 @@ struct Window::Impl {
 
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+    gtk_window_set_role(GTK_WINDOW(window), "main");
     gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
     gtk_widget_set_size_request(window, config.min_width, config.min_height);
     gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);

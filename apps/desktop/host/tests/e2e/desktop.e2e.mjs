@@ -2,10 +2,10 @@
 // navigation lock, window size, and the framework's own not-found error.
 //   node desktop.e2e.mjs APP_BINARY WORK_DIR
 // Expects DISPLAY to be set. Prints one line per check and "N passed, N failed" last.
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 
 const [binary, work] = process.argv.slice(2);
 const vaultDir = join(work, 'data', 'app.tessarin.desktop');
@@ -176,6 +176,27 @@ try {
     await sleep(300);
     const rect = await wd('GET', `/session/${session}/window/rect`);
     if (rect.width < 1024 || rect.height < 680) throw new Error(`window is ${rect.width} x ${rect.height}`);
+  });
+  await check('the product refuses to start without a data folder, showing no window', async () => {
+    const product = join(dirname(binary), 'pelundo');
+    const env = { ...process.env };
+    delete env.HOME;
+    delete env.XDG_DATA_HOME;
+    const result = spawnSync(product, [], { env, encoding: 'utf8', timeout: 20_000 });
+    expectEqual(result.status, 1, 'exit status');
+    if (!result.stderr.includes('Pelundo başlatılamadı: kullanıcı veri klasörü bulunamadı')) {
+      throw new Error(`message: ${result.stderr}`);
+    }
+  });
+
+  await check('the product refuses to start without a display', async () => {
+    const product = join(dirname(binary), 'pelundo');
+    const env = { ...process.env };
+    delete env.DISPLAY;
+    delete env.WAYLAND_DISPLAY;
+    const result = spawnSync(product, [], { env, encoding: 'utf8', timeout: 20_000 });
+    expectEqual(result.status, 1, 'exit status');
+    if (!result.stderr.includes('Pelundo başlatılamadı: ekran açılamadı')) throw new Error(`message: ${result.stderr}`);
   });
 } catch (error) {
   failed += 1;
