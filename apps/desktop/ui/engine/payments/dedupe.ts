@@ -10,15 +10,32 @@ function canonicalText(p: Payment): string {
   return JSON.stringify(keys.map((k) => [k, rec[k]]));
 }
 
+// The text is needed only when two records share an id. It is made at once for a record whose
+// text could fail to be written, so such a record fails as soon as it is met.
+function plainFields(p: Payment): boolean {
+  const rec = p as unknown as Record<string, unknown>;
+  for (const k of Object.keys(rec)) {
+    const v = rec[k];
+    if ((typeof v === 'object' && v !== null) || typeof v === 'bigint') return false;
+  }
+  return true;
+}
+
 const byText = (a: string, b: string): number => (a < b ? -1 : a > b ? 1 : 0);
 
 /** One record per id (the smallest canonical form wins), ordered by `paid_on`, then `id`. */
 export function dedupePayments(payments: readonly Payment[]): Payment[] {
-  const chosen = new Map<string, { p: Payment; text: string }>();
+  const chosen = new Map<string, { p: Payment; text: string | null }>();
   for (const p of payments) {
-    const text = canonicalText(p);
+    const text = plainFields(p) ? null : canonicalText(p);
     const seen = chosen.get(p.id);
-    if (!seen || text < seen.text) chosen.set(p.id, { p, text });
+    if (!seen) {
+      chosen.set(p.id, { p, text });
+    } else if (seen.p !== p) {
+      const mine = text ?? canonicalText(p);
+      const theirs = (seen.text ??= canonicalText(seen.p));
+      if (mine < theirs) chosen.set(p.id, { p, text: mine });
+    }
   }
   return [...chosen.values()]
     .map((c) => c.p)
