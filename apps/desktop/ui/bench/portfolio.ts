@@ -7,11 +7,16 @@ const data = generatePortfolio();
 const { portfolio } = data;
 const ctx = makeContext(GENERATED_TODAY);
 
+// Wall time and this process's processor time: on a busy machine the second is the steadier one.
 function time(label: string, runs: number, fn: () => void): void {
   fn();
+  const cpu = process.cpuUsage();
   const start = performance.now();
   for (let i = 0; i < runs; i++) fn();
-  console.log(`${label}: ${((performance.now() - start) / runs).toFixed(2)} ms`);
+  const wall = (performance.now() - start) / runs;
+  const used = process.cpuUsage(cpu);
+  const cpuMs = (used.user + used.system) / 1000 / runs;
+  console.log(`${label}: ${wall.toFixed(2)} ms (processor ${cpuMs.toFixed(2)} ms)`);
 }
 
 console.log(

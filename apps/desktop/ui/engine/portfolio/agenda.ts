@@ -1,10 +1,10 @@
 // The Today screen: this week's payments, what is overdue, and the statements that should have
 // arrived but were never entered.
 import { addDays, addMonths, monthOf, parseMonth, type AmountStatus } from '../core';
-import { cardPeriodItem, isSupplementary } from '../cards';
-import type { Portfolio } from '../model';
+import { isSupplementary } from '../cards';
+import { itemId, parseItemRef, type Portfolio } from '../model';
 import { isItemPaid, totals, type Totals } from '../payments';
-import type { PartKind } from '../personal';
+import type { MonthPart, PartKind } from '../personal';
 import type { CalcContext } from '../rules';
 import { scanMonthParts, scanMonthView } from './month';
 import { scanPortfolio, type Scan } from './scan';
@@ -43,6 +43,18 @@ export interface TodayAgenda {
   attention_count: number;
 }
 
+/** `isItemPaid`, settled against the item's own payments only. */
+function isPaid(scan: Scan, part: MonthPart): boolean {
+  if (part.remaining === 0) return true;
+  let target: string;
+  try {
+    target = itemId(parseItemRef(part.item_ref as string));
+  } catch {
+    return false;
+  }
+  return isItemPaid(part, scan.ledger.subset([target]));
+}
+
 function scanDueList(
   scan: Scan,
   cardPeriods: readonly string[],
@@ -51,11 +63,12 @@ function scanDueList(
   const due: DueItem[] = [];
   const gaps: StatementGap[] = [];
   for (const entry of scan.portfolio.cards ?? []) {
-    const { account, payments, credits } = scan.card(entry);
+    const scanned = scan.card(entry);
+    const { account } = scanned;
     if (isSupplementary(account)) continue;
     const hasStatements = (account.statements ?? []).length > 0;
     for (const period of cardPeriods) {
-      const item = cardPeriodItem(account, period, scan.ctx, payments, credits);
+      const item = scanned.period(period);
       if ((hasStatements && item.basis === 'none') || item.paid) continue;
       if (item.due_date !== null) {
         due.push({
@@ -80,7 +93,7 @@ function scanDueList(
   for (const month of months) {
     for (const part of scanMonthParts(scan, month, false)) {
       if (part.item_ref === null || part.due_date === null) continue;
-      if (isItemPaid(part, scan.ledger.all)) continue;
+      if (isPaid(scan, part)) continue;
       due.push({
         ref: part.ref,
         kind: part.kind,

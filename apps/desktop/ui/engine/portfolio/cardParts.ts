@@ -3,7 +3,6 @@
 import { addMonths, monthOf } from '../core';
 import {
   cardDebt,
-  cardPeriodItem,
   isSupplementary,
   lastStatement,
   remainingInstallments,
@@ -50,13 +49,14 @@ const minimumPart = (item: CardPeriodItem): MonthPart =>
   );
 
 export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): MonthPart[] {
-  const { account, payments, credits } = scan.card(entry);
+  const scanned = scan.card(entry);
+  const { account, payments } = scanned;
   if (isSupplementary(account)) return [];
   const id = account.source_id;
   const hasStatements = (account.statements ?? []).length > 0;
   const parts: MonthPart[] = [];
   for (let k = -3; k <= 0; k++) {
-    const item = cardPeriodItem(account, addMonths(month, k), scan.ctx, payments, credits);
+    const item = scanned.period(addMonths(month, k));
     if (item.basis === 'none' && hasStatements) continue;
     if (item.statement_date !== null && item.due_date === null) {
       // The cut is known but not when it falls due: ask for it once, in the month after the cut.

@@ -3,8 +3,10 @@
 // month the question covers.
 import { addMonths, monthOf } from '../core';
 import {
+  cardPeriodItem,
   effectiveCard,
   openCredits,
+  type CardPeriodItem,
   sortedStatements,
   statementTarget,
   type OpenCredit,
@@ -28,6 +30,8 @@ export interface ScannedCard {
   payments: Payment[];
   /** Open overpayment credits, computed on first use. */
   readonly credits: OpenCredit[];
+  /** The period item, computed once per period. */
+  period(month: string): CardPeriodItem;
 }
 
 export interface ScannedLoan {
@@ -78,7 +82,8 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
     }
     const payments = book.subset(targets);
     let credits: OpenCredit[] | null = null;
-    return {
+    const items = new Map<string, CardPeriodItem>();
+    const scanned: ScannedCard = {
       entry,
       account,
       payments,
@@ -86,7 +91,24 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
         credits ??= openCredits(account, payments);
         return credits;
       },
+      period(month) {
+        let item = items.get(month);
+        if (!item) {
+          // A period outside the range is rare (a due list asked for far months): fetch its payments.
+          const outside = month < from || month > to;
+          const own = outside
+            ? book.subset([
+                ...targets,
+                itemId({ kind: 'card', source_id: account.source_id, month }),
+              ])
+            : payments;
+          item = cardPeriodItem(account, month, ctx, own, scanned.credits);
+          items.set(month, item);
+        }
+        return item;
+      },
     };
+    return scanned;
   });
 
   const loan = memo((l: Loan): ScannedLoan => {
