@@ -1,22 +1,16 @@
 // The detail of one record: information rows, what to add next, the next payment, the card's
 // limit view, and its payment and statement histories.
 import { fullText, percentText, shortDateText, unitAmountText, type AmountStatus } from '../core';
-import {
-  currentCardItem,
-  dueRuleForMonth,
-  isSupplementary,
-  limitUsage,
-  termsForMonth,
-} from '../cards';
+import { dueRuleForMonth, isSupplementary, termsForMonth } from '../cards';
 import { networkName } from '../catalog';
-import { loanPaidCount, loanView } from '../loans';
+import { loanView } from '../loans';
 import type { AppData, Label, RateRow, StatementHistoryEntry } from '../model';
 import { balanceAt } from '../overdraft';
-import { isItemPaid, paymentKindName } from '../payments';
+import { paymentKindName } from '../payments';
 import { personalDebtView, rateText } from '../personal';
 import { rateInForce } from '../portfolio';
 import type { CalcContext } from '../rules';
-import { answers, type Answers } from './overview';
+import { answers, currentItem, paidCountOf, type Answers } from './overview';
 import { isReflected } from './rows';
 import { recordTargets, reviewedPayments } from './targets';
 
@@ -177,7 +171,8 @@ export function statementHistory(
 
 function paymentHistory(a: Answers, id: string): HistoryRow[] {
   const targets = recordTargets(a.look, id);
-  return reviewedPayments(a.look.payments.filter((p) => targets.has(p.target_id)))
+  return reviewedPayments(a.look.paymentsOf(targets))
+    .filter(({ payment }) => targets.has(payment.target_id))
     .reverse()
     .map(({ payment: p, reversed }) => {
       const row: HistoryRow = {
@@ -208,7 +203,7 @@ function nextOf(a: Answers, id: string): NextPayment | null {
   for (const m of a.months) {
     for (const p of m.parts) {
       if (p.ref !== id || !p.item_ref || !p.due_date || p.due_date < look.ctx.today) continue;
-      if (p.note === 'reflected_on_card' || isItemPaid(p, look.payments)) continue;
+      if (p.note === 'reflected_on_card' || look.isPaid(p)) continue;
       return {
         item_ref: p.item_ref,
         amount: p.remaining,
@@ -260,7 +255,6 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
     const account = look.effective(id)!;
     const supplementary = isSupplementary(account);
     const month = today.slice(0, 7);
-    const accounts = (portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
     if (supplementary)
       info.push({ label: 'Ana kart', value: look.name(account.parent_card_id as string) });
     if (label?.program) info.push({ label: 'Program', value: label.program });
@@ -308,7 +302,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
     if (!supplementary && account.limit == null)
       suggest({ text: 'Limitini ekle', action: 'limit' });
 
-    const item = currentCardItem(portfolio, card, ctx, a.gaps.get(id));
+    const item = currentItem(look, id, a.gaps.get(id));
     const next: NextPayment | null = item
       ? {
           item_ref: item.item_ref,
@@ -320,7 +314,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
           minimumStatus: item.minimum_status,
         }
       : null;
-    const usage = limitUsage(account, ctx, look.payments, accounts);
+    const usage = a.usages.usage(id);
     const est = usage.status !== 'exact';
     const limit: LimitView = {
       limit: usage.limit == null ? null : fullText(usage.limit),
@@ -387,7 +381,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
 
   const loan = look.loans.get(id);
   if (loan) {
-    const paid = loanPaidCount(loan, look.payments);
+    const paid = paidCountOf(look, loan);
     const view = loanView({ ...loan, paid_count: paid }, ctx);
     const current = view.current;
     const remaining = view.remaining_principal;

@@ -12,8 +12,11 @@ import type {
   PersonalDebtEntry,
   Portfolio,
 } from '../model';
-import { effectiveCard } from '../cards';
-import { monthView, type MonthView } from '../portfolio';
+import { addMonths } from '../core';
+import { effectiveCard, openCredits, statementTarget, type OpenCredit } from '../cards';
+import { itemId, parseItemRef } from '../model';
+import { settleTarget } from '../payments';
+import { monthsProjection, monthView, type MonthView } from '../portfolio';
 import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { DEFAULT_OWNER } from '../state';
 
@@ -37,6 +40,20 @@ export interface Lookup {
   ownerName(id: string): string;
   /** The month view of a month (memoised). */
   monthView(month: string): MonthView;
+  /** Computes the month views of a range of months in one pass over the portfolio. */
+  prefetch(first: string, last: string): void;
+  /** Open overpayment credits of a card (memoised). */
+  credits(id: string): OpenCredit[];
+  /** Whether an item is paid, as `isItemPaid`, reading only the payments of its target. */
+  isPaid(item: {
+    item_ref?: string | null;
+    amount: number | null;
+    remaining?: number | null;
+  }): boolean;
+  /** The payments that settle a card's period. */
+  periodPayments(id: string, month: string): Payment[];
+  /** The payments of these targets and every record sharing an id with one of them. */
+  paymentsOf(targets: Iterable<string>): Payment[];
 }
 
 function byId<T>(list: readonly T[] | undefined, id: (t: T) => string): Map<string, T> {
@@ -60,6 +77,41 @@ export function makeLookup(data: AppData, calc: CalcContext): Lookup {
     (p.owners?.length ? p.owners : [DEFAULT_OWNER]).map((o) => [o.id, o.name]),
   );
   const effectiveMemo = new Map<string, CardAccount>();
+  const creditMemo = new Map<string, OpenCredit[]>();
+  const idMemo = new Map<string, string | null>();
+  const payments = p.payments ?? [];
+  const byTarget = new Map<string, number[]>();
+  const byPaymentId = new Map<string, number[]>();
+  payments.forEach((pay, i) => {
+    for (const [map, key] of [
+      [byTarget, pay.target_id],
+      [byPaymentId, pay.id],
+    ] as const) {
+      const list = map.get(key);
+      if (list) list.push(i);
+      else map.set(key, [i]);
+    }
+  });
+  const paymentsOf = (targets: Iterable<string>): Payment[] => {
+    const picked = new Set<number>();
+    for (const t of targets) {
+      for (const i of byTarget.get(t) ?? [])
+        for (const j of byPaymentId.get(payments[i].id) ?? []) picked.add(j);
+    }
+    return [...picked].sort((a, b) => a - b).map((i) => payments[i]);
+  };
+  const targetOf = (ref: string): string | null => {
+    let id = idMemo.get(ref);
+    if (id === undefined) {
+      try {
+        id = itemId(parseItemRef(ref));
+      } catch {
+        id = null;
+      }
+      idMemo.set(ref, id);
+    }
+    return id;
+  };
   const ownerMemo = new Map<string, string>();
 
   const cardOwner = (id: string): string | undefined => {
@@ -100,7 +152,7 @@ export function makeLookup(data: AppData, calc: CalcContext): Lookup {
     ctx,
     portfolio: p,
     labels,
-    payments: p.payments ?? [],
+    payments,
     cards,
     loans,
     obligations,
@@ -131,5 +183,42 @@ export function makeLookup(data: AppData, calc: CalcContext): Lookup {
       }
       return v;
     },
+    prefetch(first, last) {
+      const missing: string[] = [];
+      for (let m = first; m <= last; m = addMonths(m, 1)) if (!views.has(m)) missing.push(m);
+      if (missing.length < 2) return;
+      const from = missing[0];
+      const count = missing.length === 1 ? 1 : monthsBetween(from, missing[missing.length - 1]) + 1;
+      const range = monthsProjection(p, ctx, { from, months: count }).months;
+      for (const v of range) if (!views.has(v.month)) views.set(v.month, v);
+    },
+    credits(id) {
+      let c = creditMemo.get(id);
+      if (!c) {
+        const account = this.effective(id) as CardAccount;
+        const targets = (account.statements ?? []).map((st) => statementTarget(account, st));
+        c = openCredits(account, paymentsOf(targets));
+        creditMemo.set(id, c);
+      }
+      return c;
+    },
+    isPaid(item) {
+      if (item.remaining === 0) return true;
+      if (!item.item_ref) return false;
+      const target = targetOf(item.item_ref);
+      if (target === null) return false;
+      return settleTarget(paymentsOf([target]), { target_id: target, due: item.amount }).paid;
+    },
+    paymentsOf,
+    periodPayments(id, month) {
+      const target = targetOf(`card|${id}|${month}`);
+      return target === null ? [] : paymentsOf([target]);
+    },
   };
+}
+
+function monthsBetween(a: string, b: string): number {
+  const [ya, ma] = a.split('-').map(Number);
+  const [yb, mb] = b.split('-').map(Number);
+  return (yb - ya) * 12 + (mb - ma);
 }

@@ -2,6 +2,7 @@
 // their texts, and the analysis figures.
 import {
   addDays,
+  addMonths,
   amountText,
   monthOf,
   shortDateText,
@@ -10,19 +11,23 @@ import {
   unitAmountText,
 } from '../core';
 import {
-  currentCardItem,
+  cardPeriodItem,
+  currentPeriod,
   isSupplementary,
   lastStatement,
   limitTotals,
   limitUsage,
   remainingInstallments,
+  type CardPeriodItem,
+  type LimitTotals,
+  type LimitUsage,
 } from '../cards';
 import { recordGradient } from '../catalog';
 import { loanPaidCount, loanView, obligationSchedule } from '../loans';
-import type { AppData, Label, Obligation } from '../model';
+import type { AppData, Label, Loan, Obligation } from '../model';
 import { itemRef } from '../model';
 import { balanceAt } from '../overdraft';
-import { isItemPaid, totals, type Totals } from '../payments';
+import { totals, type Totals } from '../payments';
 import { personalDebtView, rateText, type MonthPart, type TotalPart } from '../personal';
 import {
   costRanking,
@@ -38,6 +43,7 @@ import {
 import type { CalcContext } from '../rules';
 import { makeLookup, type Lookup } from './lookup';
 import { isReflected } from './rows';
+import { recordTargets } from './targets';
 
 export interface OverviewCardRow {
   ref: string;
@@ -142,6 +148,7 @@ export interface Answers {
   next: Map<string, MonthPart>;
   overdue: Set<string>;
   gaps: Map<string, string>;
+  usages: ReturnType<typeof cardUsages>;
 }
 
 export function answers(data: AppData, calc: CalcContext): Answers {
@@ -155,7 +162,7 @@ export function answers(data: AppData, calc: CalcContext): Answers {
   for (const m of months) {
     for (const part of m.parts) {
       if (next.has(part.ref) || !part.due_date || part.due_date < ctx.today) continue;
-      if (part.note === 'reflected_on_card' || isItemPaid(part, look.payments)) continue;
+      if (part.note === 'reflected_on_card' || look.isPaid(part)) continue;
       next.set(part.ref, part);
     }
   }
@@ -170,6 +177,7 @@ export function answers(data: AppData, calc: CalcContext): Answers {
     next,
     overdue: new Set(agenda.overdue.map((o) => o.ref)),
     gaps,
+    usages: cardUsages(look),
   };
 }
 
@@ -180,17 +188,62 @@ export const totalsSummary = (t: Totals): string =>
 const partTotals = (parts: readonly { amount: number | null; status: string }[]) =>
   totals(parts.map((p) => ({ amount: p.amount, status: p.amount == null ? 'unknown' : p.status })));
 
+/** Installments paid, counted from the payments of the loan's own items only. */
+export function paidCountOf(look: Lookup, loan: Loan): number {
+  if (loan.paid_count != null) return loan.paid_count;
+  return loanPaidCount(loan, look.paymentsOf(recordTargets(look, loan.id)));
+}
+
+/** The card's current item, as `currentCardItem`, with the card's credits worked out once. */
+export function currentItem(
+  look: Lookup,
+  id: string,
+  period?: string | null,
+): CardPeriodItem | null {
+  const account = look.effective(id);
+  if (!account) return null;
+  const { ctx } = look;
+  const item = (m: string) =>
+    cardPeriodItem(account, m, ctx, look.periodPayments(id, m), look.credits(id));
+  if (period) return item(period);
+  const p = currentPeriod(account, ctx.today);
+  if (p === null) return null;
+  for (const m of [addMonths(p, -1), p, addMonths(p, 1)]) {
+    const found = item(m);
+    if (!found.paid && found.basis !== 'none') return found;
+  }
+  return null;
+}
+
+/** Limit use of every card, main cards computed once and shared by their supplementary cards. */
+export function cardUsages(look: Lookup): { totals: LimitTotals; usage(id: string): LimitUsage } {
+  const accounts = (look.portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
+  const t = limitTotals(accounts, look.ctx, look.payments);
+  const main = new Map(t.cards.map((u) => [u.source_id, u]));
+  return {
+    totals: t,
+    usage(id) {
+      const own = main.get(id);
+      if (own) return own;
+      const account = look.effective(id)!;
+      const parent = main.get(account.parent_card_id ?? '');
+      return parent
+        ? { ...parent, source_id: id, basis: 'supplementary' }
+        : limitUsage(account, look.ctx, look.payments, accounts);
+    },
+  };
+}
+
 function cardRows(a: Answers): OverviewCardRow[] {
   const { look, agenda } = a;
-  const accounts = (look.portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
-  return (look.portfolio.cards ?? []).map((entry, i) => {
+  return (look.portfolio.cards ?? []).map((entry) => {
     const id = entry.account.source_id;
-    const account = accounts[i];
+    const account = look.effective(id)!;
     const label = look.labels[id] ?? null;
-    const usage = limitUsage(account, look.ctx, look.payments, accounts);
+    const usage = a.usages.usage(id);
     const overdueItem = agenda.overdue.find((o) => o.ref === id && o.kind === 'card');
     const period = overdueItem ? overdueItem.item_ref.split('|')[2] : a.gaps.get(id);
-    const item = currentCardItem(look.portfolio, entry, look.ctx, period);
+    const item = currentItem(look, id, period);
     const supplementary = isSupplementary(account);
     return {
       ref: id,
@@ -217,9 +270,7 @@ function cardRows(a: Answers): OverviewCardRow[] {
 }
 
 function cardSummary(a: Answers): CardSummary | null {
-  const { look } = a;
-  const accounts = (look.portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
-  const t = limitTotals(accounts, look.ctx, look.payments);
+  const t = a.usages.totals;
   if (t.card_count === 0 && t.missing_limit_count === 0 && t.unknown_debt_count === 0) return null;
   const exact = t.status === 'EXACT' ? 'exact' : 'estimated';
   return {
@@ -256,8 +307,7 @@ export function installmentsLeft(look: Lookup, o: Obligation): number | null {
   }
   if (!o.first_date) return null;
   return obligationSchedule(o, addDays(look.ctx.today, 3700), look.ctx).filter(
-    (occ) =>
-      occ.key && !isItemPaid({ item_ref: itemRef(occ.key), amount: occ.amount }, look.payments),
+    (occ) => occ.key && !look.isPaid({ item_ref: itemRef(occ.key), amount: occ.amount }),
   ).length;
 }
 
@@ -280,7 +330,9 @@ function obligationRow(a: Answers, o: Obligation, totalPart: TotalPart | undefin
     row.tag = 'Karta yansır';
     row.muted = true;
   }
-  const occurrences = o.first_date ? obligationSchedule(o, addDays(ctx.today, 3700), ctx) : [];
+  // A recurring bill needs only its next occurrence, at most a year away.
+  const horizon = addDays(ctx.today, o.kind === 'recurring' ? 400 : 3700);
+  const occurrences = o.first_date ? obligationSchedule(o, horizon, ctx) : [];
   if (o.kind === 'cheque' || o.kind === 'note') {
     row.icon = 'cheque';
     row.name = `${o.kind === 'cheque' ? 'Çek' : 'Senet'} · ${name}`;
@@ -337,7 +389,7 @@ function groups(a: Answers): OverviewGroup[] {
     });
   }
   for (const loan of portfolio.loans ?? []) {
-    const view = loanView({ ...loan, paid_count: loanPaidCount(loan, look.payments) }, ctx);
+    const view = loanView({ ...loan, paid_count: paidCountOf(look, loan) }, ctx);
     const remaining = view.remaining_principal;
     rows.kredi.push({
       ref: loan.id,

@@ -47,7 +47,13 @@ export function findPayableItem(
   if (key.kind === 'card') {
     const account = look.effective(key.source_id);
     if (!account) return null;
-    const item = cardPeriodItem(account, key.month, look.ctx, look.payments);
+    const item = cardPeriodItem(
+      account,
+      key.month,
+      look.ctx,
+      look.payments,
+      look.credits(key.source_id),
+    );
     const statement = item.statement_id
       ? statementsInMonth(account, key.month).find((s) => s.id === item.statement_id)
       : undefined;

@@ -4,7 +4,7 @@ import { addMonths, monthOf, type AmountStatus } from '../core';
 import { cardPeriodItem, dueDateFor, dueRuleForMonth, statementsInMonth } from '../cards';
 import type { AppData, Label, Obligation } from '../model';
 import { parseItemRef } from '../model';
-import { isItemPaid, rowStatus, type Durum } from '../payments';
+import { rowStatus, type Durum } from '../payments';
 import type { MonthPart } from '../personal';
 import { effectiveStatus } from '../portfolio';
 import { obligationSchedule, stepDate } from '../loans';
@@ -74,7 +74,13 @@ function cardRow(look: Lookup, part: MonthPart, ctx: CalcContext, base: Calendar
   const { month } = parseItemRef(part.item_ref as string) as { month: string };
   const account = look.effective(part.ref);
   if (!account) return base;
-  const item = cardPeriodItem(account, month, ctx, look.payments);
+  const item = cardPeriodItem(
+    account,
+    month,
+    ctx,
+    look.periodPayments(part.ref, month),
+    look.credits(part.ref),
+  );
   const paid = item.paid;
   const amount = paid ? item.amount : item.remaining;
   const row: CalendarRow = {
@@ -114,7 +120,7 @@ function partRow(look: Lookup, part: MonthPart, month: string, ctx: CalcContext)
     durum: 'missing',
   };
   if (part.kind === 'card' && part.item_ref) return cardRow(look, part, ctx, base);
-  const paid = isItemPaid(part, look.payments);
+  const paid = look.isPaid(part);
   const status = paid
     ? part.status
     : effectiveStatus(look.labels, part.kind, part.ref, part.status);
@@ -180,6 +186,7 @@ export function calendarRows(data: AppData, ctx: CalcContext, month: string): Ca
 /** Rows of every month from `first` to `last` (months), in month order. */
 export function rowsOfMonths(look: Lookup, first: string, last: string): CalendarRow[] {
   const rows: CalendarRow[] = [];
+  look.prefetch(first, last);
   for (let m = first; m <= last; m = addMonths(m, 1)) rows.push(...monthRows(look, m));
   return rows;
 }
