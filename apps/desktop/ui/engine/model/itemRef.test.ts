@@ -64,6 +64,16 @@ describe('item references and ids', () => {
     expect(parseItemRef(ref)).toEqual(key);
   });
 
+  it('gives the same ids when asked again, also after many other items', () => {
+    const again = () => cases.map(([key]) => itemId(key));
+    expect(again()).toEqual(cases.map(([, , id]) => id));
+    for (let n = 1; n <= 20_000; n++) itemId({ kind: 'installment', id: 'x', n });
+    expect(again()).toEqual(cases.map(([, , id]) => id));
+    expect(itemId({ kind: 'installment', id: 'x', n: 7 })).toBe(
+      uuidV5('installment|x|7', ITEM_NAMESPACE),
+    );
+  });
+
   it('refuses installment numbers below 1', () => {
     for (const n of [0, -1, 1.5])
       expect(() => itemRef({ kind: 'installment', id: 'l', n })).toThrow(

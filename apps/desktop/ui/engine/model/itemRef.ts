@@ -6,12 +6,19 @@ import type { ItemKey, TargetType } from './types';
 /** Namespace of every item id; changing it would orphan every stored payment. */
 export const ITEM_NAMESPACE = '6b2f8c1e-4d3a-5e9f-8a17-2c5d9e0b4f63';
 
-/** Name-based UUID (version 5, SHA-1) of `name` in `namespace`. */
-export function uuidV5(name: string, namespace: string): string {
+function namespaceBytes(namespace: string): Uint8Array {
   const hex = namespace.replace(/-/g, '');
   if (!/^[0-9a-fA-F]{32}$/.test(hex)) throw new RangeError(`geçersiz UUID: ${namespace}`);
   const ns = new Uint8Array(16);
   for (let i = 0; i < 16; i++) ns[i] = parseInt(hex.slice(2 * i, 2 * i + 2), 16);
+  return ns;
+}
+
+const ITEM_NAMESPACE_BYTES = namespaceBytes(ITEM_NAMESPACE);
+
+/** Name-based UUID (version 5, SHA-1) of `name` in `namespace`. */
+export function uuidV5(name: string, namespace: string): string {
+  const ns = namespace === ITEM_NAMESPACE ? ITEM_NAMESPACE_BYTES : namespaceBytes(namespace);
   const text = utf8ToBytes(name);
   const input = new Uint8Array(16 + text.length);
   input.set(ns);
@@ -38,8 +45,19 @@ export function itemRef(key: ItemKey): string {
   }
 }
 
+// Screens ask for the ids of the same items over and over; a bounded memo spares the hashing.
+const ID_MEMO_SIZE = 16_384;
+const idMemo = new Map<string, string>();
+
 export function itemId(key: ItemKey): string {
-  return uuidV5(itemRef(key), ITEM_NAMESPACE);
+  const ref = itemRef(key);
+  let id = idMemo.get(ref);
+  if (id === undefined) {
+    id = uuidV5(ref, ITEM_NAMESPACE);
+    if (idMemo.size >= ID_MEMO_SIZE) idMemo.clear();
+    idMemo.set(ref, id);
+  }
+  return id;
 }
 
 export function targetTypeOf(key: ItemKey): TargetType {
