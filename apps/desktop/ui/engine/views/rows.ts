@@ -98,7 +98,7 @@ function cardRow(look: Lookup, part: MonthPart, ctx: CalcContext, base: Calendar
   let unshifted: string | null = statement?.due_date ?? null;
   if (!unshifted && item.statement_date) {
     const rule = dueRuleForMonth(account, month);
-    unshifted = rule ? dueDateFor(rule, item.statement_date) : null;
+    unshifted = rule ? dueDateFor(rule, item.statement_date, month) : null;
   }
   if (unshifted && item.due_date && unshifted !== item.due_date) row.shiftedFrom = unshifted;
   return row;
