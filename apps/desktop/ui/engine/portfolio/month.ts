@@ -19,10 +19,16 @@ export interface MonthView {
 
 /** Month parts in the order cards, overdraft accounts, loans, obligations, personal debts. */
 export function scanMonthParts(scan: Scan, month: string, withCards = true): MonthPart[] {
+  const others = scan.remember(`month-parts|${month}`, () => otherMonthParts(scan, month));
+  if (!withCards) return others;
+  const cards = (scan.portfolio.cards ?? []).flatMap((entry) => cardMonthParts(scan, entry, month));
+  return [...cards, ...others];
+}
+
+/** The parts of every debt other than cards, in order. */
+function otherMonthParts(scan: Scan, month: string): MonthPart[] {
   const p = scan.portfolio;
   const parts: MonthPart[] = [];
-  if (withCards)
-    for (const entry of p.cards ?? []) parts.push(...cardMonthParts(scan, entry, month));
   for (const entry of p.overdrafts ?? []) {
     parts.push(overdraftMonthPart(entry, month, scan.ctx, scan.ledger.all));
   }

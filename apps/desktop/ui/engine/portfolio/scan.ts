@@ -46,6 +46,8 @@ export interface Scan {
   cardIds: ReadonlySet<string>;
   card(entry: CardEntry): ScannedCard;
   loan(loan: Loan): ScannedLoan;
+  /** A value computed once per scan under its key. */
+  remember<T>(key: string, make: () => T): T;
   /** Occurrences up to `lastDate` (the undated one of `month` for a bill without a first date). */
   occurrences(obligation: Obligation, lastDate: string, month?: string): Occurrence[];
 }
@@ -127,10 +129,17 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
     return list;
   };
 
+  const remembered = new Map<string, unknown>();
+  const remember = <T>(key: string, make: () => T): T => {
+    if (!remembered.has(key)) remembered.set(key, make());
+    return remembered.get(key) as T;
+  };
+
   return {
     portfolio,
     ctx,
     ledger: book,
+    remember,
     cardIds: new Set((portfolio.cards ?? []).map((c) => c.account.source_id)),
     card,
     loan,
