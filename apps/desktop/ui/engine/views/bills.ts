@@ -6,6 +6,7 @@ import { billPaidInMonth } from '../portfolio';
 import type { CalcContext } from '../rules';
 import { visiblePortfolio } from '../state';
 import { makeLookup } from './lookup';
+import { FREQUENCY_NAMES } from './overview';
 
 const HISTORY_MONTHS = 24;
 const RISE = 0.4;
@@ -81,7 +82,7 @@ export function billStats(data: AppData, calc: CalcContext, id: string): BillSta
   return {
     ref: id,
     ad: look.name(id),
-    siklik: bill.frequency ?? 'monthly',
+    siklik: FREQUENCY_NAMES[bill.frequency ?? 'monthly'] ?? '',
     aylar,
     son: last ? { ay: last.ay, tutar: last.tutar } : null,
     ort3: average(amounts.slice(-3)),

@@ -10,7 +10,7 @@ import { paymentKindName } from '../payments';
 import { personalDebtView, rateText } from '../personal';
 import { rateInForce } from '../portfolio';
 import type { CalcContext } from '../rules';
-import { answers, currentItem, paidCountOf, type Answers } from './overview';
+import { answers, currentItem, FREQUENCY_NAMES, paidCountOf, type Answers } from './overview';
 import { isReflected } from './rows';
 import { recordTargets, reviewedPayments } from './targets';
 
@@ -85,12 +85,6 @@ export interface DetailModel {
 }
 
 const NOT_ENTERED = 'Eklenmedi';
-const FREQUENCY_NAMES: Record<string, string> = {
-  weekly: 'Haftalık',
-  monthly: 'Aylık',
-  quarterly: '3 ayda bir',
-  yearly: 'Yıllık',
-};
 const OBLIGATION_TYPES: Record<string, string> = {
   installment: 'Taksit',
   recurring: 'Düzenli ödeme',

@@ -429,6 +429,7 @@ describe('bills', () => {
     expect(su.artis!.ort).toBe(56_833);
     expect(su.artis!.oran).toBeCloseTo(121_000 / 56_833 - 1, 9);
     expect(su.veri).toBe(13);
+    expect(su).toMatchObject({ ad: 'Su', siklik: 'Aylık' });
     expect(su.aylar.at(-1)).toEqual({
       ay: '2026-11',
       planli: true,

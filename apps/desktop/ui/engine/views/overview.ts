@@ -129,7 +129,7 @@ export const GROUP_TITLES: Record<OverviewGroupId, string> = {
   duzenli: 'Düzenli ödemeler',
 };
 
-const FREQUENCY_NAMES: Record<string, string> = {
+export const FREQUENCY_NAMES: Record<string, string> = {
   weekly: 'Haftalık',
   monthly: 'Aylık',
   quarterly: '3 ayda bir',
