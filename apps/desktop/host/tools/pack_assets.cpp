@@ -69,16 +69,25 @@ int main(int argc, char** argv) {
          "namespace tessarin::webview {\nnamespace {\n\n";
   for (std::size_t i = 0; i < files.size(); ++i) {
     std::string packed = compress(files[i].bytes);
-    out << "constexpr unsigned char kData" << i << "[] = {";
+    // A string literal compiles far faster than a list of numbers. Escapes are always three
+    // octal digits, so a digit after one can never extend it.
+    out << "constexpr char kData" << i << "[] =\n    \"";
     for (std::size_t j = 0; j < packed.size(); ++j) {
-      if (j % 24 == 0) out << "\n ";
-      out << ' ' << static_cast<unsigned>(static_cast<unsigned char>(packed[j])) << ',';
+      auto byte = static_cast<unsigned char>(packed[j]);
+      if (j > 0 && j % 64 == 0) out << "\"\n    \"";
+      if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\' && byte != '?') {
+        out << static_cast<char>(byte);
+      } else {
+        const char octal[] = {'\\', static_cast<char>('0' + (byte >> 6)), static_cast<char>('0' + ((byte >> 3) & 7)),
+                              static_cast<char>('0' + (byte & 7)), '\0'};
+        out << octal;
+      }
     }
-    out << "\n};\n";
+    out << "\";\n";
   }
   out << "\nconstexpr PackedAsset kTable[] = {\n";
   for (std::size_t i = 0; i < files.size(); ++i) {
-    out << "    {\"" << escape(files[i].path) << "\", {kData" << i << ", sizeof kData" << i << "}, "
+    out << "    {\"" << escape(files[i].path) << "\", {kData" << i << ", sizeof kData" << i << " - 1}, "
         << files[i].bytes.size() << "},\n";
   }
   out << "};\n\n}  // namespace\n\n"

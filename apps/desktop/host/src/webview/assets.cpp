@@ -50,7 +50,7 @@ std::optional<Asset> find_asset(std::string_view path) {
   if (found == table.end() || found->path != path) return std::nullopt;
   std::string bytes(found->size, '\0');
   std::size_t size = bytes.size();
-  auto result = BrotliDecoderDecompress(found->brotli.size(), found->brotli.data(), &size,
+  auto result = BrotliDecoderDecompress(found->brotli.size(), reinterpret_cast<const uint8_t*>(found->brotli.data()), &size,
                                         reinterpret_cast<uint8_t*>(bytes.data()));
   if (result != BROTLI_DECODER_RESULT_SUCCESS || size != found->size) return std::nullopt;
   return Asset{std::move(bytes), content_type_for(path)};

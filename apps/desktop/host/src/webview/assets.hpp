@@ -10,7 +10,7 @@ namespace tessarin::webview {
 
 struct PackedAsset {
   std::string_view path;  // absolute request path, "/index.html"
-  std::span<const unsigned char> brotli;
+  std::string_view brotli;  // compressed bytes
   std::size_t size;  // decompressed size
 };
 
