@@ -8,6 +8,7 @@ import {
   openCredits,
   type CardPeriodItem,
   sortedStatements,
+  statementsInMonth,
   statementTarget,
   type OpenCredit,
 } from '../cards';
@@ -104,7 +105,10 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
                 itemId({ kind: 'card', source_id: account.source_id, month }),
               ])
             : payments;
-          item = cardPeriodItem(account, month, ctx, own, scanned.credits);
+          // Only a period repeating an older statement reads the credits: leave them uncomputed
+          // for periods with a statement of their own.
+          const repeats = statementsInMonth(account, month).length === 0;
+          item = cardPeriodItem(account, month, ctx, own, repeats ? scanned.credits : undefined);
           items.set(month, item);
         }
         return item;
