@@ -1,6 +1,6 @@
 // The screen models on the large generated portfolio. Run: npx tsx bench/views.ts
 import { makeContext } from '../engine/rules';
-import { monthsProjection } from '../engine/portfolio';
+import { monthView, monthsProjection, todayAgenda, totalDebt } from '../engine/portfolio';
 import {
   calendarMonth,
   overviewModel,
@@ -16,11 +16,16 @@ const data = generatePortfolio();
 const { portfolio } = data;
 const ctx = makeContext(GENERATED_TODAY);
 
+// Wall time and this process's processor time: on a busy machine the second is the steadier one.
 function time(label: string, runs: number, fn: () => void): void {
   fn();
+  const cpu = process.cpuUsage();
   const start = performance.now();
   for (let i = 0; i < runs; i++) fn();
-  console.log(`${label}: ${((performance.now() - start) / runs).toFixed(2)} ms`);
+  const wall = (performance.now() - start) / runs;
+  const used = process.cpuUsage(cpu);
+  const cpuMs = (used.user + used.system) / 1000 / runs;
+  console.log(`${label}: ${wall.toFixed(2)} ms (processor ${cpuMs.toFixed(2)} ms)`);
 }
 
 console.log(
@@ -30,7 +35,14 @@ console.log(
 );
 const projection = monthsProjection(portfolio, ctx);
 time('overviewModel', 5, () => overviewModel(data, ctx));
+time('  of which the portfolio answers it reads (agenda, total, projection, month)', 5, () => {
+  todayAgenda(portfolio, ctx);
+  totalDebt(portfolio, ctx);
+  monthsProjection(portfolio, ctx);
+  monthView(portfolio, '2026-11', ctx);
+});
 time('calendarMonth', 5, () => calendarMonth(data, ctx, '2026-11', projection));
+time('  of which its month view', 5, () => monthView(portfolio, '2026-11', ctx));
 time('paymentList, 185 days', 3, () => paymentList(data, ctx));
 time('searchIndex', 3, () => searchIndex(data, ctx));
 time('Today screen (overview, week summary, 6 upcoming days, statement days)', 3, () => {

@@ -50,6 +50,8 @@ export interface Lookup {
     amount: number | null;
     remaining?: number | null;
   }): boolean;
+  /** The payments a card's debt and limit use read: its statements' and recent periods'. */
+  cardPayments(id: string): Payment[];
   /** The payments that settle a card's period. */
   periodPayments(id: string, month: string): Payment[];
   /** The payments of these targets and every record sharing an id with one of them. */
@@ -204,12 +206,24 @@ export function makeLookup(data: AppData, calc: CalcContext): Lookup {
     },
     isPaid(item) {
       if (item.remaining === 0) return true;
+      // Something still due was settled against the same payments: not paid.
+      if (item.remaining != null && item.remaining > 0) return false;
       if (!item.item_ref) return false;
       const target = targetOf(item.item_ref);
       if (target === null) return false;
       return settleTarget(paymentsOf([target]), { target_id: target, due: item.amount }).paid;
     },
     paymentsOf,
+    cardPayments(id) {
+      const account = this.effective(id) as CardAccount;
+      const targets = (account.statements ?? []).map((st) => statementTarget(account, st));
+      const month = ctx.today.slice(0, 7);
+      for (let k = -1; k <= 2; k++) {
+        const t = targetOf(`card|${id}|${addMonths(month, k)}`);
+        if (t) targets.push(t);
+      }
+      return paymentsOf(targets);
+    },
     periodPayments(id, month) {
       const target = targetOf(`card|${id}|${month}`);
       return target === null ? [] : paymentsOf([target]);

@@ -4,9 +4,11 @@ import {
   addDays,
   addMonths,
   amountText,
+  divRound,
   monthOf,
   shortDateText,
   summaryText,
+  toSafeNumber,
   percentText,
   unitAmountText,
 } from '../core';
@@ -15,7 +17,6 @@ import {
   currentPeriod,
   isSupplementary,
   lastStatement,
-  limitTotals,
   limitUsage,
   remainingInstallments,
   type CardPeriodItem,
@@ -27,7 +28,7 @@ import { loanPaidCount, loanView, obligationSchedule } from '../loans';
 import type { AppData, Label, Loan, Obligation } from '../model';
 import { itemRef } from '../model';
 import { balanceAt } from '../overdraft';
-import { totals, type Totals } from '../payments';
+import { totals, type Totals, type TotalsStatus } from '../payments';
 import { personalDebtView, rateText, type MonthPart, type TotalPart } from '../personal';
 import {
   costRanking,
@@ -215,13 +216,17 @@ export function currentItem(
   return null;
 }
 
-/** Limit use of every card, main cards computed once and shared by their supplementary cards. */
+/** Limit use of every card, each main card reading only its own payments; totals as `limitTotals`. */
 export function cardUsages(look: Lookup): { totals: LimitTotals; usage(id: string): LimitUsage } {
   const accounts = (look.portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
-  const t = limitTotals(accounts, look.ctx, look.payments);
-  const main = new Map(t.cards.map((u) => [u.source_id, u]));
+  const main = new Map<string, LimitUsage>();
+  for (const account of accounts) {
+    if (isSupplementary(account)) continue;
+    const id = account.source_id;
+    main.set(id, limitUsage(account, look.ctx, look.cardPayments(id), accounts));
+  }
   return {
-    totals: t,
+    totals: usageTotals([...main.values()]),
     usage(id) {
       const own = main.get(id);
       if (own) return own;
@@ -231,6 +236,43 @@ export function cardUsages(look: Lookup): { totals: LimitTotals; usage(id: strin
         ? { ...parent, source_id: id, basis: 'supplementary' }
         : limitUsage(account, look.ctx, look.payments, accounts);
     },
+  };
+}
+
+function usageTotals(cards: LimitUsage[]): LimitTotals {
+  const sum = { limit: 0n, debt: 0n, available: 0n, over: 0n };
+  let count = 0;
+  let missing = 0;
+  let unknown = 0;
+  let status: TotalsStatus = 'EXACT';
+  for (const u of cards) {
+    if (u.limit === null) {
+      missing++;
+      continue;
+    }
+    if (u.debt === null) {
+      unknown++;
+      status = 'INCOMPLETE';
+      continue;
+    }
+    sum.limit += BigInt(u.limit);
+    sum.debt += BigInt(u.debt);
+    sum.available += BigInt(u.available ?? 0);
+    sum.over += BigInt(u.over_limit ?? 0);
+    count++;
+    if (u.status !== 'exact' && status === 'EXACT') status = 'ESTIMATED';
+  }
+  return {
+    total_limit: toSafeNumber(sum.limit),
+    total_debt: toSafeNumber(sum.debt),
+    total_available: toSafeNumber(sum.available),
+    total_over_limit: toSafeNumber(sum.over),
+    card_count: count,
+    missing_limit_count: missing,
+    unknown_debt_count: unknown,
+    status,
+    used_bp: sum.limit > 0n ? toSafeNumber(divRound(sum.debt * 10000n, sum.limit)) : null,
+    cards,
   };
 }
 
