@@ -5,12 +5,13 @@ import { addMonths, monthOf, sumMoney } from '../core';
 import type { CardAccount, Payment, Statement } from '../model';
 import { dedupePayments, settleTarget } from '../payments';
 import {
-  statementBefore,
-  statementsInMonth,
+  datedInMonth,
+  lastDated,
+  repeatedBefore,
   sortedStatements,
   statementTarget,
 } from './statements';
-import { statementDateInMonth } from './terms';
+import { cutInMonth } from './terms';
 
 const OFFSET_SEARCH_MONTHS = 24;
 
@@ -34,6 +35,10 @@ function lastPaidOn(own: readonly Payment[]): string {
 function overpaidBy(statement: Statement, target: string, own: readonly Payment[]): number {
   if (own.length === 0) return 0;
   const money = own.filter((p) => p.kind !== 'mark_paid');
+  // Settling is needed only when the valid amounts together exceed the statement.
+  let most = 0;
+  for (const p of money) if (Number.isSafeInteger(p.amount) && (p.amount as number) > 0) most += p.amount as number;
+  if (most <= statement.statement_amount) return 0;
   return settleTarget(money, { target_id: target, due: statement.statement_amount }).overpaid ?? 0;
 }
 
@@ -49,8 +54,18 @@ function byTarget(payments: readonly Payment[]): Map<string, Payment[]> {
 }
 
 export function openCredits(account: CardAccount, payments: readonly Payment[]): OpenCredit[] {
-  const sorted = sortedStatements(account);
+  return creditsOf(account, sortedStatements(account), payments);
+}
+
+/** `openCredits` over the card's statements already sorted. */
+export function creditsOf(
+  account: CardAccount,
+  sorted: readonly Statement[],
+  payments: readonly Payment[],
+): OpenCredit[] {
   const groups = byTarget(payments);
+  // The latest cut of all: a credit is closed once any cut falls after its statement and its last payment.
+  const latest = lastDated(sorted)?.period_end ?? null;
   const credits: OpenCredit[] = [];
   for (const statement of sorted) {
     const target = statementTarget(account, statement);
@@ -59,16 +74,13 @@ export function openCredits(account: CardAccount, payments: readonly Payment[]):
     if (amount <= 0) continue;
     const lastPaid = lastPaidOn(own);
     const cut = statement.period_end;
-    const closed = sorted.some(
-      (s) =>
-        s.period_end !== null && s.period_end > lastPaid && (cut === null || s.period_end > cut),
-    );
+    const closed = latest !== null && latest > lastPaid && (cut === null || latest > cut);
     if (closed) continue;
     let offset: string | null = null;
     if (cut !== null) {
       for (let k = 1; k <= OFFSET_SEARCH_MONTHS && offset === null; k++) {
         const month = addMonths(monthOf(cut), k);
-        const next = statementDateInMonth(account, month);
+        const next = cutInMonth(account, month, () => lastDated(sorted));
         if (next !== null && next > lastPaid) offset = month;
       }
     }
@@ -87,19 +99,29 @@ export function carriedCredit(
   period: string,
   credits: readonly OpenCredit[],
 ): number {
+  return carriedOver(() => sortedStatements(account), period, credits);
+}
+
+/** `carriedCredit` with the card's sorted statements given on demand. */
+export function carriedOver(
+  statements: () => readonly Statement[],
+  period: string,
+  credits: readonly OpenCredit[],
+): number {
   const due = credits.filter((c) => c.offset_period !== null && c.offset_period <= period);
   if (due.length === 0) return 0;
   let month = due.reduce(
     (m, c) => ((c.offset_period as string) < m ? (c.offset_period as string) : m),
     period,
   );
+  const sorted = statements();
   let running = 0;
   for (;;) {
     for (const c of due) if (c.offset_period === month) running += c.amount;
     const projected =
-      statementsInMonth(account, month).length > 0
+      datedInMonth(sorted, month).length > 0
         ? 0
-        : (statementBefore(account, month)?.statement_amount ?? 0);
+        : (repeatedBefore(sorted, month)?.statement_amount ?? 0);
     const taken = Math.min(running, projected);
     if (month === period) return taken;
     running -= taken;

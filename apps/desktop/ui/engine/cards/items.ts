@@ -5,10 +5,17 @@ import type { CardAccount, EnteredBy, Payment, Statement } from '../model';
 import { itemId, itemRef } from '../model';
 import { settleTarget, type Settlement } from '../payments';
 import { shiftedDate, type CalcContext } from '../rules';
-import { carriedCredit, openCredits, type OpenCredit } from './credit';
+import { carriedOver, creditsOf, type OpenCredit } from './credit';
 import { estimateMinimum, statementMinimum, type MinimumOptions } from './minimum';
-import { isSupplementary, statementBefore, statementsInMonth, statementTarget } from './statements';
-import { dueRuleForMonth, shiftedDueDate, statementDateInMonth } from './terms';
+import {
+  datedInMonth,
+  isSupplementary,
+  lastDated,
+  repeatedBefore,
+  sortedStatements,
+  statementTarget,
+} from './statements';
+import { cutInMonth, dueRuleForMonth, shiftedDueDate } from './terms';
 
 export interface SettlementFields {
   paid_amount: number | null;
@@ -153,7 +160,8 @@ export function cardPeriodItem(
     };
   }
 
-  const own = statementsInMonth(account, period);
+  const sorted = sortedStatements(account);
+  const own = datedInMonth(sorted, period);
   if (own.length > 0) {
     const view = statementView(account, own[own.length - 1], payments, ctx);
     return {
@@ -175,9 +183,9 @@ export function cardPeriodItem(
     };
   }
 
-  const cut = statementDateInMonth(account, period);
+  const cut = cutInMonth(account, period, () => lastDated(sorted));
   const due = shiftedDueDate(dueRuleForMonth(account, period), cut, ctx, period);
-  const base = statementBefore(account, period);
+  const base = repeatedBefore(sorted, period);
   if (!base) {
     return {
       ...identity,
@@ -200,7 +208,7 @@ export function cardPeriodItem(
 
   const passed = cut === null || cut <= ctx.today;
   const status: AmountStatus = passed ? 'unverified' : 'estimated';
-  const credit = carriedCredit(account, period, credits ?? openCredits(account, payments));
+  const credit = carriedOver(() => sorted, period, credits ?? creditsOf(account, sorted, payments));
   const amount = Math.max(base.statement_amount - credit, 0);
   const minimum = estimateMinimum(
     amount,

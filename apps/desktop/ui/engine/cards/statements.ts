@@ -25,30 +25,44 @@ export function sortedStatements(account: CardAccount): Statement[] {
   });
 }
 
-export function lastStatement(account: CardAccount): Statement | null {
-  const sorted = sortedStatements(account);
+// The forms below take a list already sorted, so one computation over many periods sorts once.
+
+export function lastDated(sorted: readonly Statement[]): Statement | null {
   const last = sorted[sorted.length - 1];
   return last && last.period_end !== null ? last : null;
 }
 
-export function lastUndatedStatement(account: CardAccount): Statement | null {
+export function lastUndated(sorted: readonly Statement[]): Statement | null {
   let found: Statement | null = null;
-  for (const s of sortedStatements(account)) if (s.period_end === null) found = s;
+  for (const s of sorted) if (s.period_end === null) found = s;
   return found;
 }
 
+export function datedInMonth(sorted: readonly Statement[], month: string): Statement[] {
+  return sorted.filter((s) => s.period_end !== null && monthOf(s.period_end) === month);
+}
+
+export function repeatedBefore(sorted: readonly Statement[], month: string): Statement | null {
+  let found: Statement | null = null;
+  for (const s of sorted) if (s.period_end !== null && monthOf(s.period_end) < month) found = s;
+  return found ?? lastUndated(sorted);
+}
+
+export function lastStatement(account: CardAccount): Statement | null {
+  return lastDated(sortedStatements(account));
+}
+
+export function lastUndatedStatement(account: CardAccount): Statement | null {
+  return lastUndated(sortedStatements(account));
+}
+
 export function statementsInMonth(account: CardAccount, month: string): Statement[] {
-  return sortedStatements(account).filter(
-    (s) => s.period_end !== null && monthOf(s.period_end) === month,
-  );
+  return datedInMonth(sortedStatements(account), month);
 }
 
 /** The statement a period without its own repeats: the last of an earlier month, else the last undated one. */
 export function statementBefore(account: CardAccount, month: string): Statement | null {
-  let found: Statement | null = null;
-  for (const s of sortedStatements(account))
-    if (s.period_end !== null && monthOf(s.period_end) < month) found = s;
-  return found ?? lastUndatedStatement(account);
+  return repeatedBefore(sortedStatements(account), month);
 }
 
 /** Payments of a dated statement aim at its period; an undated one is paid under its own id. */

@@ -9,7 +9,7 @@ import {
   parseMonth,
   daysInMonth,
 } from '../core';
-import type { CardAccount, CardTerms, DueRule } from '../model';
+import type { CardAccount, CardTerms, DueRule, Statement } from '../model';
 import { latestValid, shiftedDate, type CalcContext } from '../rules';
 import { lastStatement } from './statements';
 
@@ -55,11 +55,20 @@ export function dueRuleForMonth(account: CardAccount, month: string): DueRuleVal
 }
 
 export function statementDateInMonth(account: CardAccount, month: string): string | null {
+  return cutInMonth(account, month, () => lastStatement(account));
+}
+
+/** The statement date in `month`; `last` gives the last dated statement when no terms are known. */
+export function cutInMonth(
+  account: CardAccount,
+  month: string,
+  last: () => Statement | null,
+): string | null {
   const { year, month: m } = parseMonth(month);
   const t = termsForMonth(account, month);
   if (t) return clampedDate(year, m, checkDay(t.statement_day, 'statement_day'));
-  const last = lastStatement(account);
-  return last ? clampedDate(year, m, parseDate(last.period_end as string).day) : null;
+  const dated = last();
+  return dated ? clampedDate(year, m, parseDate(dated.period_end as string).day) : null;
 }
 
 /**
