@@ -73,16 +73,18 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
   const ctx = portfolioContext(calc, portfolio);
   const book = ledger(portfolio.payments ?? []);
   const today = monthOf(ctx.today);
-  const early = range ? addMonths(range.from, -3) : today;
-  const from = early < addMonths(today, -1) ? early : addMonths(today, -1);
-  const to = range && range.to > addMonths(today, 2) ? range.to : addMonths(today, 2);
+  const periods = new Set<string>();
+  const addPeriods = (from: string, to: string) => {
+    for (let m = from; m <= to; m = addMonths(m, 1)) periods.add(m);
+  };
+  addPeriods(addMonths(today, -1), addMonths(today, 2));
+  if (range) addPeriods(addMonths(range.from, -3), range.to);
 
   const card = memo((entry: CardEntry): ScannedCard => {
     const account = effectiveCard(portfolio, entry);
     const targets = sortedStatements(account).map((s) => statementTarget(account, s));
-    for (let m = from; m <= to; m = addMonths(m, 1)) {
+    for (const m of periods)
       targets.push(itemId({ kind: 'card', source_id: account.source_id, month: m }));
-    }
     const payments = book.subset(targets);
     let credits: OpenCredit[] | null = null;
     const items = new Map<string, CardPeriodItem>();
@@ -98,7 +100,7 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
         let item = items.get(month);
         if (!item) {
           // A period outside the range is rare (a due list asked for far months): fetch its payments.
-          const outside = month < from || month > to;
+          const outside = !periods.has(month);
           const own = outside
             ? book.subset([
                 ...targets,
