@@ -34,10 +34,11 @@ import {
   costRanking,
   effectiveStatus,
   monthMinimumTotals,
-  monthsProjection,
+  heavyMonths,
   todayAgenda,
   totalDebt,
-  type MonthsProjection,
+  type HeavyMonths,
+  type MonthView,
   type TodayAgenda,
   type TotalDebt,
 } from '../portfolio';
@@ -142,7 +143,8 @@ export interface Answers {
   look: Lookup;
   agenda: TodayAgenda;
   debt: TotalDebt;
-  projection: MonthsProjection;
+  /** The twelve months from next month and their heavy months. */
+  projection: { months: MonthView[]; heavy: HeavyMonths };
   /** Today's month view, then the projected months. */
   months: { month: string; parts: MonthPart[] }[];
   /** The next unpaid part of each record, due from today. */
@@ -157,8 +159,16 @@ export function answers(data: AppData, calc: CalcContext): Answers {
   const { ctx, portfolio } = look;
   const agenda = todayAgenda(portfolio, ctx);
   const debt = totalDebt(portfolio, ctx);
-  const projection = monthsProjection(portfolio, ctx);
-  const months = [look.monthView(monthOf(ctx.today)), ...projection.months];
+  // Today's month and the twelve after it in one pass; heavy months over the twelve only.
+  const first = monthOf(ctx.today);
+  look.prefetch(first, addMonths(first, 12));
+  const months = Array.from({ length: 13 }, (_, i) => look.monthView(addMonths(first, i)));
+  const ahead = months.slice(1);
+  const heavy = heavyMonths(
+    { minimums: ahead.map((v) => v.gross.total), months: ahead.map((v) => v.month) },
+    ctx.rules,
+  );
+  const projection = { months: ahead, heavy };
   const next = new Map<string, MonthPart>();
   for (const m of months) {
     for (const part of m.parts) {
