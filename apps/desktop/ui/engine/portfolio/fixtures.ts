@@ -6,7 +6,6 @@ import type {
   Obligation,
   OverdraftEntry,
   Payment,
-  Portfolio,
   Statement,
 } from '../model';
 import { itemId, parseItemRef } from '../model';
@@ -119,5 +118,3 @@ export function paid(
     amount,
   };
 }
-
-export const portfolio = (p: Portfolio): Portfolio => p;
