@@ -6,7 +6,7 @@ import { billPaidInMonth } from '../portfolio';
 import type { CalcContext } from '../rules';
 import { visiblePortfolio } from '../state';
 import { makeLookup } from './lookup';
-import { FREQUENCY_NAMES } from './overview';
+import { FREQUENCY_NAMES } from './texts';
 
 const HISTORY_MONTHS = 24;
 const RISE = 0.4;

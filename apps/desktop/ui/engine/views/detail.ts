@@ -10,7 +10,8 @@ import { paymentKindName } from '../payments';
 import { personalDebtView, rateText } from '../personal';
 import { rateInForce } from '../portfolio';
 import type { CalcContext } from '../rules';
-import { answers, currentItem, FREQUENCY_NAMES, paidCountOf, type Answers } from './overview';
+import { answers, currentItem, paidCountOf, type Answers } from './answers';
+import { FREQUENCY_NAMES } from './texts';
 import { isReflected } from './rows';
 import { recordTargets, reviewedPayments } from './targets';
 

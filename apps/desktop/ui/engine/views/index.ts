@@ -29,7 +29,6 @@ export type {
   CardSummary,
   OverviewGroup,
   OverviewRow,
-  AnalysisModel,
 } from './overview';
 export { activityEvents } from './activity';
 export type { ActivityEvent, ActivityType } from './activity';
@@ -52,3 +51,4 @@ export { findPayableItem } from './payable';
 export type { PayableItemModel } from './payable';
 export { statementEntryList, filterStatementEntryList } from './statementEntry';
 export type { StatementEntryRow } from './statementEntry';
+export type { AnalysisModel } from './analysis';

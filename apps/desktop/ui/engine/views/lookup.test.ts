@@ -5,7 +5,7 @@ import { cardPeriodItem, limitTotals } from '../cards';
 import { isItemPaid } from '../payments';
 import { ctx } from './fixture';
 import { makeLookup } from './lookup';
-import { cardUsages } from './overview';
+import { cardUsages } from './answers';
 
 // The screen models read payments through indexes; they must answer as the whole list does.
 describe('payment indexes', () => {

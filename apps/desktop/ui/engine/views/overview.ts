@@ -1,51 +1,21 @@
 // The overview of every debt: card rows and the card summary, the groups of other debts with
 // their texts, and the analysis figures.
-import {
-  addDays,
-  addMonths,
-  amountText,
-  divRound,
-  monthOf,
-  shortDateText,
-  summaryText,
-  toSafeNumber,
-  percentText,
-  unitAmountText,
-} from '../core';
-import {
-  cardPeriodItem,
-  currentPeriod,
-  isSupplementary,
-  lastStatement,
-  limitUsage,
-  remainingInstallments,
-  type CardPeriodItem,
-  type LimitTotals,
-  type LimitUsage,
-} from '../cards';
+import { addDays, amountText, shortDateText, summaryText, unitAmountText } from '../core';
+import { isSupplementary, lastStatement, remainingInstallments } from '../cards';
 import { recordGradient } from '../catalog';
-import { loanPaidCount, loanView, obligationSchedule } from '../loans';
-import type { AppData, Label, Loan, Obligation } from '../model';
+import { loanView, obligationSchedule } from '../loans';
+import type { AppData, Label, Obligation } from '../model';
 import { itemRef } from '../model';
 import { balanceAt } from '../overdraft';
-import { totals, type Totals, type TotalsStatus } from '../payments';
-import { personalDebtView, rateText, type MonthPart, type TotalPart } from '../personal';
-import {
-  costRanking,
-  effectiveStatus,
-  monthMinimumTotals,
-  heavyMonths,
-  todayAgenda,
-  totalDebt,
-  type HeavyMonths,
-  type MonthView,
-  type TodayAgenda,
-  type TotalDebt,
-} from '../portfolio';
+import type { Totals } from '../payments';
+import { personalDebtView, rateText, type TotalPart } from '../personal';
+import { effectiveStatus, monthMinimumTotals } from '../portfolio';
 import type { CalcContext } from '../rules';
-import { makeLookup, type Lookup } from './lookup';
+import { analysis, type AnalysisModel } from './analysis';
+import { answers, currentItem, paidCountOf, type Answers } from './answers';
+import type { Lookup } from './lookup';
 import { isReflected } from './rows';
-import { recordTargets } from './targets';
+import { FREQUENCY_NAMES, partTotals, totalsSummary } from './texts';
 
 export interface OverviewCardRow {
   ref: string;
@@ -102,15 +72,6 @@ export interface OverviewGroup {
   totalNote?: string;
 }
 
-export interface AnalysisModel {
-  dagilim: { id: string; title: string; amount: string; share: number; color: string }[];
-  dagilimEksik: number;
-  aylar: { month: string; value: number; amount: string; heavy: boolean }[];
-  normalAy: string | null;
-  siralama: { ref: string; name: string; rate: string; cost: string }[];
-  disarida: { ref: string; name: string; reason: string }[];
-}
-
 export interface OverviewModel {
   kartlar: { total: string; count: number; unknown: number } | null;
   total: Totals;
@@ -130,161 +91,6 @@ export const GROUP_TITLES: Record<OverviewGroupId, string> = {
   kisi: 'Kişiye borç',
   duzenli: 'Düzenli ödemeler',
 };
-
-export const FREQUENCY_NAMES: Record<string, string> = {
-  weekly: 'Haftalık',
-  monthly: 'Aylık',
-  quarterly: '3 ayda bir',
-  yearly: 'Yıllık',
-};
-
-/** Everything the overview, the detail and the lists built on them read from the engine. */
-export interface Answers {
-  look: Lookup;
-  agenda: TodayAgenda;
-  debt: TotalDebt;
-  /** The twelve months from next month and their heavy months. */
-  projection: { months: MonthView[]; heavy: HeavyMonths };
-  /** Today's month view, then the projected months. */
-  months: { month: string; parts: MonthPart[] }[];
-  /** The next unpaid part of each record, due from today. */
-  next: Map<string, MonthPart>;
-  overdue: Set<string>;
-  gaps: Map<string, string>;
-  usages: ReturnType<typeof cardUsages>;
-}
-
-export function answers(data: AppData, calc: CalcContext): Answers {
-  const look = makeLookup(data, calc);
-  const { ctx, portfolio } = look;
-  const agenda = todayAgenda(portfolio, ctx);
-  const debt = totalDebt(portfolio, ctx);
-  // Today's month and the twelve after it in one pass; heavy months over the twelve only.
-  const first = monthOf(ctx.today);
-  look.prefetch(first, addMonths(first, 12));
-  const months = Array.from({ length: 13 }, (_, i) => look.monthView(addMonths(first, i)));
-  const ahead = months.slice(1);
-  const heavy = heavyMonths(
-    { minimums: ahead.map((v) => v.gross.total), months: ahead.map((v) => v.month) },
-    ctx.rules,
-  );
-  const projection = { months: ahead, heavy };
-  const next = new Map<string, MonthPart>();
-  for (const m of months) {
-    for (const part of m.parts) {
-      if (next.has(part.ref) || !part.due_date || part.due_date < ctx.today) continue;
-      if (part.note === 'reflected_on_card' || look.isPaid(part)) continue;
-      next.set(part.ref, part);
-    }
-  }
-  const gaps = new Map<string, string>();
-  for (const g of agenda.statement_gaps) if (!gaps.has(g.ref)) gaps.set(g.ref, g.period);
-  return {
-    look,
-    agenda,
-    debt,
-    projection,
-    months,
-    next,
-    overdue: new Set(agenda.overdue.map((o) => o.ref)),
-    gaps,
-    usages: cardUsages(look),
-  };
-}
-
-/** A totals figure as a summary text: exact only when the totals are. */
-export const totalsSummary = (t: Totals): string =>
-  summaryText(t.total, t.status === 'EXACT' ? 'exact' : 'estimated');
-
-const partTotals = (parts: readonly { amount: number | null; status: string }[]) =>
-  totals(parts.map((p) => ({ amount: p.amount, status: p.amount == null ? 'unknown' : p.status })));
-
-/** Installments paid, counted from the payments of the loan's own items only. */
-export function paidCountOf(look: Lookup, loan: Loan): number {
-  if (loan.paid_count != null) return loan.paid_count;
-  return loanPaidCount(loan, look.paymentsOf(recordTargets(look, loan.id)));
-}
-
-/** The card's current item, as `currentCardItem`, with the card's credits worked out once. */
-export function currentItem(
-  look: Lookup,
-  id: string,
-  period?: string | null,
-): CardPeriodItem | null {
-  const account = look.effective(id);
-  if (!account) return null;
-  const { ctx } = look;
-  const item = (m: string) =>
-    cardPeriodItem(account, m, ctx, look.periodPayments(id, m), look.credits(id));
-  if (period) return item(period);
-  const p = currentPeriod(account, ctx.today);
-  if (p === null) return null;
-  for (const m of [addMonths(p, -1), p, addMonths(p, 1)]) {
-    const found = item(m);
-    if (!found.paid && found.basis !== 'none') return found;
-  }
-  return null;
-}
-
-/** Limit use of every card, each main card reading only its own payments; totals as `limitTotals`. */
-export function cardUsages(look: Lookup): { totals: LimitTotals; usage(id: string): LimitUsage } {
-  const accounts = (look.portfolio.cards ?? []).map((c) => look.effective(c.account.source_id)!);
-  const main = new Map<string, LimitUsage>();
-  for (const account of accounts) {
-    if (isSupplementary(account)) continue;
-    const id = account.source_id;
-    main.set(id, limitUsage(account, look.ctx, look.cardPayments(id), accounts));
-  }
-  return {
-    totals: usageTotals([...main.values()]),
-    usage(id) {
-      const own = main.get(id);
-      if (own) return own;
-      const account = look.effective(id)!;
-      const parent = main.get(account.parent_card_id ?? '');
-      return parent
-        ? { ...parent, source_id: id, basis: 'supplementary' }
-        : limitUsage(account, look.ctx, look.payments, accounts);
-    },
-  };
-}
-
-function usageTotals(cards: LimitUsage[]): LimitTotals {
-  const sum = { limit: 0n, debt: 0n, available: 0n, over: 0n };
-  let count = 0;
-  let missing = 0;
-  let unknown = 0;
-  let status: TotalsStatus = 'EXACT';
-  for (const u of cards) {
-    if (u.limit === null) {
-      missing++;
-      continue;
-    }
-    if (u.debt === null) {
-      unknown++;
-      status = 'INCOMPLETE';
-      continue;
-    }
-    sum.limit += BigInt(u.limit);
-    sum.debt += BigInt(u.debt);
-    sum.available += BigInt(u.available ?? 0);
-    sum.over += BigInt(u.over_limit ?? 0);
-    count++;
-    if (u.status !== 'exact' && status === 'EXACT') status = 'ESTIMATED';
-  }
-  return {
-    total_limit: toSafeNumber(sum.limit),
-    total_debt: toSafeNumber(sum.debt),
-    total_available: toSafeNumber(sum.available),
-    total_over_limit: toSafeNumber(sum.over),
-    card_count: count,
-    missing_limit_count: missing,
-    unknown_debt_count: unknown,
-    status,
-    used_bp: sum.limit > 0n ? toSafeNumber(divRound(sum.debt * 10000n, sum.limit)) : null,
-    cards,
-  };
-}
 
 function cardRows(a: Answers): OverviewCardRow[] {
   const { look, agenda } = a;
@@ -537,80 +343,6 @@ function groups(a: Answers): OverviewGroup[] {
     );
   }
   return out;
-}
-
-const SLICES: { id: string; title: string; color: string; kinds: string[] }[] = [
-  { id: 'card', title: 'Kartlar', color: 'var(--grad-card-blue)', kinds: ['card'] },
-  { id: 'overdraft', title: 'Hesaplar', color: 'var(--grad-hero)', kinds: ['overdraft'] },
-  { id: 'loan', title: 'Krediler', color: 'var(--grad-card-green)', kinds: ['loan'] },
-  {
-    id: 'installment',
-    title: 'Taksitler',
-    color: 'var(--grad-card-purple)',
-    kinds: ['installment'],
-  },
-  {
-    id: 'cheque',
-    title: 'Çek / Senet',
-    color: 'var(--grad-card-orange)',
-    kinds: ['cheque', 'note'],
-  },
-  { id: 'personal', title: 'Kişiye borç', color: 'var(--grad-add)', kinds: ['personal_debt'] },
-];
-
-const REASON_TEXTS: Record<string, string> = {
-  rate_missing: 'oran eksik',
-  fx_rate_missing: 'kur eksik',
-  amount_missing: 'tutar eksik',
-};
-
-function analysis(a: Answers): AnalysisModel {
-  const { look, debt, projection } = a;
-  const counted = debt.parts.filter((p) => p.counted);
-  const whole = Math.max(1, debt.total.total);
-  const dagilim = [];
-  for (const s of SLICES) {
-    const t = partTotals(counted.filter((p) => s.kinds.includes(p.kind)));
-    if (t.total <= 0) continue;
-    dagilim.push({
-      id: s.id,
-      title: s.title,
-      amount: amountText(t.total, t.estimated_part > 0 ? 'estimated' : 'exact'),
-      share: t.total / whole,
-      color: s.color,
-    });
-  }
-  const heavy = new Set(projection.heavy.heavy_indices);
-  const ranking = costRanking(look.portfolio, look.ctx);
-  // The effective rate may carry a fraction of a basis point; it is shown to hundredths of a percent.
-  const rateOf = (bp: number | null) => (bp == null ? '' : `aylık ${percentText(Math.round(bp))}`);
-  return {
-    dagilim,
-    dagilimEksik: debt.total.unknown_count,
-    aylar: projection.months.map((m, i) => ({
-      month: m.month,
-      value: m.gross.total,
-      amount: amountText(m.gross.total, m.gross.status === 'EXACT' ? 'exact' : 'estimated'),
-      heavy: heavy.has(i),
-    })),
-    normalAy:
-      projection.heavy.positive_median == null
-        ? null
-        : amountText(projection.heavy.positive_median, 'estimated'),
-    siralama: ranking.ranking.map((e) => ({
-      ref: e.ref,
-      name: look.name(e.ref),
-      rate: rateOf(e.effective_rate_bp),
-      cost: amountText(e.cost, 'estimated'),
-    })),
-    disarida: ranking.excluded
-      .filter((e) => e.reason != null && e.reason in REASON_TEXTS)
-      .map((e) => ({
-        ref: e.ref,
-        name: look.name(e.ref),
-        reason: REASON_TEXTS[e.reason as string],
-      })),
-  };
 }
 
 export function overviewFrom(a: Answers): OverviewModel {

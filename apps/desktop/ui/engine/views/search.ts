@@ -5,7 +5,8 @@ import type { AppData } from '../model';
 import type { CalcContext } from '../rules';
 import { activityEvents } from './activity';
 import { searchNormalize, searchText, queryWords } from './normalize';
-import { answers, overviewFrom } from './overview';
+import { answers } from './answers';
+import { overviewFrom } from './overview';
 
 export type SearchGroup =
   'kart' | 'hesap' | 'kredi' | 'taksit' | 'cek' | 'kisi' | 'duzenli' | 'hareket';

@@ -3,7 +3,8 @@ import { bankById } from '../catalog';
 import type { AppData } from '../model';
 import type { CalcContext } from '../rules';
 import { containsAll, queryWords, searchText } from './normalize';
-import { answers, overviewFrom } from './overview';
+import { answers } from './answers';
+import { overviewFrom } from './overview';
 
 export interface StatementEntryRow {
   ref: string;
