@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { canonicalJson } from './canonical';
 import { diffRecords } from './diff';
+import { checkWritable, sameCanonical } from './sameCanonical';
 import type { StoredRecord } from './types';
 
 describe('canonicalJson', () => {
@@ -69,5 +70,40 @@ describe('diffRecords', () => {
       rec('payments', 'p9', { id: 'p9', amount: 1 }),
     ];
     expect(diffRecords([], now).upserts).toHaveLength(1);
+  });
+});
+
+describe('sameCanonical', () => {
+  // Each pair is compared both ways and must agree with comparing the written texts.
+  const pairs: [unknown, unknown][] = [
+    [{ a: 1, b: [1, 2] }, { b: [1, 2], a: 1 }],
+    [{ a: 1 }, { a: 1, b: undefined }],
+    [{ a: 1 }, { a: 1, b: null }],
+    [{ a: null }, { b: null }],
+    [[undefined], [null]],
+    [[1, 2], [1, 2, 3]],
+    [[], {}],
+    [0, -0],
+    [NaN, null],
+    [Infinity, null],
+    ['1', 1],
+    [true, 'true'],
+    [{ a: { b: { c: 'x' } } }, { a: { b: { c: 'y' } } }],
+    [{ a: [{ b: 1 }] }, { a: [{ b: 1, c: 2 }] }],
+    [{ a: 1 }, Object.assign(Object.create({ b: 2 }) as object, { a: 1 })],
+    [{ b: 2 }, Object.create({ b: 2 }) as object],
+  ];
+
+  it.each(pairs)('%j and %j', (x, y) => {
+    expect(sameCanonical(x, y)).toBe(canonicalJson(x) === canonicalJson(y));
+    expect(sameCanonical(y, x)).toBe(canonicalJson(y) === canonicalJson(x));
+  });
+
+  it('fails on data the writer refuses, also when it is the changed side', () => {
+    expect(() => checkWritable({ a: [1, 2n] })).toThrow(TypeError);
+    const known: StoredRecord[] = [{ entity: 'labels', id: 'c1', data: { name: 'Kart' } }];
+    const now: StoredRecord[] = [{ entity: 'labels', id: 'c1', data: { name: 'Yeni', n: 1n } as never }];
+    expect(() => diffRecords(known, now)).toThrow(TypeError);
+    expect(() => diffRecords(now, known)).toThrow(TypeError);
   });
 });

@@ -1,5 +1,6 @@
 import { canonicalJson } from './canonical';
 import { isMappedRecord } from './read';
+import { checkWritable, sameCanonical } from './sameCanonical';
 import type { RecordKey, StoredRecord } from './types';
 
 export interface RecordDiff {
@@ -12,6 +13,13 @@ export function recordKeyText(key: RecordKey): string {
   return `${key.entity}\u0000${key.id}`;
 }
 
+// A changed record is written out in full, so data that cannot be written fails here as well.
+function unchanged(before: unknown, data: unknown): boolean {
+  if (sameCanonical(before, data)) return true;
+  canonicalJson(data);
+  return false;
+}
+
 /**
  * The writes that turn the stored set `known` into `now`. Payments are immutable in the
  * vault: a known payment is never re-sent nor deleted, since a changed copy would make the
@@ -22,16 +30,18 @@ export function diffRecords(
   known: readonly StoredRecord[],
   now: readonly StoredRecord[],
 ): RecordDiff {
-  const knownText = new Map<string, string>();
-  for (const r of known) knownText.set(recordKeyText(r), canonicalJson(r.data));
+  const knownData = new Map<string, unknown>();
+  for (const r of known) {
+    checkWritable(r.data);
+    knownData.set(recordKeyText(r), r.data);
+  }
   const upserts: StoredRecord[] = [];
   const produced = new Set<string>();
   for (const r of now) {
     const key = recordKeyText(r);
     if (produced.has(key)) continue;
     produced.add(key);
-    const before = knownText.get(key);
-    if (before === undefined || (r.entity !== 'payments' && before !== canonicalJson(r.data))) {
+    if (!knownData.has(key) || (r.entity !== 'payments' && !unchanged(knownData.get(key), r.data))) {
       upserts.push({ entity: r.entity, id: r.id, data: r.data });
     }
   }
