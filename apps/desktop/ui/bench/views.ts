@@ -3,6 +3,7 @@ import { makeContext } from '../engine/rules';
 import { monthView, monthsProjection, todayAgenda, totalDebt } from '../engine/portfolio';
 import {
   calendarMonth,
+  calendarRows,
   overviewModel,
   paymentList,
   periodSummary,
@@ -10,6 +11,7 @@ import {
   upcomingDays,
   statementCuts,
 } from '../engine/views';
+import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
 import { GENERATED_TODAY, generatePortfolio } from './generate';
 
 const data = generatePortfolio();
@@ -45,9 +47,23 @@ time('calendarMonth', 5, () => calendarMonth(data, ctx, '2026-11', projection));
 time('  of which its month view', 5, () => monthView(portfolio, '2026-11', ctx));
 time('paymentList, 185 days', 3, () => paymentList(data, ctx));
 time('searchIndex', 3, () => searchIndex(data, ctx));
-time('Today screen (overview, week summary, 6 upcoming days, statement days)', 3, () => {
-  overviewModel(data, ctx);
-  periodSummary(data, ctx, 'hafta');
-  upcomingDays(data, ctx, 6);
-  statementCuts(data, ctx.today, '2026-12-31');
-});
+time(
+  'Today screen (overview, week summary, next 7 days, next month rows, statement days)',
+  3,
+  () => {
+    overviewModel(data, ctx);
+    calendarRows(data, ctx, '2026-12');
+    periodSummary(data, ctx, 'hafta');
+    upcomingDays(data, ctx, 6);
+    statementCuts(data, ctx.today, '2026-12-31');
+  },
+);
+
+// The same screens on the demonstration portfolio, the size of a typical user's data.
+const demo = demoData();
+const demoCtx = makeContext(DEMO_TODAY);
+console.log('demonstration portfolio:');
+time('  overviewModel', 10, () => overviewModel(demo, demoCtx));
+time('  calendarMonth', 10, () => calendarMonth(demo, demoCtx, '2026-11'));
+time('  paymentList, 185 days', 10, () => paymentList(demo, demoCtx));
+time('  searchIndex', 10, () => searchIndex(demo, demoCtx));
