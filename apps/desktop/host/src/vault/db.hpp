@@ -28,7 +28,8 @@ inline constexpr std::string_view kCreateRecordsSql =
     "  PRIMARY KEY (entity, id)\n"
     ") WITHOUT ROWID;";
 
-// A prepared statement borrowed from the connection's cache; reset when it goes away.
+// A prepared statement borrowed from the connection's cache; reset when it goes away. Use it
+// before preparing 16 other texts on the same connection, which would evict it.
 class Statement {
  public:
   explicit Statement(sqlite3_stmt* stmt) noexcept : stmt_(stmt) {}
