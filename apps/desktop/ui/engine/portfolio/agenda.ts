@@ -3,7 +3,7 @@
 import { addDays, addMonths, monthOf, parseMonth, type AmountStatus } from '../core';
 import { isSupplementary } from '../cards';
 import { itemId, parseItemRef, type Portfolio } from '../model';
-import { isItemPaid, totals, type Totals } from '../payments';
+import { totals, type Totals } from '../payments';
 import type { MonthPart, PartKind } from '../personal';
 import type { CalcContext } from '../rules';
 import { scanMonthParts, scanMonthView } from './month';
@@ -52,7 +52,7 @@ function isPaid(scan: Scan, part: MonthPart): boolean {
   } catch {
     return false;
   }
-  return isItemPaid(part, scan.ledger.subset([target]));
+  return scan.ledger.settle(target, part.amount).paid;
 }
 
 function scanDueList(

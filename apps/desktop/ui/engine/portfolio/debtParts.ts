@@ -1,6 +1,6 @@
 // Month parts and total parts of loans and obligations.
 import { addMonths, formatDate, monthOf, parseMonth } from '../core';
-import { occurrenceRemaining, type Occurrence } from '../loans';
+import type { Occurrence } from '../loans';
 import type { Loan, Obligation } from '../model';
 import { itemId, itemRef } from '../model';
 import { totals } from '../payments';
@@ -50,9 +50,10 @@ export function isReflected(scan: Scan, obligation: Obligation): boolean {
   return obligation.source_id !== null && scan.cardIds.has(obligation.source_id);
 }
 
+/** `occurrenceRemaining`, settled against the occurrence's own payments only. */
 function occurrenceRemainingIn(scan: Scan, occurrence: Occurrence): number | null {
   if (!occurrence.key) return occurrence.amount;
-  return occurrenceRemaining(occurrence, scan.ledger.subset([itemId(occurrence.key)]));
+  return scan.ledger.settle(itemId(occurrence.key), occurrence.amount).remaining;
 }
 
 export function obligationMonthParts(

@@ -124,15 +124,29 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
     return { paid, view: loanView({ ...l, paid_count: paid }, ctx) };
   });
 
+  // Month parts ask for occurrences up to the 15th of the month after theirs: one schedule up to
+  // the range's last such date serves every month of the range.
+  const horizon = range ? `${addMonths(range.to, 1)}-15` : null;
   const schedules = new Map<Obligation, { last: string; list: Occurrence[] }>();
+  const schedule = (o: Obligation, lastDate: string): { last: string; list: Occurrence[] } => {
+    if (horizon && horizon > lastDate) {
+      try {
+        return { last: horizon, list: obligationSchedule(o, horizon, ctx, ctx.custom_holidays) };
+      } catch {
+        // Let the date actually asked for give its own answer or error.
+      }
+    }
+    return { last: lastDate, list: obligationSchedule(o, lastDate, ctx, ctx.custom_holidays) };
+  };
   const occurrences = (o: Obligation, lastDate: string, month?: string): Occurrence[] => {
     if (!o.first_date) return obligationSchedule(o, lastDate, ctx, ctx.custom_holidays, month);
-    const known = schedules.get(o);
-    if (known && known.last >= lastDate)
-      return known.list.filter((x) => (x.original_date as string) <= lastDate);
-    const list = obligationSchedule(o, lastDate, ctx, ctx.custom_holidays);
-    schedules.set(o, { last: lastDate, list });
-    return list;
+    let known = schedules.get(o);
+    if (!known || known.last < lastDate) {
+      known = schedule(o, lastDate);
+      schedules.set(o, known);
+    }
+    if (known.last === lastDate) return known.list;
+    return known.list.filter((x) => (x.original_date as string) <= lastDate);
   };
 
   const remembered = new Map<string, unknown>();
