@@ -35,16 +35,7 @@ export type { ActivityEvent, ActivityType } from './activity';
 export { billStats, billsSummary } from './bills';
 export type { BillStats, BillMonth, BillsSummary } from './bills';
 export { detailModel } from './detail';
-export type {
-  DetailModel,
-  InfoRow,
-  NextPayment,
-  HistoryRow,
-  StatementHistoryRow,
-  LimitView,
-  Suggestion,
-  EditKind,
-} from './detail';
+export type { DetailModel, InfoRow, NextPayment, LimitView, Suggestion, EditKind } from './detail';
 export { searchIndex, searchResults } from './search';
 export type { SearchEntry, SearchGroup, SearchResultGroup } from './search';
 export { findPayableItem } from './payable';
@@ -52,3 +43,4 @@ export type { PayableItemModel } from './payable';
 export { statementEntryList, filterStatementEntryList } from './statementEntry';
 export type { StatementEntryRow } from './statementEntry';
 export type { AnalysisModel } from './analysis';
+export type { HistoryRow, StatementHistoryRow } from './histories';

@@ -3,7 +3,7 @@ import { demoData } from '../../client/demo/portfolio';
 import { itemId } from '../model';
 import type { Payment } from '../model';
 import { cardEntry, ctx, data, obligation, payCard, statement } from './fixture';
-import { statementHistory } from './detail';
+import { statementHistory } from './histories';
 import {
   activityEvents,
   billStats,

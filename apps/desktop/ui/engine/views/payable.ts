@@ -72,7 +72,9 @@ export function findPayableItem(
       target_id: statement ? statementTarget(account, statement) : item.item_id,
     };
   }
-  for (const month of candidateMonths(key, look.ctx.today)) {
+  const months = candidateMonths(key, look.ctx.today);
+  if (key.kind === 'installment') look.prefetch(months[0], months[months.length - 1]);
+  for (const month of months) {
     const part = look.monthView(month).parts.find((p) => p.item_ref === ref);
     if (!part) continue;
     const found: PayableItemModel = {
