@@ -231,6 +231,32 @@ describe('detail', () => {
     });
   });
 
+  it('describes an overdraft account and a card limit read from the current debt', () => {
+    const od = detailModel(demo, 'kmh', ctx)!;
+    expect(od.info.map((r) => `${r.label}: ${r.value}`)).toEqual([
+      'Banka: İş Bankası',
+      'Profil: Kişisel',
+      'Kullanılan tutar: ₺18.500,00',
+      'Faiz kesildiği gün: Her ay, ayın 1. günü',
+      'Faiz oranı: Aylık %4,25',
+    ]);
+    expect(od).toMatchObject({
+      typeLabel: 'Hesap (KMH)',
+      editKind: 'overdraft',
+      canRate: true,
+      next: { item_ref: 'overdraft|kmh|2026-12-01' },
+    });
+    const d = demoData();
+    d.portfolio.cards![1].account.balance_snapshots = [
+      { as_of: '2026-11-13', amount: 1_000_000, entered_by: 'user' },
+    ];
+    expect(detailModel(d, 'sahsi', ctx)!.limit).toMatchObject({
+      debt: '₺10.000,00',
+      available: '₺50.000,00',
+      note: 'Girdiğin güncel borca göre (13 Kas); sonraki ödemeler düşüldü',
+    });
+  });
+
   it('marks reversed payments and reversals in the history', () => {
     const d = demoData();
     const target = itemId({ kind: 'recurring', id: 'kira', date: '2026-11-25' });
