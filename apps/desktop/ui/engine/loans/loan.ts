@@ -7,7 +7,7 @@ import { itemId } from '../model';
 import { settleTarget } from '../payments';
 import type { CalcContext } from '../rules';
 import { annuityPayment, installmentDeviates } from './annuity';
-import { fromAmount, grow, minusFloor0, roundFraction, type Fraction } from './fraction';
+import { balanceOf, growBalance, payBalance, roundBalance, type Balance } from './balance';
 import { installmentSchedule, type ScheduleItem } from './schedule';
 import { checkRateBp, effectiveMonthlyRate, type EffectiveRate } from './tax';
 
@@ -160,8 +160,10 @@ export function loanView(
       : paid;
   }
 
-  let x: Fraction | null = loan.principal === null ? null : fromAmount(loan.principal);
-  let y: Fraction | null = x;
+  let x: Balance | null = loan.principal === null ? null : balanceOf(loan.principal);
+  let y: Balance | null = x;
+  // x rounded, carried from one period's closing to the next one's opening.
+  let xRounded: number | null = null;
   let computedRemaining: number | null = null;
   let bankRemaining: number | null = null;
   const segments: LoanSegment[] = [];
@@ -170,12 +172,15 @@ export function loanView(
   let installment: number | null = null;
 
   for (let p = 0; p < count; p++) {
-    if (p === f && bank) x = fromAmount(bank.amount);
-    if (p === paid) {
-      computedRemaining = hasRates && y ? roundFraction(y) : null;
-      bankRemaining = x ? roundFraction(x) : null;
+    if (p === f && bank) {
+      x = balanceOf(bank.amount);
+      xRounded = null;
     }
-    const opening = x ? roundFraction(x) : null;
+    const opening = x ? (xRounded ??= roundBalance(x)) : null;
+    if (p === paid) {
+      computedRemaining = hasRates && y ? roundBalance(y) : null;
+      bankRemaining = opening;
+    }
     const starting = starts.get(p);
     if (p === 0 || starting) {
       rate = starting
@@ -203,22 +208,23 @@ export function loanView(
       y = null;
       continue;
     }
-    if (y) y = minusFloor0(grow(y, rate.rate), installment);
+    if (y) y = payBalance(growBalance(y, rate.rate), installment);
     if (x && opening !== null) {
-      const grown = grow(x, rate.rate);
-      x = minusFloor0(grown, installment);
-      const closing = roundFraction(x);
+      const grown = growBalance(x, rate.rate);
+      x = payBalance(grown, installment);
+      const closing = roundBalance(x);
+      xRounded = closing;
       rows.push({
         number: p + 1,
         opening,
-        interest: roundFraction(grown) - opening,
+        interest: roundBalance(grown) - opening,
         principal: opening - closing,
         closing,
         from_bank: p === f,
       });
     }
   }
-  if (paid === count) computedRemaining = hasRates && y ? roundFraction(y) : null;
+  if (paid === count) computedRemaining = hasRates && y ? roundBalance(y) : null;
 
   let remaining: RemainingPrincipal;
   if (paid === count) remaining = { amount: 0, status: 'exact', source: 'closed' };
