@@ -12,43 +12,37 @@ export interface Ledger {
   settle(targetId: string, due: number | null): Settlement;
 }
 
-function group(payments: readonly Payment[], key: (p: Payment) => string): Map<string, number[]> {
-  const map = new Map<string, number[]>();
-  payments.forEach((p, i) => {
-    const k = key(p);
-    const list = map.get(k);
-    if (list) list.push(i);
-    else map.set(k, [i]);
-  });
-  return map;
-}
-
 const NONE: readonly number[] = [];
 
 export function ledger(payments: readonly Payment[]): Ledger {
-  const byTarget = group(payments, (p) => p.target_id);
-  const byId = group(payments, (p) => p.id);
-
-  // Most targets have a few records, none sharing an id with another: those need no merging.
-  const own = (target: string): readonly number[] | null => {
-    const list = byTarget.get(target) ?? NONE;
-    for (const i of list) if ((byId.get(payments[i].id) as number[]).length > 1) return null;
-    return list;
-  };
+  const byTarget = new Map<string, number[]>();
+  // Ids are almost always unique: only the shared ones get a list of their records.
+  const seen = new Set<string>();
+  const shared = new Map<string, number[]>();
+  payments.forEach((p, i) => {
+    const list = byTarget.get(p.target_id);
+    if (list) list.push(i);
+    else byTarget.set(p.target_id, [i]);
+    if (seen.has(p.id)) shared.set(p.id, []);
+    else seen.add(p.id);
+  });
+  if (shared.size > 0) payments.forEach((p, i) => shared.get(p.id)?.push(i));
 
   const subset = (targets: Iterable<string>): Payment[] => {
-    const list = [...targets];
-    if (list.length === 1) {
-      const alone = own(list[0]);
-      if (alone) return alone.map((i) => payments[i]);
-    }
-    const picked = new Set<number>();
-    for (const t of list) {
+    const picked: number[] = [];
+    let merged = false;
+    for (const t of new Set(targets)) {
       for (const i of byTarget.get(t) ?? NONE) {
-        for (const j of byId.get(payments[i].id) ?? NONE) picked.add(j);
+        const same = shared.get(payments[i].id);
+        if (same) {
+          picked.push(...same);
+          merged = true;
+        } else picked.push(i);
       }
     }
-    return [...picked].sort((a, b) => a - b).map((i) => payments[i]);
+    // Each record has one target, so only shared ids can bring one in twice.
+    const order = merged ? [...new Set(picked)] : picked;
+    return order.sort((a, b) => a - b).map((i) => payments[i]);
   };
 
   const settled = new Map<string, Settlement>();

@@ -70,6 +70,9 @@ describe('portfolio scan', () => {
     ];
     const all = [...payments, ...extra];
     const book = ledger(all);
+    expect(book.subset([b.target_id, a.target_id, b.target_id])).toEqual(
+      all.filter((p) => p.id === a.id || p.id === b.id || p.id === 'rev-1'),
+    );
     const targets = [...new Set(all.map((p) => p.target_id)), 'no-such-target'];
     for (const t of targets) {
       const sharing = new Set(all.filter((p) => p.target_id === t).map((p) => p.id));
