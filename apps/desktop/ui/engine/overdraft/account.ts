@@ -3,7 +3,7 @@
 import { addDays, checkMoney, type AmountStatus } from '../core';
 import type { AppData, EnteredBy, OverdraftAccount, OverdraftEntry, Payment } from '../model';
 import { itemId, itemRef } from '../model';
-import { settleTarget } from '../payments';
+import { settleTarget, type Settlement } from '../payments';
 import type { MonthPart, TotalPart } from '../personal';
 import { latestValid, type CalcContext } from '../rules';
 import { chargeDatesBetween, interestPeriodStart, lastDayOfMonth } from './charges';
@@ -128,6 +128,18 @@ export function overdraftMonthPart(
   ctx: CalcContext,
   payments: readonly Payment[],
 ): MonthPart {
+  return overdraftMonthPartBy(entry, month, ctx, (target, due) =>
+    settleTarget(payments, { target_id: target, due }),
+  );
+}
+
+/** `overdraftMonthPart`, with the interest item settled by the caller (who may know its payments). */
+export function overdraftMonthPartBy(
+  entry: OverdraftEntry,
+  month: string,
+  ctx: CalcContext,
+  settle: (targetId: string, due: number | null) => Settlement,
+): MonthPart {
   const item = overdraftMonthItem(entry, month, ctx);
   let remaining = item.amount;
   if (item.item_ref !== null) {
@@ -136,7 +148,7 @@ export function overdraftMonthPart(
       source_id: entry.account.source_id,
       date: item.due_date as string,
     } as const;
-    remaining = settleTarget(payments, { target_id: itemId(key), due: item.amount }).remaining;
+    remaining = settle(itemId(key), item.amount).remaining;
   }
   return {
     ref: entry.account.source_id,

@@ -216,8 +216,24 @@ export function personalDebtMonthParts(
   rates: readonly FxRate[],
   ctx: CalcContext,
 ): MonthPart[] {
+  return personalDebtMonthPartsOf(
+    entry,
+    personalDebtView(entry.debt, entry.payments ?? [], rates, ctx),
+    month,
+    rates,
+    ctx,
+  );
+}
+
+/** `personalDebtMonthParts` from the debt's view, which does not depend on the month. */
+export function personalDebtMonthPartsOf(
+  entry: PersonalDebtEntry,
+  view: PersonalDebtView,
+  month: string,
+  rates: readonly FxRate[],
+  ctx: CalcContext,
+): MonthPart[] {
   const { debt } = entry;
-  const view = personalDebtView(debt, entry.payments ?? [], rates, ctx);
   return (view.items ?? [])
     .filter((item) => monthOf(item.due_date) === month)
     .map((item) => {

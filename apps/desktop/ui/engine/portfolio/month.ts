@@ -1,9 +1,10 @@
 // What must be paid in a month, gathered from every debt of the portfolio.
 import { parseMonth, toSafeNumber } from '../core';
-import type { Portfolio } from '../model';
-import { overdraftMonthPart } from '../overdraft';
+import type { PersonalDebtEntry, Portfolio } from '../model';
+import { overdraftMonthPartBy } from '../overdraft/account';
 import { totals, type Totals, type TotalsPart } from '../payments';
-import { personalDebtMonthParts, type MonthPart } from '../personal';
+import { personalDebtMonthPartsOf } from '../personal/debt';
+import { personalDebtView, type MonthPart, type PersonalDebtView } from '../personal';
 import type { CalcContext } from '../rules';
 import { cardMonthParts } from './cardParts';
 import { loanMonthParts, obligationMonthParts } from './debtParts';
@@ -30,12 +31,23 @@ function otherMonthParts(scan: Scan, month: string): MonthPart[] {
   const p = scan.portfolio;
   const parts: MonthPart[] = [];
   for (const entry of p.overdrafts ?? []) {
-    parts.push(overdraftMonthPart(entry, month, scan.ctx, scan.ledger.all));
+    parts.push(overdraftMonthPartBy(entry, month, scan.ctx, scan.ledger.settle));
   }
   for (const loan of p.loans ?? []) parts.push(...loanMonthParts(scan, loan, month));
   for (const o of p.obligations ?? []) parts.push(...obligationMonthParts(scan, o, month));
+  // A debt's view does not depend on the month: work it out once per scan.
+  const views = scan.remember(
+    'personal-debt-views',
+    () => new Map<PersonalDebtEntry, PersonalDebtView>(),
+  );
   for (const entry of p.personal_debts ?? []) {
-    parts.push(...personalDebtMonthParts(entry, month, p.fx_rates ?? [], scan.ctx));
+    const rates = p.fx_rates ?? [];
+    let view = views.get(entry);
+    if (!view) {
+      view = personalDebtView(entry.debt, entry.payments ?? [], rates, scan.ctx);
+      views.set(entry, view);
+    }
+    parts.push(...personalDebtMonthPartsOf(entry, view, month, rates, scan.ctx));
   }
   return parts;
 }
