@@ -69,6 +69,14 @@ Bytes hex_field(const nlohmann::json& header, const char* name) {
 
 }  // namespace
 
+void sweep_scratch(const platform::Files& files, const fs::path& tmp_dir) {
+  std::error_code ec;
+  for (fs::directory_iterator it(tmp_dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.starts_with(".export.db.") || name.starts_with(".restore.db.")) files.remove_quietly(it->path());
+  }
+}
+
 std::string write_backup_header(const BackupHeader& h) {
   nlohmann::ordered_json o;
   o["format"] = kBackupFormat;
@@ -85,6 +93,7 @@ std::string write_backup_header(const BackupHeader& h) {
 void export_backup(const Env& env, Database& db, const Key& amk, const KeysFile& keys, const fs::path& tmp_dir,
                    const fs::path& target) {
   env.files.make_dirs(tmp_dir);
+  sweep_scratch(env.files, tmp_dir);
   SecretBytes copy;
   {
     TempFile temp(env.files, env.files.temp_sibling(tmp_dir / "export.db"));
@@ -193,6 +202,7 @@ std::vector<StoredRecord> extract_backup_records(const Env& env, const ParsedBac
   const Key ek(payload.span().first(kKeySize));
 
   env.files.make_dirs(tmp_dir);
+  sweep_scratch(env.files, tmp_dir);
   TempFile temp(env.files, env.files.temp_sibling(tmp_dir / "restore.db"));
   try {
     env.files.create_new(temp.path(), payload.span().subspan(kKeySize), false);

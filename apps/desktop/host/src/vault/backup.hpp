@@ -45,6 +45,9 @@ std::string write_backup_header(const BackupHeader& header);
 void export_backup(const Env& env, Database& db, const Key& amk, const KeysFile& keys,
                    const std::filesystem::path& tmp_dir, const std::filesystem::path& target);
 
+// Removes scratch copies that an interrupted export or restore left in tmp_dir.
+void sweep_scratch(const platform::Files& files, const std::filesystem::path& tmp_dir);
+
 // io when the file cannot be read; backup_corrupt / backup_version for its contents.
 ParsedBackup read_backup_file(const std::filesystem::path& path);
 // The same checks on bytes already in memory.

@@ -56,10 +56,7 @@ void sweep_leftovers(const Env& env, const fs::path& vault_dir) {
     for (std::string_view prefix : {kDailyPrefix, kBeforeRestorePrefix, kAfterRenewalPrefix})
       if (std::string_view(name).substr(1).starts_with(prefix)) env.files.remove_quietly(it->path());
   }
-  for (fs::directory_iterator it(vault_dir / kTmpDir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.starts_with(".export.db.") || name.starts_with(".restore.db.")) env.files.remove_quietly(it->path());
-  }
+  sweep_scratch(env.files, vault_dir / kTmpDir);
 }
 
 bool any_entry_starts_with(const fs::path& dir, const std::string& prefix) {
