@@ -10,7 +10,9 @@ struct RunOptions {
   bool automation = false;                           // allow WebDriver sessions
   std::optional<std::filesystem::path> vault_dir;    // instead of the per-user data folder
   std::optional<std::filesystem::path> webview_dir;  // instead of the per-user state folder
-  bool hardware_acceleration = false;                // measured by the start-up benchmark
+  // Software-only painting would save about 90 MiB, but with it the interface's later frames
+  // did not reach the screen under WebKitGTK 2.50 (a bare page's did); the benchmark measures both.
+  bool hardware_acceleration = true;
   bool paint_probe = false;                          // report the first paint (benchmark)
 };
 

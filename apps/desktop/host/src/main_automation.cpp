@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     bool has_value = i + 1 < argc;
     if (arg == "--vault-dir" && has_value) options.vault_dir = argv[++i];
     else if (arg == "--webview-dir" && has_value) options.webview_dir = argv[++i];
-    else if (arg == "--hw-accel" && has_value) options.hardware_acceleration = std::strcmp(argv[++i], "always") == 0;
+    else if (arg == "--hw-accel" && has_value) options.hardware_acceleration = std::strcmp(argv[++i], "never") != 0;
     else if (arg == "--paint-probe") options.paint_probe = true;
   }
   return tessarin::run(options);

@@ -36,7 +36,9 @@ TEST(Assets, TheTableIsSortedAndCompressed) {
   auto table = packed_assets();
   for (std::size_t i = 0; i < table.size(); ++i) {
     EXPECT_EQ(table[i].path.substr(0, 1), "/");
-    if (i > 0) EXPECT_LT(table[i - 1].path, table[i].path);
+    if (i > 0) {
+      EXPECT_LT(table[i - 1].path, table[i].path);
+    }
   }
 }
 
