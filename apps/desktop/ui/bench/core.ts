@@ -5,14 +5,7 @@ import { addDays, formatMoney, readAmountText } from '../engine/core';
 import type { Payment } from '../engine/model';
 import { settleTarget, totals } from '../engine/payments';
 import { nextBusinessDay, TR_RULES } from '../engine/rules';
-
-function time(label: string, runs: number, fn: () => void): void {
-  fn();
-  const start = performance.now();
-  for (let i = 0; i < runs; i++) fn();
-  const ms = (performance.now() - start) / runs;
-  console.log(`${label}: ${ms.toFixed(3)} ms`);
-}
+import { time } from './timing';
 
 const days: string[] = [];
 for (let d = '2025-01-01'; d <= '2027-12-31'; d = addDays(d, 1)) days.push(d);
@@ -39,7 +32,10 @@ time('settleTarget of all 1,000 targets', 3, () => {
   for (let t = 0; t < 1000; t++) settleTarget(payments, { target_id: `t${t}`, due: 500_000 });
 });
 
-const parts = payments.map((p) => ({ amount: p.amount, status: p.amount === null ? 'unknown' : 'exact' }));
+const parts = payments.map((p) => ({
+  amount: p.amount,
+  status: p.amount === null ? 'unknown' : 'exact',
+}));
 time('totals of 5,000 parts', 50, () => {
   totals(parts, { withParts: true });
 });

@@ -6,16 +6,9 @@ import { itemId } from '../engine/model';
 import { makeContext } from '../engine/rules';
 import { cardPeriodItem, openCredits } from '../engine/cards';
 import { loanView } from '../engine/loans';
+import { time } from './timing';
 
 const ctx = makeContext('2026-11-14');
-
-function time(label: string, runs: number, fn: () => void): void {
-  fn();
-  const start = performance.now();
-  for (let i = 0; i < runs; i++) fn();
-  const ms = (performance.now() - start) / runs;
-  console.log(`${label}: ${ms.toFixed(2)} ms`);
-}
 
 const loan: Loan = {
   id: 'bench-loan',

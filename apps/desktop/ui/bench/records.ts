@@ -3,14 +3,7 @@
 import { addMonthsToDate } from '../engine/core';
 import type { AppData, CardEntry, Loan, Payment, PersonalDebtEntry } from '../engine/model';
 import { diffRecords, fromRecords, itemId, toRecords } from '../engine/model';
-
-function time(label: string, runs: number, fn: () => void): void {
-  fn();
-  const start = performance.now();
-  for (let i = 0; i < runs; i++) fn();
-  const ms = (performance.now() - start) / runs;
-  console.log(`${label}: ${ms.toFixed(2)} ms`);
-}
+import { time } from './timing';
 
 const cards: CardEntry[] = Array.from({ length: 50 }, (_, c) => ({
   account: {

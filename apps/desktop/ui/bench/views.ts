@@ -13,28 +13,13 @@ import {
 } from '../engine/views';
 import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
 import { GENERATED_TODAY, generatePortfolio } from './generate';
+import { describePortfolio, time } from './timing';
 
 const data = generatePortfolio();
 const { portfolio } = data;
 const ctx = makeContext(GENERATED_TODAY);
 
-// Wall time and this process's processor time: on a busy machine the second is the steadier one.
-function time(label: string, runs: number, fn: () => void): void {
-  fn();
-  const cpu = process.cpuUsage();
-  const start = performance.now();
-  for (let i = 0; i < runs; i++) fn();
-  const wall = (performance.now() - start) / runs;
-  const used = process.cpuUsage(cpu);
-  const cpuMs = (used.user + used.system) / 1000 / runs;
-  console.log(`${label}: ${wall.toFixed(2)} ms (processor ${cpuMs.toFixed(2)} ms)`);
-}
-
-console.log(
-  `portfolio: ${portfolio.cards?.length} cards, ${portfolio.loans?.length} loans, ` +
-    `${portfolio.obligations?.length} obligations, ${portfolio.personal_debts?.length} personal debts, ` +
-    `${portfolio.overdrafts?.length} overdraft accounts, ${portfolio.payments?.length} payments`,
-);
+describePortfolio(portfolio);
 const projection = monthsProjection(portfolio, ctx);
 time('overviewModel', 5, () => overviewModel(data, ctx));
 time('  of which the portfolio answers it reads (agenda, total, projection, month)', 5, () => {
