@@ -6,38 +6,12 @@ import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
+import { check, expectEqual, fail, finish, freePort, sleep } from './harness.mjs';
 
 const [binary, work] = process.argv.slice(2);
 const vaultDir = join(work, 'data', 'app.tessarin.desktop');
 const webviewDir = join(work, 'state');
 mkdirSync(work, { recursive: true });
-
-let passed = 0;
-let failed = 0;
-async function check(name, body) {
-  try {
-    await body();
-    passed += 1;
-    console.log(`ok - ${name}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`not ok - ${name}: ${error instanceof Error ? error.message : String(error)}`);
-  }
-}
-function expectEqual(actual, expected, what) {
-  const a = JSON.stringify(actual);
-  const e = JSON.stringify(expected);
-  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  const server = createServer();
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
 
 // A foreign origin the page must not reach: it counts every request it gets.
 let foreignHits = 0;
@@ -199,12 +173,10 @@ try {
     if (!result.stderr.includes('Pelundo başlatılamadı: ekran açılamadı')) throw new Error(`message: ${result.stderr}`);
   });
 } catch (error) {
-  failed += 1;
-  console.log(`not ok - ${error instanceof Error ? error.message : String(error)}`);
+  fail(error);
 } finally {
   if (session) await wd('DELETE', `/session/${session}`).catch(() => {});
   driver.kill('SIGTERM');
   foreign.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();

@@ -5,41 +5,14 @@
 // Expects DISPLAY and a reachable, unlocked Secret Service. Prints "N passed, N failed" last.
 import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { join } from 'node:path';
+import { check, expectEqual, fail, finish, freePort, sleep } from './harness.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
 const vaultDir = join(work, 'data', 'app.tessarin.desktop');
 const webviewDir = join(work, 'state');
 mkdirSync(work, { recursive: true });
-
-let passed = 0;
-let failed = 0;
-async function check(name, body) {
-  try {
-    await body();
-    passed += 1;
-    console.log(`ok - ${name}`);
-  } catch (error) {
-    failed += 1;
-    console.log(`not ok - ${name}: ${error instanceof Error ? error.message : String(error)}`);
-  }
-}
-function expectEqual(actual, expected, what) {
-  const a = JSON.stringify(actual);
-  const e = JSON.stringify(expected);
-  if (a !== e) throw new Error(`${what}: expected ${e}, got ${a}`);
-}
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-async function freePort() {
-  const server = createServer();
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const { port } = server.address();
-  await new Promise((resolve) => server.close(resolve));
-  return port;
-}
 
 // One WebKitWebDriver per window, so two copies of the program can run side by side.
 async function startDriver() {
@@ -146,10 +119,8 @@ try {
     if (!text.includes('Doğalgaz · ₺450,00')) throw new Error(`page shows: ${text}`);
   });
 } catch (error) {
-  failed += 1;
-  console.log(`not ok - ${error instanceof Error ? error.message : String(error)}`);
+  fail(error);
 } finally {
   for (const win of windows) await win.close();
 }
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+finish();
