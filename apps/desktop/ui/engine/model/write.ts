@@ -1,5 +1,13 @@
 import { itemId } from './itemRef';
-import type { AppData, JsonObject, Payment, Portfolio, StoredRecord } from './types';
+import type {
+  AppData,
+  BalanceSnapshot,
+  JsonObject,
+  Payment,
+  Portfolio,
+  RateRow,
+  StoredRecord,
+} from './types';
 
 /** Entity name → record id → data, plus the payment objects to store. */
 export interface Tables {
@@ -44,6 +52,40 @@ class TableBuilder {
 }
 
 const orNull = <T>(v: T | undefined): T | null => (v === undefined ? null : v);
+
+// Balance snapshots and rates of a card or overdraft account hang off its source id.
+function putSourceSnapshots(
+  t: TableBuilder,
+  src: string,
+  snapshots: BalanceSnapshot[] | undefined,
+) {
+  for (const s of snapshots ?? []) {
+    t.put('balance_snapshots', `${src}|snap|${s.as_of}`, {
+      target_type: 'source',
+      target_id: src,
+      as_of: s.as_of,
+      amount: s.amount,
+      entered_by: s.entered_by,
+    });
+  }
+}
+
+function putSourceRates(
+  t: TableBuilder,
+  src: string,
+  kind: 'contract' | 'overdraft',
+  rates: RateRow[] | undefined,
+) {
+  for (const r of rates ?? []) {
+    t.put('rates', `${src}|rate|${kind}|${r.valid_from ?? 'start'}`, {
+      target_type: 'source',
+      target_id: src,
+      kind,
+      rate_monthly_bp: r.rate_monthly_bp,
+      valid_from: orNull(r.valid_from),
+    });
+  }
+}
 
 export function toTables(portfolio: Portfolio): Tables {
   const t = new TableBuilder();
@@ -94,24 +136,8 @@ export function toTables(portfolio: Portfolio): Tables {
         billed_count: orNull(i.billed_count),
       });
     }
-    for (const s of a.balance_snapshots ?? []) {
-      t.put('balance_snapshots', `${src}|snap|${s.as_of}`, {
-        target_type: 'source',
-        target_id: src,
-        as_of: s.as_of,
-        amount: s.amount,
-        entered_by: s.entered_by,
-      });
-    }
-    for (const r of card.rates ?? []) {
-      t.put('rates', `${src}|rate|contract|${r.valid_from ?? 'start'}`, {
-        target_type: 'source',
-        target_id: src,
-        kind: 'contract',
-        rate_monthly_bp: r.rate_monthly_bp,
-        valid_from: orNull(r.valid_from),
-      });
-    }
+    putSourceSnapshots(t, src, a.balance_snapshots);
+    putSourceRates(t, src, 'contract', card.rates);
   }
 
   for (const entry of portfolio.overdrafts ?? []) {
@@ -145,24 +171,8 @@ export function toTables(portfolio: Portfolio): Tables {
         days: orNull(p.days),
       });
     }
-    for (const s of a.balance_snapshots ?? []) {
-      t.put('balance_snapshots', `${src}|snap|${s.as_of}`, {
-        target_type: 'source',
-        target_id: src,
-        as_of: s.as_of,
-        amount: s.amount,
-        entered_by: s.entered_by,
-      });
-    }
-    for (const r of a.rates ?? []) {
-      t.put('rates', `${src}|rate|overdraft|${r.valid_from ?? 'start'}`, {
-        target_type: 'source',
-        target_id: src,
-        kind: 'overdraft',
-        rate_monthly_bp: r.rate_monthly_bp,
-        valid_from: orNull(r.valid_from),
-      });
-    }
+    putSourceSnapshots(t, src, a.balance_snapshots);
+    putSourceRates(t, src, 'overdraft', a.rates);
   }
 
   for (const loan of portfolio.loans ?? []) {
