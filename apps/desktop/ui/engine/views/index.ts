@@ -44,3 +44,5 @@ export { statementEntryList, filterStatementEntryList } from './statementEntry';
 export type { StatementEntryRow } from './statementEntry';
 export type { AnalysisModel } from './analysis';
 export type { HistoryRow, StatementHistoryRow } from './histories';
+export { todayModel } from './today';
+export type { TodayModel, TodayItem, TodayDay, TodayCard, TodayMonth } from './today';
