@@ -101,7 +101,9 @@ JwtCheck jwt_verify(std::string_view token, std::string_view secret, int64_t now
   if (!head || !body || !sig) return invalid;
 
   auto header = nlohmann::json::parse(*head, nullptr, false);
-  if (!header.is_object() || header.value("alg", "") != "HS256") return invalid;
+  // Compared as JSON: value() would throw on an "alg" that is not a string.
+  if (!header.is_object() || header.find("alg") == header.end() || header["alg"] != "HS256")
+    return invalid;
   std::string expected = hmac_sha256(secret, token.substr(0, b));
   if (sig->size() != expected.size() || CRYPTO_memcmp(sig->data(), expected.data(), expected.size()))
     return invalid;

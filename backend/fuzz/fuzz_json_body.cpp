@@ -1,0 +1,9 @@
+#include <cstddef>
+#include <cstdint>
+
+#include "targets.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  standin::fuzz::json_body({reinterpret_cast<const char*>(data), size});
+  return 0;
+}

@@ -1,0 +1,29 @@
+// Every seed of the fuzz targets, found crashes included, through the same entry points.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "targets.hpp"
+
+namespace {
+
+void replay(const char* corpus, void (*entry)(std::string_view)) {
+  size_t seen = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(FUZZ_CORPUS_DIR) / corpus)) {
+    std::ifstream in(file.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    SCOPED_TRACE(file.path().string());
+    entry(text.str());
+    ++seen;
+  }
+  EXPECT_GT(seen, 0u);
+}
+
+TEST(FuzzSeeds, RequestTarget) { replay("request_target", standin::fuzz::request_target); }
+TEST(FuzzSeeds, Jwt) { replay("jwt", standin::fuzz::jwt); }
+TEST(FuzzSeeds, JsonBody) { replay("json_body", standin::fuzz::json_body); }
+
+}  // namespace
