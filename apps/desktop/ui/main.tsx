@@ -1,10 +1,28 @@
 import { StrictMode } from 'react';
 import { createRoot } from 'react-dom/client';
+import './assets/tokens.css';
+import './assets/base.css';
 import { Root } from './app/Root';
 import { chooseStore } from './app/chooseStore';
+import type { DataStore } from './client/store';
+import { applyTheme, readTheme } from './screens/shell/theme';
 
-createRoot(document.getElementById('root')!).render(
-  <StrictMode>
-    <Root store={chooseStore()} />
-  </StrictMode>,
+applyTheme(readTheme());
+
+// Only the preview build (vite build --mode preview) can load a test portfolio.
+async function store(): Promise<DataStore> {
+  if (import.meta.env.MODE === 'preview' && !window.__TESSARIN__) {
+    const { fixtureStore } = await import('./app/previewFixtures');
+    const fixture = fixtureStore(window.location.search);
+    if (fixture) return fixture;
+  }
+  return chooseStore();
+}
+
+void store().then((s) =>
+  createRoot(document.getElementById('root')!).render(
+    <StrictMode>
+      <Root store={s} />
+    </StrictMode>,
+  ),
 );

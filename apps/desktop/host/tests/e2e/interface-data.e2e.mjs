@@ -1,6 +1,6 @@
-// The interface's data layer in the real window, through WebKitWebDriver: a first start
-// creates and opens the vault and shows the page; data written in one run is there after a
-// restart; a second copy of the program shows only the load failure.
+// The interface in the real window, through WebKitWebDriver: a first start creates and opens
+// the vault and shows the Today screen empty; data written in one run is there after a restart;
+// a second copy of the program shows only the load failure.
 //   node interface-data.e2e.mjs APP_BINARY WORK_DIR
 // Expects DISPLAY and a reachable, unlocked Secret Service. Prints "N passed, N failed" last.
 import { spawn } from 'node:child_process';
@@ -72,14 +72,26 @@ async function settledText(win) {
 const IN_USE =
   'Veri açılamadı. VaultError: Pelundo başka bir pencerede açık. O pencereyi kullanın ya da kapatıp yeniden deneyin.';
 const windows = [];
+const last = (list) => list[list.length - 1];
 try {
   let first;
-  await check('a first start creates the vault, loads zero records and shows the page', async () => {
+  await check('a first start creates the vault and shows the Today screen with its empty states', async () => {
     first = await startDriver();
     windows.push(first);
     const text = await settledText(first);
-    if (!text.includes('Kayıtlı ödeme: 0')) throw new Error(`page shows: ${text}`);
-    expectEqual(await first.run(`return document.querySelectorAll('.gecici-kabuk li').length;`), 1, 'listed rows');
+    for (const expected of [
+      'Bugün',
+      'İlk adımlar',
+      '0 / 3 tamamlandı',
+      'Önümüzdeki 7 günde ödeme yok.',
+      'Bu hafta ödeme yok',
+      'Kesim günü olan kart yok',
+      'Kartlara limit ekle',
+    ]) {
+      if (!text.includes(expected)) throw new Error(`"${expected}" missing; page shows: ${text}`);
+    }
+    // The browser preview's demonstration portfolio never reaches a desktop vault.
+    if (text.includes('İş Kartı') || text.includes('Önizleme')) throw new Error(`demonstration data shown: ${text}`);
     expectEqual(existsSync(join(vaultDir, 'tessarin.db')), true, 'tessarin.db exists');
     expectEqual(existsSync(join(vaultDir, 'keys.json')), true, 'keys.json exists');
   });
@@ -116,7 +128,12 @@ try {
       text = await settledText(again);
       if (text === IN_USE) await again.close();
     }
-    if (!text.includes('Doğalgaz · ₺450,00')) throw new Error(`page shows: ${text}`);
+    const overview = await last(windows).runAsync(
+      `const done = arguments[arguments.length - 1];
+       [...document.querySelectorAll('nav button')].find((b) => b.textContent === 'Ödemeler').click();
+       requestAnimationFrame(() => setTimeout(() => done(document.querySelector('main').innerText), 50));`,
+    );
+    if (!overview.includes('Doğalgaz') || !overview.includes('₺450')) throw new Error(`Ödemeler shows: ${overview}`);
   });
 } catch (error) {
   fail(error);

@@ -1,5 +1,5 @@
 export { searchNormalize } from './normalize';
-export { KIND_GROUPS, groupOf, groupTotals } from './groups';
+export { KIND_GROUPS, groupOf, groupTotals, totalsPart } from './groups';
 export type { GroupId, GroupTotal } from './groups';
 export { calendarRows, olderOverdueCardRows } from './rows';
 export type { CalendarRow } from './rows';

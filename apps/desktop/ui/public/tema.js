@@ -1,0 +1,11 @@
+// Runs before the first paint: the stored theme, so the page never flashes the other one.
+(function () {
+  var tema = 'koyu';
+  try {
+    tema = localStorage.getItem('tessarin.tema') || 'koyu';
+  } catch (e) {}
+  var light =
+    tema === 'acik' ||
+    (tema === 'sistem' && window.matchMedia && window.matchMedia('(prefers-color-scheme: light)').matches);
+  document.documentElement.setAttribute('data-theme', light ? 'light' : 'dark');
+})();

@@ -1,0 +1,92 @@
+import { useEffect, useId, useRef, type KeyboardEvent, type ReactNode } from 'react';
+import { createPortal } from 'react-dom';
+import { focusables, modalClosed, modalOpened } from './modalFocus';
+
+export type ModalVariant = 'dialog' | 'sheet' | 'drawer';
+
+/**
+ * The frame of every dialog, sheet and drawer: backdrop, titled section, close button, body
+ * and footer, with focus held inside while it is open and returned when it closes.
+ */
+export function Modal({
+  title,
+  onClose,
+  children,
+  footer,
+  variant = 'dialog',
+  className,
+}: {
+  title: ReactNode;
+  onClose(): void;
+  children: ReactNode;
+  footer?: ReactNode;
+  variant?: ModalVariant;
+  className?: string;
+}) {
+  const titleId = useId();
+  const section = useRef<HTMLElement>(null);
+  const body = useRef<HTMLDivElement>(null);
+
+  useEffect(() => {
+    modalOpened();
+    const first = body.current ? focusables(body.current)[0] : undefined;
+    (first ?? section.current)?.focus();
+    return modalClosed;
+  }, []);
+
+  const onKeyDown = (e: KeyboardEvent) => {
+    if (e.key === 'Escape') {
+      e.stopPropagation();
+      e.preventDefault();
+      onClose();
+      return;
+    }
+    if (e.key !== 'Tab' || !section.current) return;
+    const list = focusables(section.current, true);
+    if (list.length === 0) {
+      e.preventDefault();
+      return;
+    }
+    const first = list[0];
+    const last = list[list.length - 1];
+    const active = document.activeElement;
+    if (e.shiftKey && (active === first || active === section.current)) {
+      e.preventDefault();
+      last.focus();
+    } else if (!e.shiftKey && active === last) {
+      e.preventDefault();
+      first.focus();
+    }
+  };
+
+  return createPortal(
+    <div
+      className={`modal-arka modal-${variant}`}
+      onMouseDown={(e) => {
+        if (e.target === e.currentTarget) onClose();
+      }}
+    >
+      <section
+        ref={section}
+        role="dialog"
+        aria-modal="true"
+        aria-labelledby={titleId}
+        tabIndex={-1}
+        className={`modal ${className ?? ''}`}
+        onKeyDown={onKeyDown}
+      >
+        <header className="modal-baslik">
+          <h2 id={titleId}>{title}</h2>
+          <button type="button" className="modal-kapat" aria-label="Kapat" onClick={onClose}>
+            ×
+          </button>
+        </header>
+        <div ref={body} className="modal-govde">
+          {children}
+        </div>
+        {footer && <footer className="modal-alt">{footer}</footer>}
+      </section>
+    </div>,
+    document.body,
+  );
+}

@@ -1,0 +1,11 @@
+// The shared interface kit: every screen and layer draws with these, never with copies.
+export { Amount, SummaryAmount, withoutMarker } from './Amount';
+export { CardFace, labelFace, type CardFaceProps } from './CardFace';
+export { BankBadge, KindIcon } from './KindIcon';
+export { Icon, type AnyIconName, type CategoryIconName } from './icons';
+export { KIND_LOOK, categoryLook, itemDot, kindLook, labelBank } from './kinds';
+export { Modal, type ModalVariant } from './Modal';
+export { INERT_SCOPE } from './modalFocus';
+export { Empty, Panel } from './Panel';
+export { Segmented, type Segment } from './Segmented';
+export { UsageMeter, UsageRing } from './UsageRing';

@@ -1,0 +1,24 @@
+import type { ComponentType } from 'react';
+import type { Katman } from '../../app/state';
+
+export type LayerType =
+  | 'detail'
+  | 'pay'
+  | 'statement'
+  | 'hizli'
+  | 'add'
+  | 'add-form'
+  | 'edit'
+  | 'edit-card'
+  | 'settings'
+  | 'paylasim'
+  | 'import'
+  | 'sihirbaz'
+  | 'tur';
+
+export type LayerHost = ComponentType<{ katman: Katman }>;
+
+/** The host of each layer type; a layer's screen registers its host here. */
+export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {};
+
+export const hasLayer = (type: string): boolean => type in LAYER_HOSTS;

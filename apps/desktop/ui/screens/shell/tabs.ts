@@ -1,0 +1,12 @@
+import type { AnyIconName } from '../kit';
+
+export type TabId = 'bugun' | 'borclar' | 'kartlar' | 'takvim' | 'analiz' | 'hareketler';
+
+export const TABS: readonly { id: TabId; label: string; icon: AnyIconName }[] = [
+  { id: 'bugun', label: 'Bugün', icon: 'home' },
+  { id: 'borclar', label: 'Ödemeler', icon: 'wallet' },
+  { id: 'kartlar', label: 'Kartlar', icon: 'card' },
+  { id: 'takvim', label: 'Takvim', icon: 'calendar' },
+  { id: 'analiz', label: 'Analiz', icon: 'chart' },
+  { id: 'hareketler', label: 'Hareketler', icon: 'receipt' },
+];

@@ -1,0 +1,8 @@
+import type { ComponentType } from 'react';
+import type { TodayModel } from '../../engine';
+
+/** Panels of the Today screen that other screens provide: the advisor and the suggestions. */
+export const TODAY_PANELS: {
+  advisor?: ComponentType<{ model: TodayModel }>;
+  suggestions?: ComponentType<{ model: TodayModel }>;
+} = {};
