@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Browser tests of the built interface (the preview, no host): serves apps/desktop/dist on a
-# free loopback port (with the window's content-security policy) and runs Playwright with
-# Debian's Chromium.
+# Browser tests of the interface's preview build (no host; test portfolios through ?fixture=):
+# builds it into apps/desktop/dist-preview, serves it on a free loopback port with the window's
+# content-security policy, and runs Playwright with Debian's Chromium (one browser, one server).
 source "$(dirname "$0")/../lib.sh"
 cd "$UI"
-if [ ! -f "$ROOT/apps/desktop/dist/index.html" ]; then
-  echo "no build in apps/desktop/dist (run scripts/setup.sh)"
+if ! npx vite build --mode preview --outDir ../dist-preview --emptyOutDir --logLevel warn; then
   echo "0 passed, 1 failed"
   exit 1
 fi
 port=$(free_port)
-node_modules/.bin/tsx e2e/serve.ts "$ROOT/apps/desktop/dist" "$port" &
+node_modules/.bin/tsx e2e/serve.ts "$ROOT/apps/desktop/dist-preview" "$port" &
 server=$!
 trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do

@@ -1,0 +1,64 @@
+// The interface's window tests share this: one WebKitWebDriver and one window of the
+// automation build per call, and waiting for the page to settle.
+import { spawn } from 'node:child_process';
+import { freePort, sleep } from '../harness.mjs';
+
+// One WebKitWebDriver per window, so two copies of the program can run side by side.
+export async function startWindow(binary, vaultDir, webviewDir) {
+  const port = await freePort();
+  const process_ = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'] });
+  const base = `http://127.0.0.1:${port}`;
+  for (let i = 0; i < 100; i += 1) {
+    try {
+      await fetch(`${base}/status`);
+      break;
+    } catch {
+      await sleep(100);
+    }
+  }
+  const wd = async (method, path, body) => {
+    const response = await fetch(base + path, {
+      method,
+      headers: { 'Content-Type': 'application/json' },
+      body: body === undefined ? undefined : JSON.stringify(body),
+      signal: AbortSignal.timeout(60_000),
+    });
+    const json = await response.json();
+    if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
+    return json.value;
+  };
+  const created = await wd('POST', '/session', {
+    capabilities: {
+      alwaysMatch: {
+        'webkitgtk:browserOptions': { binary, args: ['--vault-dir', vaultDir, '--webview-dir', webviewDir] },
+      },
+    },
+  });
+  const session = created.sessionId;
+  const run = (script, args = []) => wd('POST', `/session/${session}/execute/sync`, { script, args });
+  const runAsync = (script, args = []) => wd('POST', `/session/${session}/execute/async`, { script, args });
+  const close = async () => {
+    await wd('DELETE', `/session/${session}`).catch(() => {});
+    process_.kill('SIGTERM');
+  };
+  /** Runs a script that ends by calling done(value); the value comes back. */
+  const call = (body, args = []) =>
+    runAsync(`const done = arguments[arguments.length - 1]; ${body}`, args);
+  const screenshot = () => wd('GET', `/session/${session}/screenshot`);
+  return { wd, session, run, runAsync, call, screenshot, close };
+}
+
+// The page's text once it has left the busy state: the shell, or the load failure.
+export async function settledText(win) {
+  for (let i = 0; i < 200; i += 1) {
+    const text = await win.run(
+      `const root = document.getElementById('root');
+       if (!root || !root.firstChild || root.querySelector('[aria-busy="true"]')) return null;
+       return root.innerText;`,
+    );
+    if (text !== null) return text;
+    await sleep(100);
+  }
+  throw new Error('the page did not finish loading');
+}
+

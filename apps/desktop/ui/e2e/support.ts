@@ -1,0 +1,49 @@
+import AxeBuilder from '@axe-core/playwright';
+import { expect, type Page } from '@playwright/test';
+
+// What the browser tests of the screens share: error watching, themes, test portfolios and
+// the accessibility check.
+
+/** Collects script errors, policy violations and failed loads (the favicon probe aside). */
+export function watchErrors(page: Page): string[] {
+  const errors: string[] = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => {
+    if (m.type() === 'error' && !m.text().startsWith('Failed to load resource'))
+      errors.push(m.text());
+  });
+  page.on('response', (r) => {
+    if (r.status() >= 400 && !r.url().endsWith('/favicon.ico'))
+      errors.push(`${r.status()} ${r.url()}`);
+  });
+  return errors;
+}
+
+export type Theme = 'koyu' | 'acik' | 'sistem';
+
+/** Opens the preview with a stored theme and, optionally, a test portfolio ("bos", "buyuk"). */
+export async function openApp(page: Page, options: { theme?: Theme; fixture?: string } = {}) {
+  await page.addInitScript((theme) => {
+    if (theme && !sessionStorage.getItem('tema-kuruldu')) {
+      localStorage.setItem('tessarin.tema', theme);
+      sessionStorage.setItem('tema-kuruldu', '1');
+    }
+  }, options.theme ?? null);
+  await page.goto(options.fixture ? `./?fixture=${options.fixture}` : './');
+  await expect(page.getByRole('heading', { level: 1 })).toBeVisible();
+}
+
+/** Goes to a main tab through the navigation. */
+export async function goTo(page: Page, tab: string) {
+  await page.getByRole('navigation', { name: 'Ana menü' }).getByRole('button', { name: tab, exact: true }).click();
+  await expect(page.getByRole('heading', { level: 1, name: tab === 'Ödemeler' ? 'Ödemeler' : tab })).toBeVisible();
+}
+
+/** No serious or critical accessibility violation on the page as it stands. */
+export async function expectAccessible(page: Page) {
+  const result = await new AxeBuilder({ page }).analyze();
+  const bad = result.violations
+    .filter((v) => v.impact === 'serious' || v.impact === 'critical')
+    .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).slice(0, 5).join(' | ')}`);
+  expect(bad).toEqual([]);
+}
