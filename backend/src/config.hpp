@@ -17,6 +17,9 @@ struct Config {
   int codes_per_hour = 5;
   int code_attempts = 5;
   int pool_size = 8;
+  int head_timeout = 10;              // seconds for a request's whole head
+  int connections_per_address = 64;
+  size_t rest_body_max = 4u << 20;   // bytes; the sync uploads at most 200 records at once
 };
 
 // Throws std::runtime_error naming the missing or malformed variable.

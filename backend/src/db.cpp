@@ -27,7 +27,13 @@ void Connection::reset() { PQreset(conn_); }
 Result Connection::exec(const std::string& sql, const Params& params) {
   std::vector<const char*> values;
   values.reserve(params.size());
-  for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+  for (const auto& p : params) {
+    // libpq takes C strings: a value with a NUL would silently end there. The database
+    // refuses NUL in text anyway, so refuse it the way it would.
+    if (p && p->find('\0') != std::string::npos)
+      throw DbError("22021", "invalid byte sequence for encoding \"UTF8\": 0x00", "", "");
+    values.push_back(p ? p->c_str() : nullptr);
+  }
   Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
                         values.data(), nullptr, nullptr, 0));
   const PGresult* raw = r.get();

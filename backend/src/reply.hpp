@@ -2,12 +2,15 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace standin {
 
 struct Reply {
   int status = 200;
   std::string body;  // JSON text, or empty
+  std::vector<std::pair<std::string, std::string>> headers = {};
 };
 
 // The error body both services use: the code and a readable message.

@@ -32,6 +32,23 @@ Reply rest_error(int status, const std::string& code, const std::string& message
 
 }  // namespace
 
+std::variant<Caller, Reply> rest_caller(const Config& config, const std::string& authorization) {
+  if (authorization.empty()) return Caller{"anon", {{"role", "anon"}}};
+  const std::string prefix = "Bearer ";
+  if (authorization.compare(0, prefix.size(), prefix) != 0)
+    return rest_error(401, "PGRST301", "Expected a Bearer token");
+  std::string_view token = std::string_view(authorization).substr(prefix.size());
+  // A general client sends the publishable key as its bearer until it has a login.
+  if (token == config.api_key) return Caller{"anon", {{"role", "anon"}}};
+  auto check = jwt_verify(token, config.jwt_secret, static_cast<int64_t>(std::time(nullptr)));
+  if (check.status == JwtStatus::expired) return rest_error(401, "PGRST303", "JWT expired");
+  if (check.status != JwtStatus::ok) return rest_error(401, "PGRST301", "JWT could not be decoded");
+  std::string role = check.claims.value("role", "");
+  if (role != "authenticated" && role != "anon")
+    return rest_error(401, "PGRST301", "JWT names a role this service does not grant");
+  return Caller{role, std::move(check.claims)};
+}
+
 Reply RestService::handle(const std::string& method, const std::string& table_name,
                           const Target& target, const std::string& authorization,
                           const std::string& prefer_header, const std::string& body) {
@@ -40,21 +57,9 @@ Reply RestService::handle(const std::string& method, const std::string& table_na
     return rest_error(404, "PGRST205",
                       "Could not find the table 'public." + table_name + "' in the schema cache");
 
-  std::string role = "anon";
-  nlohmann::json claims{{"role", "anon"}};
-  if (!authorization.empty()) {
-    const std::string prefix = "Bearer ";
-    if (authorization.compare(0, prefix.size(), prefix) != 0)
-      return rest_error(401, "PGRST301", "Expected a Bearer token");
-    auto check = jwt_verify(std::string_view(authorization).substr(prefix.size()),
-                            config_.jwt_secret, static_cast<int64_t>(std::time(nullptr)));
-    if (check.status == JwtStatus::expired) return rest_error(401, "PGRST303", "JWT expired");
-    if (check.status != JwtStatus::ok) return rest_error(401, "PGRST301", "JWT could not be decoded");
-    role = check.claims.value("role", "");
-    if (role != "authenticated" && role != "anon")
-      return rest_error(401, "PGRST301", "JWT names a role this service does not grant");
-    claims = std::move(check.claims);
-  }
+  auto caller = rest_caller(config_, authorization);
+  if (auto* refusal = std::get_if<Reply>(&caller)) return *refusal;
+  auto& [role, claims] = std::get<Caller>(caller);
 
   Prefer prefer = parse_prefer(prefer_header);
   Statement st;

@@ -1,5 +1,8 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include <string>
+#include <variant>
 
 #include "config.hpp"
 #include "db.hpp"
@@ -7,6 +10,14 @@
 #include "target.hpp"
 
 namespace standin {
+
+struct Caller {
+  std::string role;
+  nlohmann::json claims;
+};
+
+// Who an Authorization header names (none, or the API key itself: anon), or the refusal.
+std::variant<Caller, Reply> rest_caller(const Config& config, const std::string& authorization);
 
 // The data service: one transaction per request, run under the caller's role and claims so
 // that the database's own access rules decide what the caller sees and changes.

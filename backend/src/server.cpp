@@ -3,24 +3,97 @@
 #include <httplib.h>
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <cstring>
 #include <iostream>
 
 #include "auth_service.hpp"
 #include "db.hpp"
+#include "front.hpp"
 #include "rest_service.hpp"
 #include "target.hpp"
 
 namespace standin {
 namespace {
 
+constexpr size_t kAuthBodyMax = 64 * 1024;
+
 void send(httplib::Response& res, const Reply& r) {
   res.status = r.status;
+  for (const auto& [k, v] : r.headers) res.set_header(k, v);
   if (!r.body.empty()) res.set_content(r.body, "application/json");
 }
 
 bool key_matches(const std::string& given, const std::string& expected) {
   return given.size() == expected.size() &&
          CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
+}
+
+Reply invalid_key() { return error_reply(401, "invalid_api_key", "Invalid API key"); }
+
+// A whole request already read by the front, handed to the HTTP library's parser and router.
+class BufferStream : public httplib::Stream {
+ public:
+  BufferStream(const std::string& in, std::string peer, int port)
+      : in_(in), peer_(std::move(peer)), port_(port) {}
+  bool is_readable() const override { return pos_ < in_.size(); }
+  bool is_writable() const override { return true; }
+  ssize_t read(char* ptr, size_t size) override {
+    size = std::min(size, in_.size() - pos_);
+    std::memcpy(ptr, in_.data() + pos_, size);
+    pos_ += size;
+    return static_cast<ssize_t>(size);
+  }
+  ssize_t write(const char* ptr, size_t size) override {
+    out.append(ptr, size);
+    return static_cast<ssize_t>(size);
+  }
+  void get_remote_ip_and_port(std::string& ip, int& port) const override {
+    ip = peer_;
+    port = port_;
+  }
+  void get_local_ip_and_port(std::string& ip, int& port) const override {
+    ip.clear();
+    port = 0;
+  }
+  socket_t socket() const override { return 0; }
+
+  std::string out;
+
+ private:
+  const std::string& in_;
+  size_t pos_ = 0;
+  std::string peer_;
+  int port_;
+};
+
+class Router : public httplib::Server {
+ public:
+  std::string respond(const std::string& request, const std::string& peer, int port, bool& close) {
+    BufferStream stream(request, peer, port);
+    bool closed = false;
+    bool ok = process_request(stream, close, closed, nullptr);
+    close = close || closed || !ok;
+    return std::move(stream.out);
+  }
+};
+
+// Decided from the head alone, so a refused request's body is never read.
+std::optional<Reply> check_head(const Config& config, const RequestHead& head) {
+  if (head.method == "OPTIONS") return std::nullopt;
+  if (!key_matches(head.header("apikey").value_or(""), config.api_key)) return invalid_key();
+  std::string_view path(head.target);
+  path = path.substr(0, path.find('?'));
+  bool rest = path.rfind("/rest/v1/", 0) == 0;
+  if (rest) {
+    auto caller = rest_caller(config, head.header("authorization").value_or(""));
+    if (auto* refusal = std::get_if<Reply>(&caller)) return *refusal;
+  }
+  size_t limit = rest ? config.rest_body_max : kAuthBodyMax;
+  if (head.content_length > limit)
+    return error_reply(413, "request_too_large",
+                       "Request body too large: the limit is " + std::to_string(limit) + " bytes");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -30,13 +103,8 @@ void run_server(const Config& config) {
   AuthService auth(config, pool);
   RestService rest(config, pool);
 
-  httplib::Server svr;
-  svr.set_tcp_nodelay(true);
-  svr.set_payload_max_length(32u << 20);
-  // A worker stays with its keep-alive connection until that goes quiet, so there are more
-  // workers than database connections; the pool bounds the database work.
-  const int threads = config.pool_size * 4;
-  svr.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  Router svr;
+  svr.set_keep_alive_max_count(100);
 
   // The interface calls from its own origin, so browsers need the CORS answers.
   svr.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
@@ -50,7 +118,7 @@ void run_server(const Config& config) {
       return httplib::Server::HandlerResponse::Handled;
     }
     if (!key_matches(req.get_header_value("apikey"), config.api_key)) {
-      send(res, error_reply(401, "invalid_api_key", "Invalid API key"));
+      send(res, invalid_key());
       return httplib::Server::HandlerResponse::Handled;
     }
     return httplib::Server::HandlerResponse::Unhandled;
@@ -102,8 +170,17 @@ void run_server(const Config& config) {
     if (res.body.empty()) send(res, error_reply(res.status, std::to_string(res.status), "Not found"));
   });
 
-  if (!svr.listen(config.host, config.port))
-    throw std::runtime_error("cannot listen on " + config.host + ":" + std::to_string(config.port));
+  FrontLimits limits;
+  limits.head = std::chrono::seconds(config.head_timeout);
+  limits.per_address = config.connections_per_address;
+  limits.workers = config.pool_size;
+  Front front(
+      limits, [&](const RequestHead& head) { return check_head(config, head); },
+      [&](const std::string& request, const std::string& peer, int port, bool& close) {
+        return svr.respond(request, peer, port, close);
+      });
+  front.bind(config.host, config.port);
+  front.run();
 }
 
 }  // namespace standin

@@ -1,0 +1,57 @@
+import { describe, expect, it } from 'vitest';
+import { newUnitKey } from '../keys';
+import { headOnly, slowClients } from './attack';
+import { config, createUnit, person, raw, tokenOf } from './standin';
+
+describe('the stand-in under hostile clients', () => {
+  it('answers a complete request while 64 slow connections dribble their heads', async () => {
+    const ali = await person('yavas');
+    const slow = await slowClients(64, '127.0.0.2', 200);
+    try {
+      // Let every slow connection get its head started.
+      await new Promise((r) => setTimeout(r, 600));
+      // A guard against hanging, not a speed goal: the load script measures latency.
+      const answer = await Promise.race([
+        ali.client.rest('kayitlar?select=id'),
+        new Promise((_, reject) => setTimeout(() => reject(new Error('no answer while under attack')), 10_000)),
+      ]);
+      expect(answer).toEqual([]);
+      expect(slow.closed()).toBe(0);
+    } finally {
+      slow.stop();
+    }
+  });
+
+  it('refuses a large body from its head when the key or token is wrong, and caps the size', async () => {
+    const big = 31 * 1024 * 1024;
+    const post = (headers: string) =>
+      headOnly(`POST /rest/v1/kayitlar HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\n${headers}Content-Length: ${big}\r\n\r\n`);
+    for (const headers of [
+      'apikey: yanlis\r\n',
+      `apikey: ${config.anahtar}\r\nAuthorization: Bearer bozuk.jeton.imza\r\n`,
+    ]) {
+      const r = await post(headers);
+      expect(r.status, headers).toBe(401);
+      expect(r.closed).toBe(true);
+    }
+    const ali = await person('buyuk');
+    const tooLarge = await post(`apikey: ${config.anahtar}\r\nAuthorization: Bearer ${tokenOf(ali)}\r\n`);
+    expect(tooLarge.status).toBe(413);
+    expect(tooLarge.text).toContain('Request body too large');
+  });
+
+  it('refuses a NUL inside a filter value instead of matching the text before it', async () => {
+    const ali = await person('nul');
+    const unit = await createUnit(ali, newUnitKey());
+    await ali.client.upsert(
+      'kayitlar',
+      [{ birim: unit, varlik: 'sources', id: 's1', sifreli: 'v1.x', anahtar_surumu: 1, silindi: false }],
+      'birim,varlik,id',
+    );
+    for (const filter of ['id=eq.s1%00x', 'id=in.(s1%00x)', 'varlik=eq.sources&id=neq.%00']) {
+      const r = await raw(`/rest/v1/kayitlar?select=id&birim=eq.${unit}&${filter}`, { token: tokenOf(ali) });
+      expect(r, filter).toMatchObject({ status: 400, body: { code: '22021' } });
+    }
+    expect(await ali.client.rest(`kayitlar?select=id&birim=eq.${unit}&id=eq.s1`)).toEqual([{ id: 's1' }]);
+  });
+});
