@@ -206,8 +206,13 @@ function readObligation(id: string, kind: string, f: Fields): Obligation {
   return o;
 }
 
+// A hundred years of monthly installments; the payments of each one are looked up by its id.
+const MAX_INSTALLMENTS = 1200;
+
 function readPersonalDebt(id: string, f: Fields, payments: InForce): PersonalDebtEntry {
   const count = f.numOrNull('count');
+  if (count !== null && !(Number.isSafeInteger(count) && count >= 0 && count <= MAX_INSTALLMENTS))
+    throw new RecordShapeError(`taksit sayısı 0 ile ${MAX_INSTALLMENTS} arasında tam sayı olmalı: ${count}`);
   const entry: PersonalDebtEntry = {
     debt: {
       id,
@@ -359,14 +364,36 @@ export function fromTables(tables: Tables): Portfolio {
   return portfolio;
 }
 
+// Checked only for the fields read here and by the label and payment screens; others pass.
+const LABEL_TEXTS = ['name', 'bank_id', 'bank', 'color', 'last4', 'gradient', 'program', 'network', 'category'];
+
+function readLabel(data: JsonObject): Label {
+  const f = new Fields(data);
+  for (const name of LABEL_TEXTS) f.textOrNull(name);
+  f.numOrNull('kmh_limit');
+  return { ...data } as Label;
+}
+
+function readPayment(id: string, data: JsonObject): Payment {
+  const f = new Fields(data);
+  if (f.text('id') !== id) throw new RecordShapeError(`ödeme kimliği kayıttakiyle aynı değil: ${id}`);
+  for (const name of ['target_id', 'paid_on', 'kind']) f.text(name);
+  f.textOrNull('reverses');
+  f.numOrNull('amount');
+  return data as unknown as Payment;
+}
+
 /** The data of a set of vault records; device-local records take no part. */
 export function fromRecords(records: readonly StoredRecord[]): AppData {
   const tables: Tables = { tables: new Map(), payments: [] };
   const labels: Record<string, Label> = Object.create(null);
   for (const r of records) {
     if (r.entity === 'yerel') continue;
-    if (r.entity === 'payments') tables.payments.push(r.data as unknown as Payment);
-    else if (r.entity === 'labels') labels[r.id] = { ...(r.data as JsonObject) } as Label;
+    const d: unknown = r.data;
+    if (d === null || typeof d !== 'object' || Array.isArray(d))
+      throw new RecordShapeError(`${r.entity} kaydının verisi nesne olmalı`);
+    if (r.entity === 'payments') tables.payments.push(readPayment(r.id, r.data));
+    else if (r.entity === 'labels') labels[r.id] = readLabel(r.data);
     else {
       let table = tables.tables.get(r.entity);
       if (!table) tables.tables.set(r.entity, (table = new Map()));
