@@ -22,12 +22,17 @@ function field(body: unknown, key: string): unknown {
   return body !== null && typeof body === 'object' ? (body as Record<string, unknown>)[key] : undefined;
 }
 
+// String() would call a parsed object's own "toString" member, which JSON can make anything.
+function asText(v: unknown): string {
+  return v !== null && typeof v === 'object' ? JSON.stringify(v) : String(v);
+}
+
 // The user-facing text for a failed answer with status `durum` and parsed body `govde`.
 export function sunucuMesaji(durum: number, govde: unknown): string {
   const ilk = ['msg', 'message', 'error_description', 'error']
     .map((k) => field(govde, k))
     .find((v) => v !== undefined && v !== null);
-  const t = ilk === undefined ? '' : String(ilk);
+  const t = ilk === undefined ? '' : asText(ilk);
   if (durum === 429 || /rate limit/i.test(t)) return 'Çok sık denendi; biraz bekleyip yeniden dene.';
   if (/otp/i.test(t) || /token[\s\S]*(expired|invalid)/i.test(t)) return 'Kod yanlış ya da süresi dolmuş.';
   if (durum === 401 || durum === 403) return 'Bu işlem için yetkin yok.';
@@ -38,7 +43,7 @@ export function sunucuMesaji(durum: number, govde: unknown): string {
 // The error for a non-2xx answer: the body's `code`, else the status, as its code.
 export function sunucuHatasi(durum: number, govde: unknown): SunucuHatasi {
   const kod = field(govde, 'code');
-  const kodMetni = kod === undefined || kod === null || kod === '' ? String(durum) : String(kod);
+  const kodMetni = kod === undefined || kod === null || kod === '' ? String(durum) : asText(kod);
   return new SunucuHatasi(durum, kodMetni, sunucuMesaji(durum, govde));
 }
 
