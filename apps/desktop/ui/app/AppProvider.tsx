@@ -7,9 +7,7 @@ import {
   ALL_OWNERS,
   DEFAULT_OWNER_ID,
   activeOwners,
-  filterByOwner,
   purgeExpired,
-  visiblePortfolio,
   withoutTrash,
 } from '../engine/state';
 import {
@@ -21,7 +19,7 @@ import {
   type YazmaDenetimi,
 } from './state';
 import { useToday } from './useToday';
-import { withVariableBills } from '../engine/portfolio';
+import { shownData } from './shown';
 
 type Yukleme = { durum: 'bekliyor' } | { durum: 'hata'; metin: string } | { durum: 'hazir' };
 
@@ -102,12 +100,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   }, [yukleme, today, update]);
 
   const data = useMemo(() => withoutTrash(ham), [ham]);
-  const aktif = useMemo(() => {
-    const gorunen = withVariableBills({ ...data, portfolio: visiblePortfolio(data) }, ctx);
-    return sahip === ALL_OWNERS
-      ? gorunen
-      : { ...gorunen, portfolio: filterByOwner(gorunen.portfolio, sahip) };
-  }, [data, ctx, sahip]);
+  const aktif = useMemo(() => shownData(data, ctx, sahip), [data, ctx, sahip]);
   const yeniSahip =
     sahip !== ALL_OWNERS ? sahip : (activeOwners(data.portfolio)[0]?.id ?? DEFAULT_OWNER_ID);
 
@@ -126,7 +119,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
       takvimGun,
       takvimdeAc: (gun) => {
         setTakvimGun(gun);
-        setSekme('takvim');
+        if (gun) setSekme('takvim');
       },
       katman,
       open: setKatman,

@@ -9,13 +9,21 @@ import { Root } from './Root';
 afterEach(cleanup);
 
 describe('Root', () => {
-  it('runs the whole chain on the demonstration portfolio', async () => {
+  it('runs the whole chain on the demonstration portfolio up to the Today screen', async () => {
     render(<Root store={createMemoryStore(demoData())} />);
-    expect((await screen.findByTestId('bugun')).textContent).toBe('Cumartesi, 14 Kasım');
-    const cards = screen.getByRole('region', { name: 'Kartlar' });
-    expect(cards.textContent).toContain('İş Kartı · limit ₺80.000,00 · ekstre ₺12.450,00');
-    expect(screen.getByRole('region', { name: 'Ödemeler' }).querySelectorAll('li')).toHaveLength(9);
-    expect(screen.getByTestId('odeme-sayisi').textContent).toBe('Kayıtlı ödeme: 25');
+    expect(await screen.findByRole('heading', { level: 1, name: 'Bugün' })).toBeTruthy();
+    expect(screen.getByText('Cumartesi, 14 Kasım')).toBeTruthy();
+    expect(screen.getByRole('navigation', { name: 'Ana menü' }).textContent).toBe(
+      'BugünÖdemelerKartlarTakvimAnalizHareketler',
+    );
+  });
+
+  it('shows only the load failure when the store cannot load', async () => {
+    const store = createMemoryStore(demoData());
+    store.load = () => Promise.reject(new Error('bozuk'));
+    const { container } = render(<Root store={store} />);
+    expect(await screen.findByText('Veri açılamadı. Error: bozuk')).toBeTruthy();
+    expect(container.textContent).toBe('Veri açılamadı. Error: bozuk');
   });
 });
 

@@ -30,7 +30,8 @@ export interface AppState {
   sekme: string;
   setSekme(sekme: string): void;
   takvimGun: string | null;
-  takvimdeAc(gun: string): void;
+  /** A day opens the Calendar there; none clears a request already taken. */
+  takvimdeAc(gun: string | null): void;
   katman: Katman | null;
   open(katman: Katman): void;
   close(): void;

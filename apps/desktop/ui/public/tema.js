@@ -1,11 +1,16 @@
+/* global window, document */
 // Runs before the first paint: the stored theme, so the page never flashes the other one.
 (function () {
   var tema = 'koyu';
   try {
-    tema = localStorage.getItem('tessarin.tema') || 'koyu';
-  } catch (e) {}
+    tema = window.localStorage.getItem('tessarin.tema') || 'koyu';
+  } catch {
+    // No storage: the default theme.
+  }
   var light =
     tema === 'acik' ||
-    (tema === 'sistem' && window.matchMedia && window.matchMedia('(prefers-color-scheme: light)').matches);
+    (tema === 'sistem' &&
+      window.matchMedia &&
+      window.matchMedia('(prefers-color-scheme: light)').matches);
   document.documentElement.setAttribute('data-theme', light ? 'light' : 'dark');
 })();

@@ -1,0 +1,18 @@
+// Renders the whole application on a small portfolio for the screens' component tests.
+import { render, screen } from '@testing-library/react';
+import userEvent from '@testing-library/user-event';
+import { createMemoryStore } from '../client/memoryStore';
+import type { AppData } from '../engine';
+import { Root } from '../app/Root';
+
+export async function renderApp(data: AppData, tab?: string) {
+  const user = userEvent.setup();
+  const view = render(<Root store={createMemoryStore(data)} />);
+  await screen.findByRole('heading', { level: 1, name: 'Bugün' });
+  if (tab) {
+    const nav = screen.getByRole('navigation', { name: 'Ana menü' });
+    await user.click(Array.from(nav.querySelectorAll('button')).find((b) => b.textContent === tab)!);
+    await screen.findByRole('heading', { level: 1, name: tab });
+  }
+  return { user, ...view };
+}
