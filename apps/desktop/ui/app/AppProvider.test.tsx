@@ -162,6 +162,20 @@ describe('AppProvider', () => {
     expect(ok).toBe(true);
   });
 
+  it('answers false and shows the error when the change throws on bad input', async () => {
+    const store = testStore();
+    const state = await mount(store);
+    let ok: boolean | undefined;
+    await act(async () => {
+      ok = await state().update(() => {
+        throw new RangeError('hesap bulunamadı: yok');
+      });
+    });
+    expect(ok).toBe(false);
+    expect(screen.getByRole('alert').textContent).toContain('hesap bulunamadı: yok');
+    expect(store.save).not.toHaveBeenCalled();
+  });
+
   it('purges expired trash once after the first load and keeps the trash out of data', async () => {
     let initial = trashRecord(sample(), 'kr', '2026-10-01');
     initial = trashRecord(initial, 'od', '2026-11-10');

@@ -48,7 +48,14 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   const update = useCallback(
     async (change: Degisiklik, options: UpdateOptions = {}): Promise<boolean> => {
       const once = latest.current;
-      const sonra = change(once);
+      let sonra: AppData;
+      try {
+        sonra = change(once);
+      } catch (e) {
+        // Bad input the form did not catch: nothing is written, the banner says why.
+        setHata(errorMessage(e));
+        return false;
+      }
       if (sonra === once) return true;
       if (!options.denetimsiz && denetim.current) {
         const ret = denetim.current(once, sonra);

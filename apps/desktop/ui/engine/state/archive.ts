@@ -1,4 +1,5 @@
-import type { AppData, CardEntry, Obligation, Portfolio } from '../model/types';
+import type { AppData, Portfolio } from '../model/types';
+import { dependantsOf } from './trash';
 import { stampLabel } from './labels';
 import {
   displayName,
@@ -6,7 +7,6 @@ import {
   keepRecords,
   recordKindName,
   trCollator,
-  type RecordEntry,
 } from './records';
 
 export interface ArchiveRow {
@@ -16,23 +16,17 @@ export interface ArchiveRow {
   tarih: string | null;
 }
 
-// The portfolio the screens list: archived records and what hangs on them left out.
+// The portfolio the screens list: archived records and everything that hangs on them left out.
 export function visiblePortfolio(data: AppData): Portfolio {
-  const archived = (id: string | null | undefined) => !!id && data.labels[id]?.archived === true;
   const p = data.portfolio;
-  const archivedSource = new Set(
-    [
-      ...(p.cards ?? []).map((c) => c.account.source_id),
-      ...(p.overdrafts ?? []).map((o) => o.account.source_id),
-    ].filter(archived),
-  );
-  return keepRecords(p, (kind, id, entry: RecordEntry) => {
-    if (archived(id)) return false;
-    if (kind === 'card')
-      return !archivedSource.has((entry as CardEntry).account.parent_card_id ?? '');
-    if (kind === 'obligation') return !archivedSource.has((entry as Obligation).source_id ?? '');
-    return true;
-  });
+  const hidden = new Set<string>();
+  for (const [id, label] of Object.entries(data.labels)) {
+    if (label.archived !== true || hidden.has(id)) continue;
+    hidden.add(id);
+    for (const dep of dependantsOf(p, id)) hidden.add(dep);
+  }
+  if (hidden.size === 0) return p;
+  return keepRecords(p, (_kind, id) => !hidden.has(id));
 }
 
 export function archiveRecord(
@@ -52,7 +46,7 @@ export function archiveList(data: AppData): ArchiveRow[] {
     if (!found) continue;
     rows.push({
       ref,
-      ad: displayName(data.labels, ref),
+      ad: displayName(data, ref),
       tur: recordKindName(found),
       tarih: label.updated_at ?? null,
     });

@@ -30,4 +30,4 @@ export {
 } from './cards';
 export type { NewRate, CardForm } from './cards';
 export { addPayment, undoPayment } from './payments';
-export { findRecord, recordKindName, type RecordKind, type FoundRecord } from './records';
+export { displayName, findRecord, recordKindName, type RecordKind, type FoundRecord } from './records';

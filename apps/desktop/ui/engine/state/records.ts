@@ -131,8 +131,14 @@ const OBLIGATION_KIND_NAMES: Record<string, string> = {
   note: 'Senet',
 };
 
-export function displayName(labels: Record<string, Label>, id: string): string {
-  return labels[id]?.name || id;
+/** A record's name everywhere: its label's name, else its own name, else the person it is owed to, else its id. */
+export function displayName(data: { portfolio: Portfolio; labels: Record<string, Label> }, id: string): string {
+  const named = data.labels[id]?.name;
+  if (named) return named;
+  const found = findRecord(data.portfolio, id);
+  if (found?.kind === 'obligation') return (found.entry as Obligation).name || id;
+  if (found?.kind === 'personal_debt') return (found.entry as PersonalDebtEntry).debt.counterparty || id;
+  return id;
 }
 
 export const trCollator = new Intl.Collator('tr');

@@ -23,14 +23,28 @@ export interface TrashRow {
   bagli: number;
 }
 
-// Records that go wherever this one goes: its supplementary cards and what is paid from it.
+// Records that go wherever this one goes, however deep: its supplementary cards and what is
+// paid from it or from them.
 export function dependantsOf(p: Portfolio, id: string): string[] {
-  return [
-    ...(p.cards ?? [])
-      .filter((c) => c.account.parent_card_id === id)
-      .map((c) => c.account.source_id),
-    ...(p.obligations ?? []).filter((o) => o.source_id === id).map((o) => o.id),
-  ];
+  const out: string[] = [];
+  const seen = new Set([id]);
+  const queue = [id];
+  while (queue.length) {
+    const from = queue.shift()!;
+    const direct = [
+      ...(p.cards ?? [])
+        .filter((c) => c.account.parent_card_id === from)
+        .map((c) => c.account.source_id),
+      ...(p.obligations ?? []).filter((o) => o.source_id === from).map((o) => o.id),
+    ];
+    for (const dep of direct) {
+      if (seen.has(dep)) continue;
+      seen.add(dep);
+      out.push(dep);
+      queue.push(dep);
+    }
+  }
+  return out;
 }
 
 export function trashRecord(data: AppData, id: string, today: string): AppData {
@@ -118,7 +132,7 @@ export function trashList(data: AppData, today: string): TrashRow[] {
     ).length;
     rows.push({
       ref,
-      ad: displayName(data.labels, ref),
+      ad: displayName(data, ref),
       tur: recordKindName(found),
       silindi,
       kalanGun: Math.max(TRASH_DAYS - daysBetween(silindi, today), 0),

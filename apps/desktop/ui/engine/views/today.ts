@@ -1,5 +1,6 @@
 // The Today screen's model: the agenda with varying bills counted as estimates, the week by
 // day, the cards with their next payment, and the coming twelve months.
+import { displayName } from '../state/records';
 import { addDays, addMonths, monthOf, type AmountStatus } from '../core';
 import { bankChip, recordGradient } from '../catalog';
 import { cardPeriodItem, effectiveCard, lastStatement } from '../cards';
@@ -88,7 +89,7 @@ export function todayModel(data: AppData, calc: CalcContext): TodayModel {
   });
   const named = (d: DueItem): TodayItem => ({
     ...d,
-    name: labels[d.ref]?.name || d.ref,
+    name: displayName(data, d.ref),
     typeLabel: typeLabel(data, d),
     label: labels[d.ref] ?? null,
   });
@@ -112,7 +113,7 @@ export function todayModel(data: AppData, calc: CalcContext): TodayModel {
   const gapOf = new Map(agenda.statement_gaps.map((g) => [g.ref, g]));
   const waiting = agenda.statement_gaps.map((g) => ({
     ref: g.ref,
-    name: labels[g.ref]?.name || g.ref,
+    name: displayName(data, g.ref),
     period: g.period,
     cut: g.cut,
   }));
@@ -138,7 +139,7 @@ export function todayModel(data: AppData, calc: CalcContext): TodayModel {
   const cards = (portfolio.cards ?? []).map((entry): TodayCard => {
     const id = entry.account.source_id;
     const label = labels[id] ?? null;
-    const name = label?.name || id;
+    const name = displayName(data, id);
     const next = (() => {
       const own = [...overdue, ...week].find((d) => d.kind === 'card' && d.ref === id);
       if (own) return { amount: own.amount, status: own.status, due: own.due_date };
