@@ -15,5 +15,7 @@ export default defineConfig({
     include: ['**/*.test.{ts,tsx}'],
     exclude: ['node_modules/**', 'e2e/**'],
     environment: 'node',
+    // Whole-application renders share two cores with the rest of the suite.
+    testTimeout: 30_000,
   },
 });

@@ -11,7 +11,9 @@ afterEach(cleanup);
 describe('Root', () => {
   it('runs the whole chain on the demonstration portfolio up to the Today screen', async () => {
     render(<Root store={createMemoryStore(demoData())} />);
-    expect(await screen.findByRole('heading', { level: 1, name: 'Bugün' })).toBeTruthy();
+    expect(
+      await screen.findByRole('heading', { level: 1, name: 'Bugün' }, { timeout: 15_000 }),
+    ).toBeTruthy();
     expect(screen.getByText('Cumartesi, 14 Kasım')).toBeTruthy();
     expect(screen.getByRole('navigation', { name: 'Ana menü' }).textContent).toBe(
       'BugünÖdemelerKartlarTakvimAnalizHareketler',

@@ -8,11 +8,11 @@ import { Root } from '../app/Root';
 export async function renderApp(data: AppData, tab?: string) {
   const user = userEvent.setup();
   const view = render(<Root store={createMemoryStore(data)} />);
-  await screen.findByRole('heading', { level: 1, name: 'Bugün' });
+  await screen.findByRole('heading', { level: 1, name: 'Bugün' }, { timeout: 15_000 });
   if (tab) {
     const nav = screen.getByRole('navigation', { name: 'Ana menü' });
     await user.click(Array.from(nav.querySelectorAll('button')).find((b) => b.textContent === tab)!);
-    await screen.findByRole('heading', { level: 1, name: tab });
+    await screen.findByRole('heading', { level: 1, name: tab }, { timeout: 15_000 });
   }
   return { user, ...view };
 }

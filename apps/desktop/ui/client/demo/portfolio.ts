@@ -2,6 +2,7 @@ import { itemId } from '../../engine/model';
 import type { AppData, Obligation, Payment } from '../../engine/model/types';
 import { TR_RULES, nextBusinessDay } from '../../engine/rules';
 import { addMonthsToDate } from '../../engine/core';
+import { bankGradient } from '../../engine/catalog';
 
 // The browser preview's portfolio: two profiles, three cards, a loan, an overdraft account,
 // bills, cheques and notes, and money owed to people, as of a fixed day.
@@ -10,9 +11,14 @@ export const DEMO_TODAY = '2026-11-14';
 const TL = (lira: number) => Math.round(lira * 100);
 
 const bank = {
-  ziraat: { bank_id: 'ziraat', bank: 'Ziraat Bankası', color: '#E10514' },
-  yapikredi: { bank_id: 'yapikredi', bank: 'Yapı Kredi', color: '#004990' },
-  garanti: { bank_id: 'garanti', bank: 'Garanti BBVA', color: '#00843D' },
+  ziraat: { bank_id: 'ziraat', bank: 'Ziraat Bankası', color: '#E10514', gradient: bankGradient('ziraat') },
+  yapikredi: {
+    bank_id: 'yapikredi',
+    bank: 'Yapı Kredi',
+    color: '#004990',
+    gradient: bankGradient('yapikredi'),
+  },
+  garanti: { bank_id: 'garanti', bank: 'Garanti BBVA', color: '#00843D', gradient: bankGradient('garanti') },
   isbank: { bank_id: 'isbank', bank: 'İş Bankası', color: '#013682' },
 };
 

@@ -20,6 +20,32 @@ export type {
   SummaryPeriod,
   PeriodSummary,
 } from './calendar';
+export {
+  calendarAgenda,
+  calendarGrid,
+  calendarUpcoming,
+  compactTotalText,
+  daySummaryText,
+  dayWeekdayText,
+  loadShade,
+  mondayOf,
+  monthDefaultDay,
+  monthTitleText,
+  rangeTitleText,
+  rowOwners,
+  rowTexts,
+  shiftLines,
+  showsCuts,
+} from './calendarView';
+export type {
+  CalendarCell,
+  CalendarFilter,
+  CalendarGrid,
+  CalendarList,
+  GridView,
+  ListDay,
+  RowTexts,
+} from './calendarView';
 export { paymentList, filterPaymentList } from './payments';
 export type { PaymentRow, PaymentListFilter } from './payments';
 export { overviewModel } from './overview';

@@ -13,7 +13,7 @@ export function CardDeck({ cards }: { cards: TodayCard[] }) {
   const full = first.amount === null ? compact : fullText(first.amount, compact.endsWith('(yaklaşık)'));
   return (
     <section className="kart-destesi" aria-label="Kartlar">
-      <ul className="deste" style={{ paddingTop: (deck.length - 1) * 18 }}>
+      <ul className="deste" style={{ paddingTop: (deck.length - 1) * 26 }}>
         {deck.map((c, i) => (
           <li key={c.id} style={{ zIndex: SHOWN - i, ['--sira' as string]: i }}>
             <button
