@@ -24,6 +24,9 @@ create table if not exists auth.users (
   id                 uuid primary key default gen_random_uuid(),
   email              text,
   email_confirmed_at timestamptz,
+  last_sign_in_at    timestamptz,
+  raw_app_meta_data  jsonb not null default '{"provider": "email", "providers": ["email"]}',
+  raw_user_meta_data jsonb not null default '{}',
   created_at         timestamptz not null default now(),
   updated_at         timestamptz not null default now()
 );

@@ -1,5 +1,6 @@
 -- State of the local stand-in's sign-in service: one-time codes and refresh tokens.
--- Only hashes are stored; the stand-in connects as the cluster owner to reach them.
+-- Only hashes of codes and tokens are stored; the stand-in connects as the cluster owner to
+-- reach them.
 
 create table if not exists auth.kodlar (
   id          bigint generated always as identity primary key,
@@ -21,12 +22,17 @@ create table if not exists auth.oturumlar (
 );
 create index if not exists oturumlar_kullanici on auth.oturumlar (kullanici);
 
+-- Refresh tokens are derived from the row id with the server's secret, so the newest one of a
+-- session can be handed out again when its parent is presented within the reuse interval.
 create table if not exists auth.yenileme (
-  ozet        text primary key,
+  id          uuid primary key default gen_random_uuid(),
+  ozet        text not null unique,
   oturum      uuid not null references auth.oturumlar (id) on delete cascade,
-  kullanildi  boolean not null default false,
+  ust         uuid references auth.yenileme (id) on delete cascade,
+  kullanildi  timestamptz,
   olusturma   timestamptz not null default now()
 );
 create index if not exists yenileme_oturum on auth.yenileme (oturum);
+create index if not exists yenileme_ust on auth.yenileme (ust);
 
 revoke all on auth.kodlar, auth.oturumlar, auth.yenileme from public, anon, authenticated;

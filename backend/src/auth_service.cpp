@@ -160,32 +160,52 @@ Reply AuthService::verify(const std::string& body) {
   if (user.rows() == 0) return error_reply(403, "otp_expired", kCodeRefused);
   auto session = tx.exec("insert into auth.oturumlar (kullanici) values ($1::uuid) returning id::text",
                          {user.text(0, 0)});
-  std::string reply = issue_tokens(tx, user.text(0, 0), session.text(0, 0));
+  tx.exec("update auth.users set last_sign_in_at = now() where id = $1::uuid", {user.text(0, 0)});
+  std::string reply = issue_tokens(tx, user.text(0, 0), session.text(0, 0), std::nullopt);
   tx.commit();
   return {200, reply};
 }
 
+std::string AuthService::refresh_token_of(const std::string& row_id) const {
+  return base64url_encode(hmac_sha256(config_.jwt_secret, "yenileme:" + row_id));
+}
+
 std::string AuthService::issue_tokens(Transaction& tx, const std::string& user_id,
-                                      const std::string& session_id) {
-  std::string refresh = base64url_encode(random_bytes(32));
-  tx.exec("insert into auth.yenileme (ozet, oturum) values ($1, $2::uuid)",
-          {sha256_hex(refresh), session_id});
+                                      const std::string& session_id, const Param& parent) {
+  std::string id = tx.exec("select gen_random_uuid()::text").text(0, 0);
+  std::string refresh = refresh_token_of(id);
+  tx.exec("insert into auth.yenileme (id, ozet, oturum, ust) values ($1::uuid, $2, $3::uuid, $4::uuid)",
+          {id, sha256_hex(refresh), session_id, parent});
+  return session_reply(tx, user_id, session_id, refresh);
+}
+
+namespace {
+
+// The user as the hosted service describes it.
+nlohmann::json user_json(Transaction& tx, const std::string& user_id) {
   auto u = tx.exec(
-      "select email, to_json(email_confirmed_at) #>> '{}', to_json(created_at) #>> '{}' "
-      "from auth.users where id = $1::uuid",
+      "select json_build_object('id', id, 'aud', 'authenticated', 'role', 'authenticated', "
+      "'email', email, 'email_confirmed_at', email_confirmed_at, 'phone', '', "
+      "'confirmed_at', email_confirmed_at, 'last_sign_in_at', last_sign_in_at, "
+      "'app_metadata', raw_app_meta_data, 'user_metadata', raw_user_meta_data, "
+      "'identities', '[]'::json, 'created_at', created_at, 'updated_at', updated_at, "
+      "'is_anonymous', false)::text from auth.users where id = $1::uuid",
       {user_id});
+  return nlohmann::json::parse(u.text(0, 0));
+}
+
+}  // namespace
+
+std::string AuthService::session_reply(Transaction& tx, const std::string& user_id,
+                                       const std::string& session_id, const std::string& refresh) {
+  nlohmann::json user = user_json(tx, user_id);
   int64_t now = static_cast<int64_t>(std::time(nullptr));
   int64_t exp = now + config_.token_lifetime;
   nlohmann::json claims{{"aud", "authenticated"}, {"exp", exp},
                         {"iat", now},             {"iss", config_.public_url + "/auth/v1"},
-                        {"sub", user_id},         {"email", u.text(0, 0)},
-                        {"role", "authenticated"}, {"session_id", session_id}};
-  nlohmann::json user{{"id", user_id},
-                      {"aud", "authenticated"},
-                      {"role", "authenticated"},
-                      {"email", u.text(0, 0)},
-                      {"email_confirmed_at", u.is_null(0, 1) ? nlohmann::json() : nlohmann::json(u.text(0, 1))},
-                      {"created_at", u.text(0, 2)}};
+                        {"sub", user_id},         {"email", user["email"]},
+                        {"role", "authenticated"}, {"session_id", session_id},
+                        {"is_anonymous", false}};
   return nlohmann::json{{"access_token", jwt_sign(claims, config_.jwt_secret)},
                         {"token_type", "bearer"},
                         {"expires_in", config_.token_lifetime},
@@ -204,47 +224,100 @@ Reply AuthService::token(const Target& target, const std::string& body) {
   auto conn = pool_.acquire();
   Transaction tx(*conn);
   auto row = tx.exec(
-      "select y.kullanildi, o.id::text, o.bitti, o.kullanici::text from auth.yenileme y "
-      "join auth.oturumlar o on o.id = y.oturum where y.ozet = $1 for update of y, o",
-      {sha256_hex(refresh)});
-  if (row.rows() == 0 || row.text(0, 2) == "t")
+      "select y.id::text, y.kullanildi is not null, "
+      "coalesce(y.kullanildi > now() - make_interval(secs => $2::int), false), "
+      "o.id::text, o.bitti, o.kullanici::text, "
+      "(select a.id::text from auth.yenileme a where a.ust = y.id and a.kullanildi is null) "
+      "from auth.yenileme y join auth.oturumlar o on o.id = y.oturum where y.ozet = $1 "
+      "for update of o",
+      {sha256_hex(refresh), std::to_string(config_.refresh_reuse)});
+  if (row.rows() == 0 || row.text(0, 4) == "t")
     return error_reply(400, "refresh_token_not_found", "Invalid Refresh Token: Refresh Token Not Found");
-  if (row.text(0, 0) == "t") {
-    // A token presented twice may have been stolen: end the whole session.
-    tx.exec("update auth.oturumlar set bitti = true where id = $1::uuid", {row.text(0, 1)});
+  const std::string id = row.text(0, 0), session = row.text(0, 3), user = row.text(0, 5);
+  if (row.text(0, 1) == "t") {
+    // A client that lost the answer to its refresh may ask again for a short while: it gets
+    // the token that answer held. Any other second use may be a stolen token.
+    if (row.text(0, 2) == "t" && !row.is_null(0, 6)) {
+      std::string reply = session_reply(tx, user, session, refresh_token_of(row.text(0, 6)));
+      tx.commit();
+      return {200, reply};
+    }
+    tx.exec("update auth.oturumlar set bitti = true where id = $1::uuid", {session});
     tx.commit();
     return error_reply(400, "refresh_token_already_used", "Invalid Refresh Token: Already Used");
   }
-  tx.exec("update auth.yenileme set kullanildi = true where ozet = $1", {sha256_hex(refresh)});
-  std::string reply = issue_tokens(tx, row.text(0, 3), row.text(0, 1));
+  tx.exec("update auth.yenileme set kullanildi = now() where id = $1::uuid", {id});
+  std::string reply = issue_tokens(tx, user, session, id);
   tx.commit();
   return {200, reply};
 }
 
-Reply AuthService::logout(const Target& target, const std::string& authorization) {
+std::variant<AuthService::SignedIn, Reply> AuthService::signed_in(Transaction& tx,
+                                                                  const std::string& authorization) {
   const std::string prefix = "Bearer ";
   if (authorization.compare(0, prefix.size(), prefix) != 0)
     return error_reply(401, "no_authorization", "This endpoint requires a Bearer token");
   auto check = jwt_verify(std::string_view(authorization).substr(prefix.size()), config_.jwt_secret,
                           static_cast<int64_t>(std::time(nullptr)));
-  if (check.status != JwtStatus::ok || !check.claims.contains("sub"))
-    return error_reply(401, "bad_jwt", "invalid JWT");
-  std::string user = check.claims.value("sub", "");
-  std::string session = check.claims.value("session_id", "");
-  std::string scope = target.get("scope").value_or("global");
+  if (check.status == JwtStatus::expired)
+    return error_reply(403, "bad_jwt", "invalid JWT: unable to parse or verify signature, token is expired");
+  if (check.status != JwtStatus::ok || !check.claims.contains("sub") || !check.claims["sub"].is_string())
+    return error_reply(403, "bad_jwt", "invalid JWT: unable to parse or verify signature");
+  SignedIn who{check.claims.value("sub", ""), check.claims.value("session_id", "")};
+  auto live = tx.exec(
+      "select 1 from auth.oturumlar where id::text = $1 and kullanici::text = $2 and not bitti",
+      {who.session, who.user});
+  if (live.rows() == 0)
+    return error_reply(403, "session_not_found", "Session from session_id claim in JWT does not exist");
+  return who;
+}
 
+Reply AuthService::user(const std::string& authorization) {
   auto conn = pool_.acquire();
   Transaction tx(*conn);
+  auto who = signed_in(tx, authorization);
+  if (auto* refusal = std::get_if<Reply>(&who)) return *refusal;
+  return {200, user_json(tx, std::get<SignedIn>(who).user).dump()};
+}
+
+Reply AuthService::update_user(const std::string& authorization, const std::string& body) {
+  auto j = nlohmann::json::parse(body, nullptr, false);
+  if (!j.is_object()) return error_reply(400, "bad_json", "Could not parse request body as JSON");
+  for (const char* key : {"email", "phone", "password", "nonce"})
+    if (j.contains(key) && !j[key].is_null())
+      return error_reply(422, "validation_failed",
+                         std::string("Changing the ") + key + " is not offered: sign-in is by e-mailed code only");
+  auto conn = pool_.acquire();
+  Transaction tx(*conn);
+  auto who = signed_in(tx, authorization);
+  if (auto* refusal = std::get_if<Reply>(&who)) return *refusal;
+  const std::string& id = std::get<SignedIn>(who).user;
+  if (auto data = j.find("data"); data != j.end() && data->is_object())
+    tx.exec(
+        "update auth.users set raw_user_meta_data = jsonb_strip_nulls(raw_user_meta_data || $2::jsonb), "
+        "updated_at = now() where id = $1::uuid",
+        {id, data->dump()});
+  std::string reply = user_json(tx, id).dump();
+  tx.commit();
+  return {200, reply};
+}
+
+Reply AuthService::logout(const Target& target, const std::string& authorization) {
+  std::string scope = target.get("scope").value_or("global");
+  if (scope != "local" && scope != "others" && scope != "global")
+    return error_reply(400, "validation_failed", "unsupported scope");
+  auto conn = pool_.acquire();
+  Transaction tx(*conn);
+  auto who = signed_in(tx, authorization);
+  if (auto* refusal = std::get_if<Reply>(&who)) return *refusal;
+  const auto& [user, session] = std::get<SignedIn>(who);
   if (scope == "local")
-    tx.exec("update auth.oturumlar set bitti = true where id = $1::uuid and kullanici = $2::uuid",
-            {session, user});
+    tx.exec("update auth.oturumlar set bitti = true where id = $1::uuid", {session});
   else if (scope == "others")
     tx.exec("update auth.oturumlar set bitti = true where kullanici = $1::uuid and id <> $2::uuid",
             {user, session});
-  else if (scope == "global")
-    tx.exec("update auth.oturumlar set bitti = true where kullanici = $1::uuid", {user});
   else
-    return error_reply(400, "validation_failed", "unsupported scope");
+    tx.exec("update auth.oturumlar set bitti = true where kullanici = $1::uuid", {user});
   tx.commit();
   return {204, ""};
 }

@@ -61,6 +61,7 @@ Config load_config() {
   c.code_lifetime = env_int("STANDIN_OTP_EXP", c.code_lifetime, 1, 86400);
   c.codes_per_hour = env_int("STANDIN_OTP_PER_HOUR", c.codes_per_hour, 1, 100000);
   c.code_attempts = env_int("STANDIN_OTP_ATTEMPTS", c.code_attempts, 1, 1000);
+  c.refresh_reuse = env_int("STANDIN_REFRESH_REUSE", c.refresh_reuse, 0, 3600);
   c.pool_size = env_int("STANDIN_POOL", c.pool_size, 1, 64);
   c.head_timeout = env_int("STANDIN_HEAD_TIMEOUT", c.head_timeout, 1, 600);
   c.connections_per_address = env_int("STANDIN_CONN_PER_ADDR", c.connections_per_address, 1, 10000);

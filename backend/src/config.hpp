@@ -16,6 +16,7 @@ struct Config {
   int code_lifetime = 600;
   int codes_per_hour = 5;
   int code_attempts = 5;
+  int refresh_reuse = 10;  // seconds a used refresh token's answer may be fetched again
   int pool_size = 8;
   int head_timeout = 10;              // seconds for a request's whole head
   int connections_per_address = 64;

@@ -14,15 +14,6 @@ namespace {
 constexpr std::string_view kAlphabet =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
 
-std::string hmac_sha256(std::string_view key, std::string_view data) {
-  std::array<unsigned char, EVP_MAX_MD_SIZE> out{};
-  unsigned int len = 0;
-  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-            reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &len))
-    throw std::runtime_error("HMAC failed");
-  return std::string(reinterpret_cast<char*>(out.data()), len);
-}
-
 }  // namespace
 
 std::string base64url_encode(std::string_view bytes) {
@@ -59,6 +50,15 @@ std::optional<std::string> base64url_decode(std::string_view text) {
   }
   if (acc & ((1u << bits) - 1)) return std::nullopt;  // stray bits: not canonical
   return out;
+}
+
+std::string hmac_sha256(std::string_view key, std::string_view data) {
+  std::array<unsigned char, EVP_MAX_MD_SIZE> out{};
+  unsigned int len = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+            reinterpret_cast<const unsigned char*>(data.data()), data.size(), out.data(), &len))
+    throw std::runtime_error("HMAC failed");
+  return std::string(reinterpret_cast<char*>(out.data()), len);
 }
 
 std::string random_bytes(size_t n) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 namespace standin {
@@ -139,13 +140,77 @@ std::string where_clause(const TableSpec& t, const Target& target, Builder& b) {
   return out;
 }
 
+// Splits at commas outside parentheses and double quotes.
+std::vector<std::string> split_top(std::string_view s) {
+  std::vector<std::string> out;
+  int depth = 0;
+  bool quoted_text = false;
+  size_t start = 0;
+  for (size_t i = 0; i <= s.size(); ++i) {
+    char c = i < s.size() ? s[i] : ',';
+    if (c == '"') quoted_text = !quoted_text;
+    else if (!quoted_text && c == '(') ++depth;
+    else if (!quoted_text && c == ')') --depth;
+    else if (!quoted_text && depth == 0 && c == ',') {
+      out.push_back(trim(s.substr(start, i - start)));
+      start = i + 1;
+    }
+  }
+  if (depth != 0 || quoted_text) throw RestError(400, "PGRST100", "unbalanced parentheses or quotes");
+  return out;
+}
+
+// The foreign keys between the exposed tables, in both directions.
+struct Relation {
+  std::string_view from, to, from_column, to_column;
+  bool many;
+};
+const std::array<Relation, 4> kRelations{{
+    {"kayitlar", "birimler", "birim", "id", false},
+    {"uyelikler", "birimler", "birim", "id", false},
+    {"birimler", "kayitlar", "id", "birim", true},
+    {"birimler", "uyelikler", "id", "birim", true},
+}};
+
+std::string columns_of(const TableSpec& t, std::string_view list, const std::string& alias) {
+  std::string out;
+  for (const auto& c : split_top(list)) {
+    if (c.find('(') != std::string::npos)
+      throw RestError(400, "PGRST100", "the stand-in embeds one level only");
+    if (c == "*" || c.empty()) return alias + ".*";
+    if (!t.has(c)) bad_column(t, c);
+    out += (out.empty() ? "" : ", ") + alias + ".\"" + c + "\"";
+  }
+  return out;
+}
+
+// "name(columns)": the related rows as a JSON object (to-one) or array (to-many).
+std::string embedded(const TableSpec& t, const std::string& item) {
+  size_t open = item.find('(');
+  std::string name = trim(std::string_view(item).substr(0, open));
+  if (item.back() != ')' || name.find_first_of("!:") != std::string::npos)
+    throw RestError(400, "PGRST100", "the stand-in embeds by table name only: " + item);
+  const Relation* rel = nullptr;
+  for (const auto& r : kRelations)
+    if (r.from == t.name && r.to == name) rel = &r;
+  if (!rel)
+    throw RestError(400, "PGRST200", "Could not find a relationship between '" + t.name + "' and '" +
+                                         name + "' in the schema cache");
+  const TableSpec& e = *find_table(rel->to);
+  std::string rows = "select " + columns_of(e, std::string_view(item).substr(open + 1, item.size() - open - 2), "x") +
+                     " from public.\"" + e.name + "\" as x where x.\"" + std::string(rel->to_column) +
+                     "\" = t.\"" + std::string(rel->from_column) + "\"";
+  std::string value = rel->many ? "coalesce(json_agg(y), '[]'::json)" : "row_to_json(y)";
+  return "(select " + value + " from (" + rows + ") y) as \"" + name + "\"";
+}
+
 std::string select_list(const TableSpec& t, const Target& target) {
   auto sel = target.get("select");
-  if (!sel || trim(*sel) == "*" || trim(*sel).empty()) return "t.*";
+  if (!sel || trim(*sel).empty()) return "t.*";
   std::string out;
-  for (const auto& c : split(*sel, ',')) {
-    if (c == "*") return "t.*";
-    out += (out.empty() ? "" : ", ") + column(t, c);
+  for (const auto& c : split_top(*sel)) {
+    std::string item = c == "*" ? "t.*" : c.find('(') != std::string::npos ? embedded(t, c) : column(t, c);
+    out += (out.empty() ? "" : ", ") + item;
   }
   return out;
 }
@@ -179,14 +244,35 @@ std::string count_clause(const Target& target, std::string_view name, Builder& b
   return " " + std::string(name) + " " + b.bind(*v) + "::bigint";
 }
 
+// Rows come back as one JSON array text and their number.
 std::string as_json_array(const std::string& source) {
-  return "select coalesce(json_agg(r), '[]'::json)::text from (" + source + ") r";
+  return "select coalesce(json_agg(r), '[]'::json)::text, count(*) from (" + source + ") r";
 }
 
 std::string with_returning(const std::string& dml, const std::string& selection, bool rows) {
   if (!rows) return dml;
   return "with r as (" + dml + " returning " + selection +
-         ") select coalesce(json_agg(r), '[]'::json)::text from r";
+         ") select coalesce(json_agg(r), '[]'::json)::text, count(*) from r";
+}
+
+// The `columns` parameter: names, each optionally in double quotes.
+std::optional<std::vector<std::string>> column_list(const TableSpec& t, const Target& target) {
+  auto v = target.get("columns");
+  if (!v) return std::nullopt;
+  std::vector<std::string> out;
+  for (auto c : split(*v, ',')) {
+    if (c.size() >= 2 && c.front() == '"' && c.back() == '"') c = c.substr(1, c.size() - 2);
+    if (!t.has(c))
+      throw RestError(400, "PGRST204",
+                      "Could not find the '" + c + "' column of '" + t.name + "' in the schema cache");
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+  }
+  return out;
+}
+
+[[noreturn]] void no_such_column(const TableSpec& t, const std::string& c) {
+  throw RestError(400, "PGRST204",
+                  "Could not find the '" + c + "' column of '" + t.name + "' in the schema cache");
 }
 
 }  // namespace
@@ -208,6 +294,8 @@ Prefer parse_prefer(std::string_view header) {
     else if (token == "return=minimal" || token == "return=headers-only") p.representation = false;
     else if (token == "resolution=merge-duplicates") p.resolution = Prefer::Resolution::merge;
     else if (token == "resolution=ignore-duplicates") p.resolution = Prefer::Resolution::ignore;
+    else if (token == "count=exact" || token == "count=planned" || token == "count=estimated") p.count = true;
+    else if (token == "missing=default") p.missing_default = true;
   }
   return p;
 }
@@ -227,25 +315,49 @@ Statement build_insert(const TableSpec& t, const Target& target, const Prefer& p
   auto json = nlohmann::json::parse(body, nullptr, false);
   if (json.is_object()) json = nlohmann::json::array({json});
   if (!json.is_array()) throw RestError(400, "PGRST102", "Empty or invalid json");
-  std::vector<std::string> cols;
-  for (const auto& row : json) {
+  for (const auto& row : json)
     if (!row.is_object()) throw RestError(400, "PGRST102", "All object keys must match");
-    for (const auto& [k, _] : row.items()) {
-      if (!t.has(k))
-        throw RestError(400, "PGRST204",
-                        "Could not find the '" + k + "' column of '" + t.name + "' in the schema cache");
-      if (std::find(cols.begin(), cols.end(), k) == cols.end()) cols.push_back(k);
+  // Named columns take what rows have of them; otherwise every row must carry the same keys.
+  auto named = column_list(t, target);
+  std::vector<std::string> cols;
+  if (named) {
+    cols = *named;
+  } else if (!json.empty()) {
+    for (const auto& [k, _] : json.front().items()) {
+      if (!t.has(k)) no_such_column(t, k);
+      cols.push_back(k);
+    }
+    for (const auto& row : json) {
+      if (row.size() != cols.size()) throw RestError(400, "PGRST102", "All object keys must match");
+      for (const auto& c : cols)
+        if (!row.contains(c)) throw RestError(400, "PGRST102", "All object keys must match");
     }
   }
-  if (json.empty()) return {"select '[]'::text", {}, true};
+  if (json.empty()) return {"select '[]'::text, 0", {}, true};
   if (cols.empty()) throw RestError(400, "PGRST102", "Empty or invalid json");
 
   Builder b;
   std::string list;
   for (const auto& c : cols) list += (list.empty() ? "" : ", ") + quoted(c);
-  std::string sql = "insert into public." + quoted(t.name) + " as t (" + list + ") select " + list +
-                    " from json_populate_recordset(null::public." + quoted(t.name) + ", " +
-                    b.bind(json.dump()) + "::json)";
+  std::string sql = "insert into public." + quoted(t.name) + " as t (" + list + ") ";
+  if (prefer.missing_default) {
+    // A key a row leaves out takes the column's default, row by row.
+    std::string rows;
+    for (const auto& row : json) {
+      std::string source = b.bind(row.dump());
+      std::string cells;
+      for (const auto& c : cols)
+        cells += std::string(cells.empty() ? "" : ", ") +
+                 (row.contains(c) ? "(json_populate_record(null::public." + quoted(t.name) + ", " +
+                                        source + "::json))." + quoted(c)
+                                  : "default");
+      rows += (rows.empty() ? "(" : ", (") + cells + ")";
+    }
+    sql += "values " + rows;
+  } else {
+    sql += "select " + list + " from json_populate_recordset(null::public." + quoted(t.name) + ", " +
+           b.bind(json.dump()) + "::json)";
+  }
 
   std::vector<std::string> conflict = t.key;
   if (auto oc = target.get("on_conflict")) {
@@ -274,12 +386,13 @@ Statement build_update(const TableSpec& t, const Target& target, const Prefer& p
   if (!json.is_object() || json.empty()) throw RestError(400, "PGRST102", "Empty or invalid json");
   Builder b;
   std::string sets;
+  auto named = column_list(t, target);
   for (const auto& [k, _] : json.items()) {
-    if (!t.has(k))
-      throw RestError(400, "PGRST204",
-                      "Could not find the '" + k + "' column of '" + t.name + "' in the schema cache");
+    if (named && std::find(named->begin(), named->end(), k) == named->end()) continue;
+    if (!t.has(k)) no_such_column(t, k);
     sets += (sets.empty() ? "" : ", ") + quoted(k) + " = s." + quoted(k);
   }
+  if (sets.empty()) throw RestError(400, "PGRST102", "Empty or invalid json");
   std::string source = b.bind(json.dump());
   std::string where = where_clause(t, target, b);
   if (where.empty()) throw RestError(400, "21000", "UPDATE requires a WHERE clause");
@@ -288,6 +401,12 @@ Statement build_update(const TableSpec& t, const Target& target, const Prefer& p
                     "::json) as s" + where;
   return {with_returning(sql, select_list(t, target), prefer.representation), std::move(b.params),
           prefer.representation};
+}
+
+Statement build_count(const TableSpec& t, const Target& target) {
+  Builder b;
+  std::string sql = "select count(*) from public." + quoted(t.name) + " as t" + where_clause(t, target, b);
+  return {sql, std::move(b.params), true};
 }
 
 Statement build_delete(const TableSpec& t, const Target& target, const Prefer& prefer) {

@@ -30,10 +30,13 @@ struct RestError : std::runtime_error {
 struct Prefer {
   bool representation = false;
   enum class Resolution { none, merge, ignore } resolution = Resolution::none;
+  bool count = false;            // count=exact (planned and estimated count exactly too)
+  bool missing_default = false;  // keys a row leaves out take the column default
 };
 Prefer parse_prefer(std::string_view header);
 
-// One statement; when it yields rows it yields exactly one text value, a JSON array.
+// One statement; when it yields rows it yields one row: a JSON array text and the number of
+// rows in it.
 struct Statement {
   std::string sql;
   Params params;
@@ -45,6 +48,8 @@ Statement build_insert(const TableSpec& table, const Target& target, const Prefe
                        const std::string& body);
 Statement build_update(const TableSpec& table, const Target& target, const Prefer& prefer,
                        const std::string& body);
+// The number of rows the filters select, ignoring limit and offset.
+Statement build_count(const TableSpec& table, const Target& target);
 Statement build_delete(const TableSpec& table, const Target& target, const Prefer& prefer);
 
 }  // namespace standin

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <ctime>
+#include <optional>
 
 #include "jwt.hpp"
 #include "rest_query.hpp"
@@ -49,35 +50,64 @@ std::variant<Caller, Reply> rest_caller(const Config& config, const std::string&
   return Caller{role, std::move(check.claims)};
 }
 
-Reply RestService::handle(const std::string& method, const std::string& table_name,
-                          const Target& target, const std::string& authorization,
-                          const std::string& prefer_header, const std::string& body) {
-  const TableSpec* table = find_table(table_name);
-  if (!table)
-    return rest_error(404, "PGRST205",
-                      "Could not find the table 'public." + table_name + "' in the schema cache");
+namespace {
 
-  auto caller = rest_caller(config_, authorization);
+// Content-Range as the hosted service writes it: "first-last/total", "*" where unknown or empty.
+std::string content_range(long long first, long long rows, std::optional<long long> total) {
+  long long last = first + rows - 1;
+  bool shown = total != 0 && first <= last;
+  return (shown ? std::to_string(first) + "-" + std::to_string(last) : "*") + "/" +
+         (total ? std::to_string(*total) : "*");
+}
+
+// "[x]" → "x": a one-row array's only element, as the database wrote it.
+std::string only_element(const std::string& array) {
+  size_t a = array.find('['), b = array.rfind(']');
+  return array.substr(a + 1, b - a - 1);
+}
+
+}  // namespace
+
+Reply RestService::handle(const RestRequest& req) {
+  auto caller = rest_caller(config_, req.authorization);
   if (auto* refusal = std::get_if<Reply>(&caller)) return *refusal;
   auto& [role, claims] = std::get<Caller>(caller);
 
-  Prefer prefer = parse_prefer(prefer_header);
+  const bool read = req.method == "GET" || req.method == "HEAD";
+  const std::string& profile = read ? req.accept_profile : req.content_profile;
+  if (!profile.empty() && profile != "public")
+    return rest_error(406, "PGRST106", "The schema must be one of the following: public");
+  const TableSpec* table = find_table(req.table);
+  if (!table)
+    return rest_error(404, "PGRST205",
+                      "Could not find the table 'public." + req.table + "' in the schema cache");
+
+  const std::string& accept = req.accept;
+  bool single = accept.find("application/vnd.pgrst.object") != std::string::npos;
+  if (!single && !accept.empty() && accept.find("application/json") == std::string::npos &&
+      accept.find("*/*") == std::string::npos &&
+      accept.find("application/vnd.pgrst.array") == std::string::npos)
+    return rest_error(406, "PGRST107", "None of these media types are available: " + accept);
+
+  Prefer prefer = parse_prefer(req.prefer);
   Statement st;
+  std::optional<Statement> count;
   int ok_status = 200;
   try {
-    if (method == "GET") {
-      st = build_select(*table, target);
-    } else if (method == "POST") {
-      st = build_insert(*table, target, prefer, body);
+    if (read) {
+      st = build_select(*table, req.target);
+      if (prefer.count) count = build_count(*table, req.target);
+    } else if (req.method == "POST") {
+      st = build_insert(*table, req.target, prefer, req.body);
       ok_status = 201;
-    } else if (method == "PATCH") {
-      st = build_update(*table, target, prefer, body);
+    } else if (req.method == "PATCH") {
+      st = build_update(*table, req.target, prefer, req.body);
       ok_status = st.yields_rows ? 200 : 204;
-    } else if (method == "DELETE") {
-      st = build_delete(*table, target, prefer);
+    } else if (req.method == "DELETE") {
+      st = build_delete(*table, req.target, prefer);
       ok_status = st.yields_rows ? 200 : 204;
     } else {
-      return rest_error(405, "PGRST117", "Unsupported HTTP method");
+      return rest_error(405, "PGRST117", "Unsupported HTTP method: " + req.method);
     }
   } catch (const RestError& e) {
     return rest_error(e.status, e.code, e.what());
@@ -90,8 +120,29 @@ Reply RestService::handle(const std::string& method, const std::string& table_na
             {role, claims.dump()});
     auto result = tx.exec(st.sql, st.params);
     std::string out = st.yields_rows && result.rows() > 0 ? result.text(0, 0) : std::string{};
+    long long rows = st.yields_rows && result.rows() > 0 ? std::stoll(result.text(0, 1)) : 0;
+    // A singular answer needs exactly one row; a change that touched more is undone.
+    if (single && st.yields_rows && rows != 1)
+      return {406, nlohmann::json{{"code", "PGRST116"},
+                                  {"message", "JSON object requested, multiple (or no) rows returned"},
+                                  {"details", "The result contains " + std::to_string(rows) + " rows"},
+                                  {"hint", nullptr}}
+                       .dump()};
+    std::optional<long long> total;
+    if (count) total = std::stoll(tx.exec(count->sql, count->params).text(0, 0));
     tx.commit();
-    return {ok_status, out};
+
+    Reply reply{ok_status, single && st.yields_rows ? only_element(out) : out};
+    long long first = 0;
+    if (auto offset = req.target.get("offset"); read && offset) first = std::stoll(*offset);
+    if (read && total && first > *total && first > 0)
+      return rest_error(416, "PGRST103", "Requested range not satisfiable");
+    if (read && total && rows < *total) reply.status = 206;
+    reply.headers.emplace_back("Content-Range", read ? content_range(first, rows, total) : "*/*");
+    if (!reply.body.empty())
+      reply.headers.emplace_back("Content-Type", single ? "application/vnd.pgrst.object+json; charset=utf-8"
+                                                        : "application/json; charset=utf-8");
+    return reply;
   } catch (const DbError& e) {
     return db_error_reply(e, role == "anon");
   }

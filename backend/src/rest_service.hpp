@@ -19,15 +19,19 @@ struct Caller {
 // Who an Authorization header names (none, or the API key itself: anon), or the refusal.
 std::variant<Caller, Reply> rest_caller(const Config& config, const std::string& authorization);
 
+struct RestRequest {
+  std::string method, table;
+  Target target;
+  std::string authorization, prefer, accept, accept_profile, content_profile, body;
+};
+
 // The data service: one transaction per request, run under the caller's role and claims so
 // that the database's own access rules decide what the caller sees and changes.
 class RestService {
  public:
   RestService(const Config& config, Pool& pool) : config_(config), pool_(pool) {}
 
-  Reply handle(const std::string& method, const std::string& table, const Target& target,
-               const std::string& authorization, const std::string& prefer,
-               const std::string& body);
+  Reply handle(const RestRequest& request);
 
  private:
   const Config& config_;

@@ -20,8 +20,37 @@ constexpr size_t kAuthBodyMax = 64 * 1024;
 
 void send(httplib::Response& res, const Reply& r) {
   res.status = r.status;
-  for (const auto& [k, v] : r.headers) res.set_header(k, v);
-  if (!r.body.empty()) res.set_content(r.body, "application/json");
+  std::string type = "application/json";
+  for (const auto& [k, v] : r.headers) {
+    if (k == "Content-Type") type = v;
+    else res.set_header(k, v);
+  }
+  if (!r.body.empty()) res.set_content(r.body, type);
+}
+
+// Every header line of that name, joined as one list.
+std::string all_values(const httplib::Request& req, const char* name) {
+  std::string out;
+  for (size_t i = 0; i < req.get_header_value_count(name); ++i)
+    out += (out.empty() ? "" : ",") + req.get_header_value(name, i);
+  return out;
+}
+
+// The auth service's error bodies: {"code": "<error code>", "msg"} for clients that ask for
+// API version 2024-01-01 or later, else {"code": <status>, "error_code", "msg"}.
+constexpr const char* kApiVersion = "2024-01-01";
+Reply auth_answer(const httplib::Request& req, Reply r) {
+  r.headers.emplace_back("X-Supabase-Api-Version", kApiVersion);
+  if (r.status < 400) return r;
+  auto body = nlohmann::json::parse(r.body, nullptr, false);
+  std::string code = body.is_object() ? body.value("code", "unexpected_failure") : "unexpected_failure";
+  std::string msg = body.is_object() ? body.value("msg", "") : "";
+  std::string asked = req.get_header_value("X-Supabase-Api-Version");
+  if (asked.size() == 10 && asked >= kApiVersion)
+    r.body = nlohmann::json{{"code", code}, {"msg", msg}}.dump();
+  else
+    r.body = nlohmann::json{{"code", r.status}, {"error_code", code}, {"msg", msg}}.dump();
+  return r;
 }
 
 bool key_matches(const std::string& given, const std::string& expected) {
@@ -106,13 +135,19 @@ void run_server(const Config& config) {
   Router svr;
   svr.set_keep_alive_max_count(100);
 
-  // The interface calls from its own origin, so browsers need the CORS answers.
+  // The interface calls from its own origin, so browsers need the CORS answers; a general
+  // client sends headers of its own, which the preflight allows as the hosted service does.
   svr.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
     res.set_header("Access-Control-Allow-Origin", "*");
+    res.set_header("Access-Control-Expose-Headers", "Content-Range, X-Supabase-Api-Version");
     if (req.method == "OPTIONS") {
-      res.set_header("Access-Control-Allow-Methods", "GET, POST, PATCH, DELETE, OPTIONS");
+      res.set_header("Access-Control-Allow-Methods", "GET, HEAD, POST, PUT, PATCH, DELETE, OPTIONS");
+      std::string asked = req.get_header_value("Access-Control-Request-Headers");
+      bool plain = std::all_of(asked.begin(), asked.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ',' || c == ' ';
+      });
       res.set_header("Access-Control-Allow-Headers",
-                     "apikey, authorization, content-type, prefer, x-client-info");
+                     plain && !asked.empty() ? asked : "apikey, authorization, content-type, prefer, x-client-info");
       res.set_header("Access-Control-Max-Age", "600");
       res.status = 204;
       return httplib::Server::HandlerResponse::Handled;
@@ -131,27 +166,41 @@ void run_server(const Config& config) {
       send(res, handler(req, *target));
     };
   };
+  auto auth_route = [&](auto handler) {
+    return with_target([handler](const httplib::Request& req, const Target& t) {
+      return auth_answer(req, handler(req, t));
+    });
+  };
 
-  svr.Post("/auth/v1/otp", with_target([&](const httplib::Request& req, const Target&) {
+  svr.Post("/auth/v1/otp", auth_route([&](const httplib::Request& req, const Target&) {
              return auth.send_code(req.body);
            }));
-  svr.Post("/auth/v1/verify", with_target([&](const httplib::Request& req, const Target&) {
+  svr.Post("/auth/v1/verify", auth_route([&](const httplib::Request& req, const Target&) {
              return auth.verify(req.body);
            }));
-  svr.Post("/auth/v1/token", with_target([&](const httplib::Request& req, const Target& t) {
+  svr.Post("/auth/v1/token", auth_route([&](const httplib::Request& req, const Target& t) {
              return auth.token(t, req.body);
            }));
-  svr.Post("/auth/v1/logout", with_target([&](const httplib::Request& req, const Target& t) {
+  svr.Post("/auth/v1/logout", auth_route([&](const httplib::Request& req, const Target& t) {
              return auth.logout(t, req.get_header_value("Authorization"));
            }));
+  svr.Get("/auth/v1/user", auth_route([&](const httplib::Request& req, const Target&) {
+            return auth.user(req.get_header_value("Authorization"));
+          }));
+  svr.Put("/auth/v1/user", auth_route([&](const httplib::Request& req, const Target&) {
+            return auth.update_user(req.get_header_value("Authorization"), req.body);
+          }));
 
   auto data = with_target([&](const httplib::Request& req, const Target& t) {
-    return rest.handle(req.method, req.matches[1].str(), t, req.get_header_value("Authorization"),
-                       req.get_header_value("Prefer"), req.body);
+    return rest.handle({req.method, req.matches[1].str(), t, req.get_header_value("Authorization"),
+                        all_values(req, "Prefer"), all_values(req, "Accept"),
+                        req.get_header_value("Accept-Profile"), req.get_header_value("Content-Profile"),
+                        req.body});
   });
   const char* table_route = R"(/rest/v1/([A-Za-z_]+))";
   svr.Get(table_route, data);
   svr.Post(table_route, data);
+  svr.Put(table_route, data);
   svr.Patch(table_route, data);
   svr.Delete(table_route, data);
 
@@ -166,8 +215,12 @@ void run_server(const Config& config) {
     std::cerr << "standin: " << what << "\n";
     send(res, error_reply(500, "unexpected_failure", "Internal server error"));
   });
-  svr.set_error_handler([](const httplib::Request&, httplib::Response& res) {
-    if (res.body.empty()) send(res, error_reply(res.status, std::to_string(res.status), "Not found"));
+  svr.set_error_handler([](const httplib::Request& req, httplib::Response& res) {
+    if (!res.body.empty()) return;
+    if (res.status == 404 && req.path.rfind("/rest/v1/", 0) == 0)
+      return send(res, error_reply(404, "PGRST125", "Invalid path specified in request URL"));
+    send(res, error_reply(res.status, std::to_string(res.status),
+                          res.status == 404 ? "Not found" : "Request refused"));
   });
 
   FrontLimits limits;

@@ -1,5 +1,7 @@
 #include "target.hpp"
 
+#include <algorithm>
+
 namespace standin {
 namespace {
 
@@ -49,9 +51,13 @@ std::optional<Target> parse_target(std::string_view target) {
     std::string_view part = rest.substr(0, amp);
     rest = amp == std::string_view::npos ? std::string_view{} : rest.substr(amp + 1);
     if (part.empty()) continue;
-    size_t eq = part.find('=');
-    auto key = percent_decode(part.substr(0, eq));
-    auto value = percent_decode(eq == std::string_view::npos ? std::string_view{} : part.substr(eq + 1));
+    // In a query, as in a form, "+" stands for a space; "%2B" is the plus sign.
+    std::string form(part);
+    std::replace(form.begin(), form.end(), '+', ' ');
+    std::string_view text(form);
+    size_t eq = text.find('=');
+    auto key = percent_decode(text.substr(0, eq));
+    auto value = percent_decode(eq == std::string_view::npos ? std::string_view{} : text.substr(eq + 1));
     if (!key || !value) return std::nullopt;
     t.query.emplace_back(std::move(*key), std::move(*value));
   }

@@ -16,7 +16,8 @@ struct Target {
   std::optional<std::string> get(std::string_view key) const;
 };
 
-// Decodes %XX escapes; "+" stays a plus sign. nullopt on a broken escape.
+// Decodes %XX escapes; "+" stays a plus sign (parse_target reads it as a space in the query).
+// nullopt on a broken escape.
 std::optional<std::string> percent_decode(std::string_view text);
 
 // nullopt when the path or a query part does not decode.

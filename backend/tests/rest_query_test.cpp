@@ -22,7 +22,7 @@ TEST(RestQuery, FiltersBecomeBoundParameters) {
                          target("/?select=id,surum&birim=eq.b'1&surum=gt.5&silindi=is.false"
                                 "&varlik=in.(sources,\"a,b\",\"x\\\"y\")&id=not.is.null&order=surum.asc&limit=500"));
   EXPECT_EQ(st.sql,
-            "select coalesce(json_agg(r), '[]'::json)::text from (select t.\"id\", t.\"surum\" from "
+            "select coalesce(json_agg(r), '[]'::json)::text, count(*) from (select t.\"id\", t.\"surum\" from "
             "public.\"kayitlar\" as t where t.\"birim\" = $1 and t.\"surum\" > $2 and t.\"silindi\" is "
             "false and t.\"varlik\" in ($3, $4, $5) and t.\"id\" is not null order by t.\"surum\" asc "
             "limit $6::bigint) r");
@@ -44,7 +44,8 @@ TEST(RestQuery, RefusesNamesOutsideTheTable) {
 
 TEST(RestQuery, UpsertsMergeNonKeyColumnsFromOneJsonParameter) {
   Prefer p = parse_prefer("resolution=merge-duplicates, return=representation");
-  auto st = build_insert(table("kayitlar"), target("/?on_conflict=birim,varlik,id"), p,
+  auto st = build_insert(table("kayitlar"),
+                         target("/?on_conflict=birim,varlik,id&columns=%22birim%22,%22id%22,sifreli,varlik,silindi"), p,
                          R"([{"birim":"b","varlik":"v","id":"1","sifreli":"s"},{"id":"2","silindi":true}])");
   EXPECT_NE(st.sql.find("(\"birim\", \"id\", \"sifreli\", \"varlik\", \"silindi\")"), std::string::npos);
   EXPECT_NE(st.sql.find("json_populate_recordset(null::public.\"kayitlar\", $1::json)"), std::string::npos);
@@ -73,4 +74,48 @@ TEST(RestQuery, UpdatesAndDeletesNeedAFilter) {
   EXPECT_EQ(st.params, texts({R"({"rol":"muhasebeci"})", "b", "a@x.co"}));
   auto del = build_delete(t, target("/?birim=eq.b"), parse_prefer("return=minimal"));
   EXPECT_EQ(del.sql, "delete from public.\"uyelikler\" as t where t.\"birim\" = $1");
+}
+
+TEST(RestQuery, BulkRowsShareTheirKeysUnlessColumnsAreNamed) {
+  const auto& t = table("kayitlar");
+  const std::string mixed = R"([{"id":"1","sifreli":"s"},{"id":"2"}])";
+  try {
+    build_insert(t, target("/"), {}, mixed);
+    FAIL() << "mixed keys accepted";
+  } catch (const RestError& e) {
+    EXPECT_EQ(e.code, "PGRST102");
+  }
+  // Named columns: extra keys are left out, missing ones are null or, when asked, the default.
+  auto nulls = build_insert(t, target("/?columns=id"), {}, R"([{"id":"1","x":1},{"id":"2"}])");
+  EXPECT_NE(nulls.sql.find("insert into public.\"kayitlar\" as t (\"id\") select \"id\" from json_populate_recordset"),
+            std::string::npos);
+  auto defaults = build_insert(t, target("/?columns=id,sifreli"), parse_prefer("missing=default"), mixed);
+  EXPECT_NE(defaults.sql.find("values ((json_populate_record(null::public.\"kayitlar\", $1::json)).\"id\", "
+                              "(json_populate_record(null::public.\"kayitlar\", $1::json)).\"sifreli\"), "
+                              "((json_populate_record(null::public.\"kayitlar\", $2::json)).\"id\", default)"),
+            std::string::npos)
+      << defaults.sql;
+  EXPECT_THROW(build_insert(t, target("/?columns=id,nope"), {}, mixed), RestError);
+}
+
+TEST(RestQuery, EmbedsRelatedTablesOneLevelDeep) {
+  auto st = build_select(table("birimler"), target("/?select=id,uyelikler(eposta,rol),kayitlar(*)&id=eq.b"));
+  EXPECT_NE(st.sql.find("(select coalesce(json_agg(y), '[]'::json) from (select x.\"eposta\", x.\"rol\" from "
+                        "public.\"uyelikler\" as x where x.\"birim\" = t.\"id\") y) as \"uyelikler\""),
+            std::string::npos);
+  auto one = build_select(table("kayitlar"), target("/?select=id,birimler(anahtar_surumu)"));
+  EXPECT_NE(one.sql.find("(select row_to_json(y) from (select x.\"anahtar_surumu\" from public.\"birimler\" as x "
+                         "where x.\"id\" = t.\"birim\") y) as \"birimler\""),
+            std::string::npos);
+  for (auto [select, code] : {std::pair{"id,profiller(*)", "PGRST200"}, std::pair{"id,birimler(uyelikler(*))", "PGRST100"},
+                              std::pair{"id,birimler!inner(*)", "PGRST100"}, std::pair{"id,birimler(nope)", "42703"}}) {
+    try {
+      build_select(table("kayitlar"), target(std::string("/?select=") + select));
+      ADD_FAILURE() << select;
+    } catch (const RestError& e) {
+      EXPECT_EQ(e.code, code) << select;
+    }
+  }
+  auto count = build_count(table("kayitlar"), target("/?select=id&birim=eq.b&limit=5&order=id"));
+  EXPECT_EQ(count.sql, "select count(*) from public.\"kayitlar\" as t where t.\"birim\" = $1");
 }

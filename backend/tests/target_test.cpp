@@ -15,8 +15,13 @@ TEST(Target, SplitsPathAndQueryKeepingOrderRepeatsAndEqualsSigns) {
   EXPECT_FALSE(t->get("yok"));
 }
 
-TEST(Target, KeepsPlusSignsAndRefusesBrokenEscapes) {
+TEST(Target, ReadsPlusAsASpaceInTheQueryOnlyAndRefusesBrokenEscapes) {
   EXPECT_EQ(percent_decode("a+b%20c%C3%A7"), "a+b c\xC3\xA7");
+  auto t = parse_target("/a+b?eposta=eq.a+b%2Bc%40x.co&a+b=1");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->path, "/a+b");
+  std::vector<std::pair<std::string, std::string>> expected{{"eposta", "eq.a b+c@x.co"}, {"a b", "1"}};
+  EXPECT_EQ(t->query, expected);
   EXPECT_FALSE(percent_decode("%4"));
   EXPECT_FALSE(percent_decode("%zz"));
   EXPECT_FALSE(parse_target("/x?a=%G1"));

@@ -20,6 +20,8 @@ f=$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:$/\1/p' "$gtest_out
 passed=$((passed + ${p:-0})); failed=$((failed + ${f:-0}))
 rm -f "$gtest_out"
 
+# A short refresh-token reuse interval keeps the test that waits it out quick.
+export STANDIN_REFRESH_REUSE=2
 dir=""
 stop() { [ -n "$dir" ] && bash "$ROOT/scripts/backend-down.sh" "$dir"; }
 trap stop EXIT

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { createBackendClient } from './client';
-import { config, lastMail, newClient, raw, signIn, uniqueEmail } from './itest/standin';
+import { config, lastMail, newClient, raw, refreshReuseSeconds, signIn, uniqueEmail } from './itest/standin';
 
 describe('sign-in against the stand-in', () => {
   it('signs a new address in with the mailed code, trimmed and lower-cased', async () => {
@@ -63,7 +63,7 @@ describe('sign-in against the stand-in', () => {
     });
   });
 
-  it('rotates refresh tokens and refuses a reused one', async () => {
+  it('rotates refresh tokens, repeats the last answer at once, and ends the session on later reuse', async () => {
     const email = uniqueEmail('yenile');
     const first = await signIn(email);
     const original = first.oturum!;
@@ -74,11 +74,17 @@ describe('sign-in against the stand-in', () => {
     expect(client.oturum!.refresh_token).not.toBe(original.refresh_token);
     expect(changes).toHaveLength(1);
 
+    // A device that lost the answer may present the same token again within the reuse
+    // interval, as the hosted service allows: it gets the same next token.
+    const retry = createBackendClient({ ...original, expires_at: 0 }, () => {}, { config });
+    expect(await retry.rest('birimler?select=id')).toEqual([]);
+    expect(retry.oturum!.refresh_token).toBe(client.oturum!.refresh_token);
+
+    // Later, a second use may be a stolen token: the whole session ends.
+    await new Promise((r) => setTimeout(r, refreshReuseSeconds * 1000 + 500));
     const replay = createBackendClient({ ...original, expires_at: 0 }, () => {}, { config });
     await expect(replay.rest('birimler')).rejects.toMatchObject({ kod: 'oturum_bitti' });
     expect(replay.oturum).toBeNull();
-
-    // The reuse ended the whole session: the rotated token is dead too.
     const rotated = createBackendClient({ ...client.oturum!, expires_at: 0 }, () => {}, { config });
     await expect(rotated.rest('birimler')).rejects.toMatchObject({ kod: 'oturum_bitti' });
   });

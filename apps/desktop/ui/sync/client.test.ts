@@ -64,6 +64,7 @@ describe('sign-in', () => {
     expect(calls[0].body).toEqual({ email: 'ayse.yilmaz@example.com', create_user: true });
     expect(calls[0].headers.apikey).toBe('pk_test');
     expect(calls[0].headers['Content-Type']).toBe('application/json');
+    expect(calls[0].headers['X-Supabase-Api-Version']).toBe('2024-01-01');
     expect(calls[0].headers.Authorization).toBeUndefined();
   });
 

@@ -37,6 +37,8 @@ interface Yanit {
   govde: unknown;
 }
 
+const AUTH_API_VERSION = '2024-01-01';
+
 function normalizeEmail(eposta: string): string {
   return eposta.trim().toLowerCase();
 }
@@ -99,6 +101,8 @@ export function createBackendClient(
     const headers: Record<string, string> = {
       apikey: config.anahtar,
       'Content-Type': 'application/json',
+      // The auth service puts its error code in `code` only for clients of this API version.
+      ...(yol.startsWith('/auth/v1/') ? { 'X-Supabase-Api-Version': AUTH_API_VERSION } : {}),
       ...istek.headers,
     };
     if (istek.yetkili !== false && login) headers.Authorization = `Bearer ${login.access_token}`;

@@ -13,6 +13,9 @@ function required(name: string): string {
 
 export const config: BackendConfig = { url: required('BACKEND_URL'), anahtar: required('BACKEND_KEY') };
 
+/** How long a used refresh token may be presented again (the stand-in's STANDIN_REFRESH_REUSE). */
+export const refreshReuseSeconds = Number(process.env.STANDIN_REFRESH_REUSE ?? 10);
+
 export function uniqueEmail(name: string): string {
   return `${name}-${crypto.randomUUID().slice(0, 8)}@deneme.example`;
 }
