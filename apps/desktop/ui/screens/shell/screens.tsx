@@ -1,5 +1,7 @@
 import type { ComponentType } from 'react';
 import { ActivityScreen } from '../activity/ActivityScreen';
+import { CalendarScreen } from '../calendar/CalendarScreen';
+import { CardsScreen } from '../cards/CardsScreen';
 import { PaymentsScreen } from '../payments/PaymentsScreen';
 import { TodayScreen } from '../today/TodayScreen';
 import type { TabId } from './tabs';
@@ -22,8 +24,8 @@ function Upcoming({ id }: { id: TabId }) {
 export const SCREENS: Record<TabId, ComponentType> = {
   bugun: TodayScreen,
   borclar: PaymentsScreen,
-  kartlar: () => <Upcoming id="kartlar" />,
-  takvim: () => <Upcoming id="takvim" />,
+  kartlar: CardsScreen,
+  takvim: CalendarScreen,
   analiz: () => <Upcoming id="analiz" />,
   hareketler: ActivityScreen,
 };

@@ -1,8 +1,11 @@
 import type { ComponentType } from 'react';
 import type { TodayModel } from '../../engine';
+import { AdvisorPanel } from '../cards/AdvisorPanel';
 
 /** Panels of the Today screen that other screens provide: the advisor and the suggestions. */
 export const TODAY_PANELS: {
   advisor?: ComponentType<{ model: TodayModel }>;
   suggestions?: ComponentType<{ model: TodayModel }>;
-} = {};
+} = {
+  advisor: AdvisorPanel,
+};

@@ -1,0 +1,35 @@
+import type { CardNetwork } from '../../engine';
+
+const NAMES: Record<string, string> = {
+  visa: 'Visa',
+  mastercard: 'Mastercard',
+  amex: 'American Express',
+  troy: 'TROY',
+};
+
+/** The network's mark at a height, in a box 8 px taller; troy as its bold word. */
+export function NetworkMark({ network, height }: { network: CardNetwork | string; height: number }) {
+  const name = NAMES[network] ?? network;
+  const box = { height: height + 8 };
+  if (network === 'mastercard')
+    return (
+      <span className="ag-isareti" style={box} title={name} role="img" aria-label={name}>
+        <svg viewBox="0 0 40 24" height={height} width={(height * 40) / 24} aria-hidden="true">
+          <circle cx="14" cy="12" r="10" fill="#eb001b" />
+          <circle cx="26" cy="12" r="10" fill="#f79e1b" fillOpacity="0.9" />
+        </svg>
+      </span>
+    );
+  const word = network === 'visa' ? 'VISA' : network === 'amex' ? 'AMEX' : 'troy';
+  return (
+    <span
+      className={`ag-isareti ag-${word.toLowerCase()}`}
+      style={{ ...box, fontSize: height }}
+      title={name}
+      role="img"
+      aria-label={name}
+    >
+      <b>{word}</b>
+    </span>
+  );
+}
