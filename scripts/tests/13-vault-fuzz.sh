@@ -18,16 +18,18 @@ build_fuzzers() {
   cmake --build "$out" -j"$(nproc)"
 }
 
-# run_target SRC NAME SECONDS: fuzzes from a scratch copy of the seeds; a crash input is kept
-# in $FUZZ_BUILD/findings/NAME. Prints "fuzz NAME: N executions, ok|FAILED" last.
+# run_target SRC NAME SECONDS: fuzzes from a scratch copy of the seeds (guided by SRC/<name>.dict
+# when there); a crash input is kept in $FUZZ_BUILD/findings/NAME. Prints
+# "fuzz NAME: N executions, ok|FAILED" last.
 run_target() {
-  local src=$1 name=$2 secs=$3 work rc=0 execs
+  local src=$1 name=$2 secs=$3 work rc=0 execs dict=()
+  [ -f "$src/${name#fuzz_}.dict" ] && dict=(-dict="$src/${name#fuzz_}.dict")
   work=$(mktemp -d)
   mkdir -p "$work/corpus" "$FUZZ_BUILD/findings/$name"
   [ -d "$src/corpus/${name#fuzz_}" ] && cp -r "$src/corpus/${name#fuzz_}/." "$work/corpus/"
   (cd "$FUZZ_BUILD/findings/$name" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$(fuzz_out "$src")/$name" "$work/corpus" -max_total_time="$secs" -rss_limit_mb=2048 -timeout=10 \
-    -print_final_stats=1 >"$work/log" 2>&1) || rc=$?
+    -print_final_stats=1 "${dict[@]}" >"$work/log" 2>&1) || rc=$?
   [ "$rc" -eq 0 ] && tail -n 12 "$work/log" || tail -n 60 "$work/log"
   execs=$(sed -nE 's/^stat::number_of_executed_units: *([0-9]+)/\1/p' "$work/log" | tail -n1)
   rm -rf "$work"
