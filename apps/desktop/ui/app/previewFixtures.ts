@@ -1,12 +1,82 @@
 // Test portfolios for the browser preview only (the desktop build leaves this file out):
-// "?fixture=bos" starts empty, "?fixture=buyuk" loads the large benchmark portfolio.
+// "?fixture=bos" starts empty, "?fixture=buyuk" loads the large benchmark portfolio,
+// "?fixture=takvim" the calendar's crowded, moved and paid days.
 import { generatePortfolio } from '../bench/generate';
 import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
+import { itemId, type AppData, type Obligation } from '../engine';
+
+const bill = (id: string, first_date: string, lira: number | null, extra: Partial<Obligation> = {}): Obligation => ({
+  id,
+  kind: 'recurring',
+  source_id: null,
+  amount: lira === null ? null : lira * 100,
+  first_date,
+  frequency: 'monthly',
+  count: null,
+  ...extra,
+});
+
+/**
+ * Today is 2026-11-14. Four bills on Wednesday the 18th; a bill first due on Saturday
+ * 1 August (moved to Monday the 3rd) and one on Saturday 3 October (moved to the 5th); a bill
+ * overdue since the 5th and one paid on the 10th; a card cut on the 22nd, a Sunday.
+ */
+function calendarData(): AppData {
+  return {
+    portfolio: {
+      cards: [
+        {
+          account: {
+            source_id: 'bonus',
+            limit: 5_000_000,
+            parent_card_id: null,
+            terms: [{ statement_day: 22, due_rule: 'offset_days', due_value: 10, valid_from: null }],
+            statements: [],
+          },
+        },
+      ],
+      obligations: [
+        bill('elektrik', '2026-11-18', 640, { count: 1 }),
+        bill('su', '2026-11-18', 180, { count: 1 }),
+        bill('internet', '2026-11-18', 450, { count: 1 }),
+        bill('telefon', '2026-11-18', null, { count: 1 }),
+        bill('aidat', '2026-08-01', 1_200, { count: 4 }),
+        bill('sigorta', '2026-10-03', 2_400, { count: 1 }),
+        bill('spor', '2026-11-05', 900, { count: 1 }),
+        bill('dijital', '2026-11-10', 230, { count: 1 }),
+        bill('kira', '2026-11-22', 18_000, { count: 2 }),
+      ],
+      payments: [
+        {
+          id: 'odenen-dijital',
+          target_type: 'obligation_item',
+          target_id: itemId({ kind: 'recurring', id: 'dijital', date: '2026-11-10' }),
+          paid_on: '2026-11-10',
+          kind: 'full',
+          amount: 23_000,
+        },
+      ],
+    },
+    labels: {
+      bonus: { name: 'Bonus', bank_id: 'garanti', last4: '4417' },
+      elektrik: { name: 'Elektrik', category: 'Elektrik' },
+      su: { name: 'Su', category: 'Su' },
+      internet: { name: 'İnternet', category: 'İnternet' },
+      telefon: { name: 'Telefon', category: 'Telefon' },
+      aidat: { name: 'Site aidatı', category: 'Aidat' },
+      sigorta: { name: 'Konut sigortası', category: 'Sigorta' },
+      spor: { name: 'Spor salonu', category: 'Spor' },
+      dijital: { name: 'Dizi aboneliği', category: 'Dijital' },
+      kira: { name: 'Kira', category: 'Kira' },
+    },
+  };
+}
 
 export function fixtureStore(search: string): DataStore | null {
   const name = new URLSearchParams(search).get('fixture');
   if (name === 'bos') return createMemoryStore({ portfolio: {}, labels: {} });
   if (name === 'buyuk') return createMemoryStore(generatePortfolio());
+  if (name === 'takvim') return createMemoryStore(calendarData());
   return null;
 }

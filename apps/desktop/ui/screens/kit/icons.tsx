@@ -26,6 +26,7 @@ import {
   Receipt,
   RefreshCw,
   Repeat,
+  Scissors,
   Search,
   Settings,
   Shield,
@@ -61,7 +62,7 @@ export type CategoryIconName =
   | 'people'
   | 'calculator';
 
-const ICONS: Record<IconName | CategoryIconName, LucideIcon> = {
+const ICONS: Record<IconName | CategoryIconName | 'kesim', LucideIcon> = {
   home: House,
   calendar: Calendar,
   stack: Layers,
@@ -104,6 +105,7 @@ const ICONS: Record<IconName | CategoryIconName, LucideIcon> = {
   book: BookOpen,
   sport: Dumbbell,
   calculator: Calculator,
+  kesim: Scissors,
 };
 
 export type AnyIconName = keyof typeof ICONS;

@@ -1,0 +1,115 @@
+import { useEffect, useId, useLayoutEffect, useRef, useState, type RefObject } from 'react';
+import { dayWeekdayText, type CalendarCell, type CalendarFilter } from '../../engine';
+import { CutRow, DaySection, holidayLine } from './DayList';
+
+const GAP = 8;
+const FIRST_HEIGHT = 220;
+
+interface Place {
+  left: number;
+  top: number;
+  width: number;
+}
+
+/** Beside the cell, to its left when the right side would leave the panel; kept inside it. */
+export function placePopover(
+  cell: { left: number; right: number; top: number },
+  panel: { width: number; height: number },
+  height: number,
+): Place {
+  const width = Math.min(430, panel.width - 24);
+  let left = cell.right + GAP;
+  if (left + width > panel.width - GAP) left = cell.left - width - GAP;
+  left = Math.max(GAP, Math.min(left, panel.width - width - GAP));
+  const top = Math.max(GAP, Math.min(cell.top, panel.height - height - GAP));
+  return { left, top, width };
+}
+
+export function DayPopover({
+  cell,
+  filter,
+  panel,
+  placeKey,
+  onClose,
+}: {
+  cell: CalendarCell;
+  filter: CalendarFilter;
+  panel: RefObject<HTMLElement | null>;
+  /** Changes whenever the popover must be placed again. */
+  placeKey: string;
+  onClose(toCell: boolean): void;
+}) {
+  const box = useRef<HTMLElement>(null);
+  const titleId = useId();
+  const [place, setPlace] = useState<Place | null>(null);
+
+  useLayoutEffect(() => {
+    const p = panel.current;
+    const target = p?.querySelector<HTMLElement>(`[data-date="${cell.date}"]`);
+    if (!p || !target) return;
+    const pr = p.getBoundingClientRect();
+    const cr = target.getBoundingClientRect();
+    const rel = { left: cr.left - pr.left, right: cr.right - pr.left, top: cr.top - pr.top };
+    const size = { width: pr.width, height: pr.height };
+    const first = placePopover(rel, size, FIRST_HEIGHT);
+    // Placed once at the first guess to be measured, then again at its drawn height.
+    if (box.current) {
+      box.current.style.width = `${first.width}px`;
+      setPlace(placePopover(rel, size, box.current.offsetHeight || FIRST_HEIGHT));
+    }
+  }, [cell.date, placeKey, panel]);
+
+  useEffect(() => {
+    const down = (e: MouseEvent) => {
+      const t = e.target as Element | null;
+      if (!t || box.current?.contains(t) || t.closest('[data-date]')) return;
+      onClose(false);
+    };
+    document.addEventListener('mousedown', down);
+    return () => document.removeEventListener('mousedown', down);
+  }, [onClose]);
+
+  const title = dayWeekdayText(cell.date);
+  const group = cell.group;
+  return (
+    <section
+      ref={box}
+      role="dialog"
+      aria-labelledby={titleId}
+      className="gun-kutusu"
+      style={place ? { left: place.left, top: place.top, width: place.width } : { visibility: 'hidden' }}
+      onKeyDown={(e) => {
+        if (e.key === 'Escape') {
+          e.stopPropagation();
+          onClose(true);
+        }
+      }}
+    >
+      <span id={titleId} className="gizli-etiket">{`${title} ayrıntısı`}</span>
+      <button type="button" className="modal-kapat gun-kutusu-kapat" aria-label="Kapat" onClick={() => onClose(true)}>
+        ×
+      </button>
+      {group ? (
+        <DaySection group={group} level={2} />
+      ) : (
+        <header className="gun-basligi">
+          <h2>{title}</h2>
+          {cell.cuts.length === 0 && (
+            <p className="soluk">{filter === 'kesimler' ? 'Bu gün hesap kesimi yok' : 'Bu gün ödeme yok'}</p>
+          )}
+        </header>
+      )}
+      {cell.holiday && <p className="tatil-satiri">{holidayLine(cell.holiday)}</p>}
+      {cell.cuts.length > 0 && (
+        <section className="gun-bolumu" aria-label="Hesap kesimleri">
+          <h3>Hesap kesimi</h3>
+          <ul className="satirlar">
+            {cell.cuts.map((c) => (
+              <CutRow key={c.key} cut={c} />
+            ))}
+          </ul>
+        </section>
+      )}
+    </section>
+  );
+}
