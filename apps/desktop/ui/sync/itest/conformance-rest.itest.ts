@@ -96,6 +96,13 @@ describe('data through the general client', () => {
       { id: 'k3' },
     ]);
 
+    const range = async (query: string) =>
+      (
+        await fetch(`${config.url}/rest/v1/kayitlar?select=id&birim=eq.${unit}${query}`, {
+          headers: { apikey: config.anahtar, Authorization: `Bearer ${(await sb.auth.getSession()).data.session!.access_token}` },
+        })
+      ).headers.get('content-range');
+    expect([await range('&limit=2&offset=1'), await range('&id=eq.yok')]).toEqual(['1-2/*', '*/*']);
     const counted = await sb.from('kayitlar').select('*', { count: 'exact', head: true }).eq('birim', unit);
     expect(counted).toMatchObject({ status: 200, count: 5, data: null, error: null });
     const page = await sb.from('kayitlar').select('id', { count: 'exact' }).eq('birim', unit).order('id').range(1, 2);

@@ -37,7 +37,7 @@ show('no attack, 3 s', await legit(3000));
 
 const slow = await slowClients(64, '127.0.0.2', 1000);
 await sleep(1000);
-show('64 slow connections (one header byte a second), 12 s', await legit(12000), `; slow ones closed after the 10 s head limit by the server: ${slow.closed()} of 64`);
+show('64 slow connections (one header byte a second), 12 s', await legit(12000), `; closed by the server at the 10 s head limit: ${slow.closed()} of 64`);
 slow.stop();
 
 // Past the per-address cap, extra connections from one address are turned away at once.
