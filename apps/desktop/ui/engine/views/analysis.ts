@@ -9,7 +9,7 @@ export interface AnalysisModel {
   dagilimEksik: number;
   aylar: { month: string; value: number; amount: string; heavy: boolean }[];
   normalAy: string | null;
-  siralama: { ref: string; name: string; rate: string; cost: string }[];
+  siralama: { ref: string; name: string; rate: string; cost: string; value: number }[];
   disarida: { ref: string; name: string; reason: string }[];
 }
 
@@ -76,6 +76,7 @@ export function analysis(a: Answers): AnalysisModel {
       name: look.name(e.ref),
       rate: rateOf(e.effective_rate_bp),
       cost: amountText(e.cost, 'estimated'),
+      value: e.cost as number,
     })),
     disarida: ranking.excluded
       .filter((e) => e.reason != null && e.reason in REASON_TEXTS)
