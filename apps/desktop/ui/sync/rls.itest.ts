@@ -54,7 +54,7 @@ describe('access rules over HTTP', () => {
     for (const [method, path, body] of refused) {
       const prefer = path.includes('on_conflict') ? 'resolution=merge-duplicates' : minimal;
       const r = await raw(`/rest/v1/${path}`, { method, body, token: t, prefer });
-      expect([403, 409], `${method} ${path}`).toContain(r.status);
+      expect(r.status, `${method} ${path}`).toBe(403);
     }
     // Updates and deletions that RLS filters reach no row.
     for (const [path, body] of [
