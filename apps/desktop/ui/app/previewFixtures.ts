@@ -4,6 +4,7 @@
 import { generatePortfolio } from '../bench/generate';
 import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
+import { recordingData } from './recordingFixture';
 import { itemId, type AppData, type Obligation } from '../engine';
 
 const bill = (id: string, first_date: string, lira: number | null, extra: Partial<Obligation> = {}): Obligation => ({
@@ -22,7 +23,7 @@ const bill = (id: string, first_date: string, lira: number | null, extra: Partia
  * 1 August (moved to Monday the 3rd) and one on Saturday 3 October (moved to the 5th); a bill
  * overdue since the 5th and one paid on the 10th; a card cut on the 22nd, a Sunday.
  */
-function calendarData(): AppData {
+export function calendarData(): AppData {
   return {
     portfolio: {
       cards: [
@@ -77,6 +78,7 @@ export function fixtureStore(search: string): DataStore | null {
   const name = new URLSearchParams(search).get('fixture');
   if (name === 'bos') return createMemoryStore({ portfolio: {}, labels: {} });
   if (name === 'buyuk') return createMemoryStore(generatePortfolio());
+  if (name === 'kayit') return createMemoryStore(recordingData());
   if (name === 'takvim') return createMemoryStore(calendarData());
   return null;
 }

@@ -277,7 +277,6 @@ export function CalendarScreen() {
           <DayPopover
             cell={popCell}
             filter={filter}
-            panel={panel}
             placeKey={`${s.view}|${s.month}|${s.start}|${filter}`}
             onClose={closePopover}
           />

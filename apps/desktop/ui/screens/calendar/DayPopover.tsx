@@ -1,4 +1,4 @@
-import { useEffect, useId, useLayoutEffect, useRef, useState, type RefObject } from 'react';
+import { useEffect, useId, useLayoutEffect, useRef, useState } from 'react';
 import { dayWeekdayText, type CalendarCell, type CalendarFilter } from '../../engine';
 import { CutRow, DaySection, holidayLine } from './DayList';
 
@@ -28,13 +28,11 @@ export function placePopover(
 export function DayPopover({
   cell,
   filter,
-  panel,
   placeKey,
   onClose,
 }: {
   cell: CalendarCell;
   filter: CalendarFilter;
-  panel: RefObject<HTMLElement | null>;
   /** Changes whenever the popover must be placed again. */
   placeKey: string;
   onClose(toCell: boolean): void;
@@ -44,7 +42,8 @@ export function DayPopover({
   const [place, setPlace] = useState<Place | null>(null);
 
   useLayoutEffect(() => {
-    const p = panel.current;
+    // The panel is the popover's positioned parent; its ref is not yet set on the first mount.
+    const p = box.current?.offsetParent as HTMLElement | null;
     const target = p?.querySelector<HTMLElement>(`[data-date="${cell.date}"]`);
     if (!p || !target) return;
     const pr = p.getBoundingClientRect();
@@ -57,7 +56,7 @@ export function DayPopover({
       box.current.style.width = `${first.width}px`;
       setPlace(placePopover(rel, size, box.current.offsetHeight || FIRST_HEIGHT));
     }
-  }, [cell.date, placeKey, panel]);
+  }, [cell.date, placeKey]);
 
   useEffect(() => {
     const down = (e: MouseEvent) => {
