@@ -4,6 +4,8 @@
 import { generatePortfolio } from '../bench/generate';
 import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
+import { recordingData } from './recordingFixture';
+import { recordingData } from './recordingFixture';
 import { itemId, type AppData, type Obligation } from '../engine';
 
 const bill = (id: string, first_date: string, lira: number | null, extra: Partial<Obligation> = {}): Obligation => ({
@@ -77,6 +79,8 @@ export function fixtureStore(search: string): DataStore | null {
   const name = new URLSearchParams(search).get('fixture');
   if (name === 'bos') return createMemoryStore({ portfolio: {}, labels: {} });
   if (name === 'buyuk') return createMemoryStore(generatePortfolio());
+  if (name === 'kayit') return createMemoryStore(recordingData());
+  if (name === 'kayit') return createMemoryStore(recordingData());
   if (name === 'takvim') return createMemoryStore(calendarData());
   return null;
 }

@@ -29,7 +29,9 @@ export function Modal({
 
   useEffect(() => {
     modalOpened();
-    const first = body.current ? focusables(body.current)[0] : undefined;
+    // A body may name the control that takes the focus first; else its first control does.
+    const marked = body.current?.querySelector<HTMLElement>('[data-autofocus]:not([disabled])');
+    const first = marked ?? (body.current ? focusables(body.current)[0] : undefined);
     (first ?? section.current)?.focus();
     return modalClosed;
   }, []);

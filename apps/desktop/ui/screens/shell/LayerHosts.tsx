@@ -1,5 +1,6 @@
 import { useEffect } from 'react';
 import { useApp } from '../../app/state';
+import { UndoNotice } from '../pay/undo';
 import { LAYER_HOSTS, type LayerType } from './layers';
 
 /** Draws the open layer with its host; a layer nobody draws is closed again at once. */
@@ -9,5 +10,10 @@ export function LayerHosts() {
   useEffect(() => {
     if (katman && !Host) close();
   }, [katman, Host, close]);
-  return Host && katman ? <Host key={katman.type} katman={katman} /> : null;
+  return (
+    <>
+      {Host && katman && <Host key={katman.type} katman={katman} />}
+      <UndoNotice />
+    </>
+  );
 }

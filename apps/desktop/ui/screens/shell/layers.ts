@@ -1,5 +1,9 @@
 import type { ComponentType } from 'react';
 import type { Katman } from '../../app/state';
+import { DetailHost } from '../detail/DetailDrawer';
+import { PayHost } from '../pay/PayHost';
+import { QuickDialog } from '../quick/QuickDialog';
+import { StatementHost } from '../statement/StatementForm';
 
 export type LayerType =
   | 'detail'
@@ -19,6 +23,11 @@ export type LayerType =
 export type LayerHost = ComponentType<{ katman: Katman }>;
 
 /** The host of each layer type; a layer's screen registers its host here. */
-export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {};
+export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {
+  detail: DetailHost,
+  pay: PayHost,
+  statement: StatementHost,
+  hizli: QuickDialog,
+};
 
 export const hasLayer = (type: string): boolean => type in LAYER_HOSTS;

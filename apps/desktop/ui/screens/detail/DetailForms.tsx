@@ -1,0 +1,173 @@
+import { useEffect, useId, useRef, useState } from 'react';
+import { useApp } from '../../app/state';
+import { addRate, limitFormSubmit, rateFormSubmit, setCardLimit } from '../../engine';
+
+// The drawer's inner forms: they replace their block while open and focus their first field.
+
+function useFirstFocus() {
+  const first = useRef<HTMLInputElement>(null);
+  useEffect(() => first.current?.focus(), []);
+  return first;
+}
+
+function FormShell({
+  id,
+  title,
+  error,
+  hint,
+  onCancel,
+  children,
+}: {
+  id: string;
+  title: string;
+  error: string | null;
+  hint?: string;
+  onCancel(): void;
+  children: React.ReactNode;
+}) {
+  return (
+    <section className="ayrinti-bolum ic-form" aria-labelledby={`${id}-baslik`}>
+      <h3 id={`${id}-baslik`}>{title}</h3>
+      {children}
+      {error ? (
+        <p role="alert" className="form-hata">
+          {error}
+        </p>
+      ) : (
+        hint && <p className="soluk">{hint}</p>
+      )}
+      <div className="ic-form-eylem">
+        <button type="button" className="dugme ikincil" onClick={onCancel}>
+          Vazgeç
+        </button>
+        <button type="submit" form={id} className="dugme">
+          Kaydet
+        </button>
+      </div>
+    </section>
+  );
+}
+
+export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; onDone(): void }) {
+  const { ctx, update } = useApp();
+  const formId = useId();
+  const [rate, setRate] = useState('');
+  const [date, setDate] = useState(ctx.today);
+  const [installment, setInstallment] = useState('');
+  const [error, setError] = useState<string | null>(null);
+  const first = useFirstFocus();
+  const submit = async () => {
+    const r = rateFormSubmit({ ref: id, rate, date, installment: isLoan ? installment : null });
+    if (!r.ok) return setError(r.error);
+    if (await update((d) => addRate(d, r.rate, ctx.today))) onDone();
+  };
+  return (
+    <FormShell
+      id={formId}
+      title="Oranı güncelle"
+      error={error}
+      hint="Eski oran saklanır; o güne kadarki hesaplar eski oranla yapılır."
+      onCancel={onDone}
+    >
+      <form
+        id={formId}
+        className="ic-form-alanlar"
+        noValidate
+        onSubmit={(e) => {
+          e.preventDefault();
+          void submit();
+        }}
+      >
+        <div className="alan">
+          <label htmlFor={`${formId}-oran`}>Yeni oran (aylık %)</label>
+          <input
+            ref={first}
+            id={`${formId}-oran`}
+            inputMode="decimal"
+            placeholder="4,25"
+            value={rate}
+            onChange={(e) => {
+              setRate(e.target.value);
+              setError(null);
+            }}
+          />
+        </div>
+        <div className="alan">
+          <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
+          <input
+            id={`${formId}-tarih`}
+            type="date"
+            value={date}
+            onChange={(e) => {
+              setDate(e.target.value);
+              setError(null);
+            }}
+          />
+        </div>
+        {isLoan && (
+          <div className="alan">
+            <label htmlFor={`${formId}-taksit`}>Bankanın bildirdiği yeni taksit (değişmediyse boş bırak)</label>
+            <input
+              id={`${formId}-taksit`}
+              inputMode="decimal"
+              placeholder="₺"
+              value={installment}
+              onChange={(e) => {
+                setInstallment(e.target.value);
+                setError(null);
+              }}
+            />
+          </div>
+        )}
+      </form>
+    </FormShell>
+  );
+}
+
+export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
+  const { ctx, update } = useApp();
+  const formId = useId();
+  const [text, setText] = useState('');
+  const [error, setError] = useState<string | null>(null);
+  const first = useFirstFocus();
+  const submit = async () => {
+    const r = limitFormSubmit(text);
+    if (!r.ok) return setError(r.error);
+    if (await update((d) => setCardLimit(d, id, r.value, ctx.today))) onDone();
+  };
+  return (
+    <FormShell
+      id={formId}
+      title="Limitini ekle"
+      error={error}
+      hint="Kullanılabilir limit ve asgari ödeme tahmini için gerekir."
+      onCancel={onDone}
+    >
+      <form
+        id={formId}
+        className="ic-form-alanlar"
+        noValidate
+        onSubmit={(e) => {
+          e.preventDefault();
+          void submit();
+        }}
+      >
+        <div className="alan">
+          <label htmlFor={`${formId}-limit`}>Kart limiti</label>
+          <input
+            ref={first}
+            id={`${formId}-limit`}
+            inputMode="decimal"
+            placeholder="₺"
+            value={text}
+            aria-invalid={error ? true : undefined}
+            onChange={(e) => {
+              setText(e.target.value);
+              setError(null);
+            }}
+          />
+        </div>
+      </form>
+    </FormShell>
+  );
+}
