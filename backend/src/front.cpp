@@ -105,7 +105,9 @@ struct Connection {
   int fd = -1;
   std::string peer;
   int port = 0;
-  enum class State { reading, working, writing } state = State::reading;
+  // draining: refused with its body unread, the answer sent; what the client still sends is
+  // read and dropped until it stops, so the answer is not lost to a reset.
+  enum class State { reading, working, writing, draining } state = State::reading;
   std::string in;
   size_t head_len = 0;  // 0 until the head is complete
   size_t need = 0;      // head and body, once the head is known
@@ -113,6 +115,7 @@ struct Connection {
   std::string out;
   size_t sent = 0;
   bool close_after = false;
+  bool drain_after = false;
   int served = 0;
   Clock::time_point deadline;
 };
@@ -217,7 +220,16 @@ struct Front::Impl {
     c.deadline = Clock::now() + limits.write;
   }
 
-  void refuse(Connection& c, const Reply& r) { respond(c, raw_response(r, true), true); }
+  void refuse(Connection& c, const Reply& r) {
+    respond(c, raw_response(r, true), true);
+    c.drain_after = true;
+  }
+
+  void drain(Connection& c) {
+    char scratch[64 * 1024];
+    ssize_t n = ::recv(c.fd, scratch, sizeof scratch, 0);
+    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) drop(c.id);
+  }
 
   // Moves a reading connection on as far as the bytes it holds allow.
   void advance(Connection& c) {
@@ -278,6 +290,12 @@ struct Front::Impl {
     if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return drop(c.id);
     if (n > 0) c.sent += static_cast<size_t>(n);
     if (c.sent < c.out.size()) return;
+    if (c.close_after && c.drain_after) {
+      ::shutdown(c.fd, SHUT_WR);
+      c.state = Connection::State::draining;
+      c.deadline = Clock::now() + limits.linger;
+      return;
+    }
     if (c.close_after) return drop(c.id);
     c.out.clear();
     c.out.shrink_to_fit();
@@ -351,7 +369,7 @@ struct Front::Impl {
       auto next = Clock::now() + std::chrono::seconds(1);
       for (auto& [id, c] : conns) {
         if (c.state == Connection::State::working) continue;
-        fds.push_back({c.fd, static_cast<short>(c.state == Connection::State::reading ? POLLIN : POLLOUT), 0});
+        fds.push_back({c.fd, static_cast<short>(c.state == Connection::State::writing ? POLLOUT : POLLIN), 0});
         ids.push_back(id);
         next = std::min(next, c.deadline);
       }
@@ -367,6 +385,7 @@ struct Front::Impl {
         Connection& c = it->second;
         if (c.state == Connection::State::reading) read_from(c);
         else if (c.state == Connection::State::writing) write_to(c);
+        else if (c.state == Connection::State::draining) drain(c);
       }
       expire();
     }

@@ -19,6 +19,7 @@ struct FrontLimits {
   std::chrono::milliseconds head{10000};  // the whole head, from its first byte
   std::chrono::milliseconds body{30000};  // the whole body, from the end of the head
   std::chrono::milliseconds write{10000};
+  std::chrono::milliseconds linger{2000};  // reading and dropping a refused request's body
   size_t max_head = 16 * 1024;
   int per_address = 64;
   int max_connections = 1000;

@@ -228,7 +228,14 @@ void run_server(const Config& config) {
   limits.per_address = config.connections_per_address;
   limits.workers = config.pool_size;
   Front front(
-      limits, [&](const RequestHead& head) { return check_head(config, head); },
+      limits,
+      [&](const RequestHead& head) {
+        auto refusal = check_head(config, head);
+        // A browser shows the page a refusal only with this header (the interface refreshes
+        // its login on a 401).
+        if (refusal) refusal->headers.emplace_back("Access-Control-Allow-Origin", "*");
+        return refusal;
+      },
       [&](const std::string& request, const std::string& peer, int port, bool& close) {
         return svr.respond(request, peer, port, close);
       });

@@ -33,11 +33,22 @@ describe('the stand-in under hostile clients', () => {
       const r = await post(headers);
       expect(r.status, headers).toBe(401);
       expect(r.closed).toBe(true);
+      expect(r.text).toContain('Access-Control-Allow-Origin: *');
     }
     const ali = await person('buyuk');
     const tooLarge = await post(`apikey: ${config.anahtar}\r\nAuthorization: Bearer ${tokenOf(ali)}\r\n`);
     expect(tooLarge.status).toBe(413);
     expect(tooLarge.text).toContain('Request body too large');
+
+    // A client that sends its whole body anyway still gets the answer, not a reset.
+    for (const [token, status] of [['bozuk', 401], [tokenOf(ali), 413]] as const) {
+      const r = await fetch(`${config.url}/rest/v1/kayitlar`, {
+        method: 'POST',
+        headers: { apikey: config.anahtar, Authorization: `Bearer ${token}`, 'Content-Type': 'application/json' },
+        body: 'x'.repeat(5_000_000),
+      });
+      expect(r.status).toBe(status);
+    }
   });
 
   it('refuses a NUL inside a filter value instead of matching the text before it', async () => {
