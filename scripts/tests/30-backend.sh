@@ -21,7 +21,7 @@ passed=$((passed + ${p:-0})); failed=$((failed + ${f:-0}))
 rm -f "$gtest_out"
 
 # A short refresh-token reuse interval keeps the test that waits it out quick.
-export STANDIN_REFRESH_REUSE=2
+export STANDIN_REFRESH_REUSE=3
 dir=""
 stop() { [ -n "$dir" ] && bash "$ROOT/scripts/backend-down.sh" "$dir"; }
 trap stop EXIT

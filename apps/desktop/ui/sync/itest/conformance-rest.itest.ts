@@ -118,6 +118,11 @@ describe('data through the general client', () => {
       .single();
     expect(changed.data).toMatchObject({ sifreli: 'v1.yeni' });
     expect(changed.data!.surum).toBeGreaterThan(pulled.data![3].surum);
+    // A singular answer over several rows is refused and the change undone.
+    const many = await sb.from('kayitlar').update({ sifreli: 'v1.hepsi' }).eq('birim', unit).select('id').single();
+    expect(many).toMatchObject({ status: 406, error: { code: 'PGRST116', details: 'The result contains 5 rows' } });
+    expect((await sb.from('kayitlar').select('id').eq('birim', unit).eq('sifreli', 'v1.hepsi')).data).toEqual([]);
+
     // Records are never deleted, only marked: the table grants no DELETE.
     expect((await sb.from('kayitlar').delete().eq('birim', unit).eq('id', 'k5'))).toMatchObject({
       status: 403,
