@@ -9,7 +9,9 @@ import {
   Calendar,
   CalendarClock,
   ChartColumn,
+  Check,
   ChevronRight,
+  CircleHelp,
   Cloud,
   CreditCard,
   Droplet,
@@ -19,6 +21,7 @@ import {
   KeyRound,
   Landmark,
   Layers,
+  Lightbulb,
   Monitor,
   Moon,
   Music,
@@ -34,6 +37,7 @@ import {
   Smartphone,
   Sun,
   Trash2,
+  TriangleAlert,
   Tv,
   Upload,
   Users,
@@ -62,7 +66,10 @@ export type CategoryIconName =
   | 'people'
   | 'calculator';
 
-const ICONS: Record<IconName | CategoryIconName | 'kesim', LucideIcon> = {
+/** Marks of the suggestion types. */
+export type MarkIconName = 'uyari' | 'soru' | 'ampul' | 'tamam';
+
+const ICONS: Record<IconName | CategoryIconName | MarkIconName | 'kesim', LucideIcon> = {
   home: House,
   calendar: Calendar,
   stack: Layers,
@@ -106,6 +113,10 @@ const ICONS: Record<IconName | CategoryIconName | 'kesim', LucideIcon> = {
   sport: Dumbbell,
   calculator: Calculator,
   kesim: Scissors,
+  uyari: TriangleAlert,
+  soru: CircleHelp,
+  ampul: Lightbulb,
+  tamam: Check,
 };
 
 export type AnyIconName = keyof typeof ICONS;

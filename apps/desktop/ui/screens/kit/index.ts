@@ -2,7 +2,7 @@
 export { Amount, SummaryAmount, withoutMarker } from './Amount';
 export { CardFace, labelFace, type CardFaceProps } from './CardFace';
 export { BankBadge, KindIcon } from './KindIcon';
-export { Icon, type AnyIconName, type CategoryIconName } from './icons';
+export { Icon, type AnyIconName, type CategoryIconName, type MarkIconName } from './icons';
 export { KIND_LOOK, categoryLook, itemDot, kindLook, labelBank } from './kinds';
 export { Modal, type ModalVariant } from './Modal';
 export { INERT_SCOPE } from './modalFocus';

@@ -1,6 +1,7 @@
 import type { ComponentType } from 'react';
 import type { TodayModel } from '../../engine';
 import { AdvisorPanel } from '../cards/AdvisorPanel';
+import { SuggestionsPanel } from '../suggestions/SuggestionsPanel';
 
 /** Panels of the Today screen that other screens provide: the advisor and the suggestions. */
 export const TODAY_PANELS: {
@@ -8,4 +9,5 @@ export const TODAY_PANELS: {
   suggestions?: ComponentType<{ model: TodayModel }>;
 } = {
   advisor: AdvisorPanel,
+  suggestions: SuggestionsPanel,
 };

@@ -1,0 +1,34 @@
+import { readPref, writePref } from '../shell/prefs';
+
+// Suggestions put off until tomorrow and those dismissed for good, in local storage.
+export const SONRA_KEY = 'pelundo.oneri.sonra';
+export const KAPALI_KEY = 'pelundo.oneri.kapali';
+
+const parse = (key: string): unknown => {
+  try {
+    return JSON.parse(readPref(key) ?? 'null');
+  } catch {
+    return null;
+  }
+};
+
+const texts = (v: unknown): string[] =>
+  Array.isArray(v) ? v.filter((x): x is string => typeof x === 'string') : [];
+
+/** The keys put off today; a list stored on another day puts nothing off. */
+export function readLater(today: string): string[] {
+  const v = parse(SONRA_KEY) as { gun?: unknown; k?: unknown } | null;
+  return v && v.gun === today ? texts(v.k) : [];
+}
+
+export function readDismissed(): string[] {
+  return texts(parse(KAPALI_KEY));
+}
+
+export function writeLater(today: string, keys: string[]): void {
+  writePref(SONRA_KEY, JSON.stringify({ gun: today, k: keys }));
+}
+
+export function writeDismissed(keys: string[]): void {
+  writePref(KAPALI_KEY, JSON.stringify(keys));
+}
