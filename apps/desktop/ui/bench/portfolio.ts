@@ -1,15 +1,40 @@
 // The Today computation on a large generated portfolio. Run: npx tsx bench/portfolio.ts
-import { makeContext } from '../engine/rules';
-import { costRanking, monthsProjection, todayAgenda, totalDebt } from '../engine/portfolio';
+import { makeContext, type CalcContext } from '../engine/rules';
+import type { AppData } from '../engine/model';
+import {
+  costRanking,
+  monthView,
+  monthsProjection,
+  todayAgenda,
+  totalDebt,
+} from '../engine/portfolio';
+import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
 import { GENERATED_TODAY, generatePortfolio } from './generate';
-import { describePortfolio, time } from './timing';
+import { describePortfolio, scenarios, timeEach } from './timing';
+
+/** The portfolio answers of the Today screen. */
+function todaySet({ portfolio }: AppData, ctx: CalcContext): void {
+  todayAgenda(portfolio, ctx);
+  totalDebt(portfolio, ctx);
+  monthsProjection(portfolio, ctx);
+  monthView(portfolio, ctx.today.slice(0, 7), ctx);
+}
 
 const data = generatePortfolio();
-const { portfolio } = data;
-const ctx = makeContext(GENERATED_TODAY);
+describePortfolio(data.portfolio);
+scenarios('Today answers', data, GENERATED_TODAY, todaySet);
 
-describePortfolio(portfolio);
-time('todayAgenda', 10, () => todayAgenda(portfolio, ctx));
-time('totalDebt', 10, () => totalDebt(portfolio, ctx));
-time('monthsProjection, 12 months', 5, () => monthsProjection(portfolio, ctx));
-time('costRanking', 10, () => costRanking(portfolio, ctx));
+const cold = (label: string, fn: (d: AppData, ctx: CalcContext) => void) =>
+  timeEach(
+    label,
+    7,
+    () => structuredClone(data),
+    (d) => fn(d, makeContext(GENERATED_TODAY)),
+  );
+cold('todayAgenda, cold', (d, ctx) => todayAgenda(d.portfolio, ctx));
+cold('totalDebt, cold', (d, ctx) => totalDebt(d.portfolio, ctx));
+cold('monthsProjection 12 months, cold', (d, ctx) => monthsProjection(d.portfolio, ctx));
+cold('costRanking, cold', (d, ctx) => costRanking(d.portfolio, ctx));
+
+console.log('demonstration portfolio:');
+scenarios('  Today answers', demoData(), DEMO_TODAY, todaySet, { cold: 15, warm: 15 });

@@ -8,19 +8,12 @@ import {
   type AmountStatus,
 } from '../core';
 import type { CardAccount, EnteredBy, Payment } from '../model';
-import { itemId } from '../model';
 import type { TotalsStatus } from '../payments';
 import type { CalcContext } from '../rules';
 import { openCredit } from './credit';
 import { remainingInstallments } from './effective';
 import { statementView } from './items';
-import {
-  isSupplementary,
-  lastStatement,
-  lastUndatedStatement,
-  sortedStatements,
-  statementTarget,
-} from './statements';
+import { isSupplementary, lastStatement, lastUndatedStatement, cardTargets } from './statements';
 import { statementDateInMonth } from './terms';
 
 export interface CardDebt {
@@ -141,17 +134,6 @@ export function cardDebt(
   };
 }
 
-/** Payment targets of the card: every statement's, and the periods around today's month. */
-function cardTargets(account: CardAccount, today: string): Set<string> {
-  const targets = new Set(sortedStatements(account).map((s) => statementTarget(account, s)));
-  for (let k = -1; k <= 2; k++) {
-    targets.add(
-      itemId({ kind: 'card', source_id: account.source_id, month: addMonths(monthOf(today), k) }),
-    );
-  }
-  return targets;
-}
-
 /** Money paid to the card after the date, or null when a "mark_paid" hides the amount. */
 function paidAfter(
   account: CardAccount,
@@ -159,7 +141,7 @@ function paidAfter(
   payments: readonly Payment[],
   today: string,
 ): number | null {
-  const targets = cardTargets(account, today);
+  const targets = new Set(cardTargets(account, today));
   const own = payments.filter((p) => targets.has(p.target_id));
   const reversed = new Set(
     own.filter((p) => p.kind === 'reversal' && p.reverses).map((p) => p.reverses as string),
@@ -267,16 +249,21 @@ export function limitTotals(
   ctx: CalcContext,
   payments: readonly Payment[],
 ): LimitTotals {
+  return sumLimits(
+    accounts
+      .filter((account) => !isSupplementary(account))
+      .map((account) => limitUsage(account, ctx, payments, accounts)),
+  );
+}
+
+/** Totals of the main cards' limit uses. */
+export function sumLimits(cards: LimitUsage[]): LimitTotals {
   const totals = { limit: 0n, debt: 0n, available: 0n, over: 0n };
   let cardCount = 0;
   let missingLimit = 0;
   let unknownDebt = 0;
   let status: TotalsStatus = 'EXACT';
-  const cards: LimitUsage[] = [];
-  for (const account of accounts) {
-    if (isSupplementary(account)) continue;
-    const usage = limitUsage(account, ctx, payments, accounts);
-    cards.push(usage);
+  for (const usage of cards) {
     if (usage.limit === null) {
       missingLimit++;
       continue;

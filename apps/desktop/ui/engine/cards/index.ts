@@ -6,6 +6,9 @@ export {
   statementsInMonth,
   statementBefore,
   statementTarget,
+  periodTarget,
+  periodsAroundToday,
+  cardTargets,
 } from './statements';
 export {
   termsForMonth,
@@ -23,7 +26,7 @@ export { openCredit, openCredits, carriedCredit } from './credit';
 export type { OpenCredit } from './credit';
 export { statementView, cardPeriodItem } from './items';
 export type { StatementView, CardPeriodItem, PeriodBasis, SettlementFields } from './items';
-export { cardDebt, limitUsage, limitTotals } from './debt';
+export { cardDebt, limitUsage, limitTotals, sumLimits } from './debt';
 export type { CardDebt, LimitUsage, LimitTotals } from './debt';
 export {
   currentCardItem,

@@ -1,5 +1,5 @@
 // A card's statements in reading order: undated ones (left by an import) first, then by date.
-import { checkAmount, monthOf, parseDate } from '../core';
+import { addMonths, checkAmount, monthOf, parseDate } from '../core';
 import type { CardAccount, Statement } from '../model';
 import { itemId } from '../model';
 
@@ -65,12 +65,25 @@ export function statementBefore(account: CardAccount, month: string): Statement 
   return repeatedBefore(sortedStatements(account), month);
 }
 
+export function periodTarget(sourceId: string, month: string): string {
+  return itemId({ kind: 'card', source_id: sourceId, month });
+}
+
 /** Payments of a dated statement aim at its period; an undated one is paid under its own id. */
 export function statementTarget(account: CardAccount, statement: Statement): string {
   if (statement.period_end === null) return statement.id;
-  return itemId({
-    kind: 'card',
-    source_id: account.source_id,
-    month: monthOf(statement.period_end),
-  });
+  return periodTarget(account.source_id, monthOf(statement.period_end));
+}
+
+/** The periods around today whose payments a card's debt and limit use read. */
+export function periodsAroundToday(today: string): string[] {
+  const month = monthOf(today);
+  return [-1, 0, 1, 2].map((k) => addMonths(month, k));
+}
+
+/** Payment targets of the card: every statement's, and the periods around today's. */
+export function cardTargets(account: CardAccount, today: string): string[] {
+  const targets = (account.statements ?? []).map((s) => statementTarget(account, s));
+  for (const m of periodsAroundToday(today)) targets.push(periodTarget(account.source_id, m));
+  return targets;
 }

@@ -4,7 +4,7 @@
 import { checkAmount, mulDivRound, toSafeNumber, type AmountStatus } from '../core';
 import type { BalanceSnapshot, CustomHoliday, Loan, LoanRate, Payment } from '../model';
 import { itemId } from '../model';
-import { settleTarget } from '../payments';
+import { settleTarget, type Settlement } from '../payments';
 import type { CalcContext } from '../rules';
 import { annuityPayment, installmentDeviates } from './annuity';
 import { balanceOf, growBalance, payBalance, roundBalance, type Balance } from './balance';
@@ -266,11 +266,19 @@ export function loanView(
 
 /** Installments settled as paid from the first on, unless the loan carries its own count. */
 export function loanPaidCount(loan: Loan, payments: readonly Payment[]): number {
+  return paidCountBy(loan, (target, due) => settleTarget(payments, { target_id: target, due }));
+}
+
+/** `loanPaidCount`, each installment settled by the caller (who may know its payments). */
+export function paidCountBy(
+  loan: Loan,
+  settle: (targetId: string, due: number | null) => Settlement,
+): number {
   if (loan.paid_count !== undefined && loan.paid_count !== null) return loan.paid_count;
   let i = 0;
   while (i < loan.count) {
     const target = itemId({ kind: 'installment', id: loan.id, n: i + 1 });
-    if (!settleTarget(payments, { target_id: target, due: loan.installment_amount }).paid) break;
+    if (!settle(target, loan.installment_amount).paid) break;
     i++;
   }
   return i;

@@ -1,6 +1,13 @@
 // Scheduled dates are always taken from the first date with a growing step, so the day of
 // month lowered in a short month never drifts into later months.
-import { addDays, addMonthsToDate, checkAmount, monthOf, type AmountStatus } from '../core';
+import {
+  addDays,
+  addMonths,
+  addMonthsToDate,
+  checkAmount,
+  monthOf,
+  type AmountStatus,
+} from '../core';
 import type { CustomHoliday, Frequency, ItemKey, Obligation, Payment } from '../model';
 import { itemId, itemRef } from '../model';
 import { settleTarget } from '../payments';
@@ -86,6 +93,11 @@ export function installmentSchedule(
     });
   }
   return items;
+}
+
+/** The last scheduled date whose occurrence can fall due in the month, moved past closed days. */
+export function monthHorizon(month: string): string {
+  return `${addMonths(month, 1)}-15`;
 }
 
 /** Occurrences of an installment purchase, recurring bill, cheque or note up to `lastDate`. */

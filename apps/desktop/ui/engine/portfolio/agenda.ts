@@ -107,8 +107,6 @@ function scanDueList(
   return { due, gaps };
 }
 
-const span = (list: readonly string[]): string[] => [...list].sort();
-
 export function dueList(
   portfolio: Portfolio,
   ctx: CalcContext,
@@ -116,9 +114,7 @@ export function dueList(
   months: readonly string[],
 ): DueList {
   for (const m of [...cardPeriods, ...months]) parseMonth(m);
-  const all = span([...cardPeriods, ...months]);
-  const range = all.length > 0 ? { from: all[0], to: all[all.length - 1] } : undefined;
-  return scanDueList(scanPortfolio(portfolio, ctx, range), cardPeriods, months);
+  return scanDueList(scanPortfolio(portfolio, ctx), cardPeriods, months);
 }
 
 function monthsBetween(from: string, to: string): string[] {
@@ -130,10 +126,15 @@ function monthsBetween(from: string, to: string): string[] {
 const byText = (a: string, b: string): number => (a < b ? -1 : a > b ? 1 : 0);
 
 export function todayAgenda(portfolio: Portfolio, ctx: CalcContext): TodayAgenda {
-  const today = ctx.today;
+  const scan = scanPortfolio(portfolio, ctx);
+  return scan.remember('today-agenda', () => scanAgenda(scan));
+}
+
+function scanAgenda(scan: Scan): TodayAgenda {
+  const { portfolio } = scan;
+  const today = scan.ctx.today;
   const weekEnd = addDays(today, 6);
   const month = monthOf(today);
-  const scan = scanPortfolio(portfolio, ctx, { from: addMonths(month, -2), to: monthOf(weekEnd) });
   const list = scanDueList(
     scan,
     monthsBetween(addMonths(month, -2), monthOf(weekEnd)),

@@ -2,7 +2,6 @@
 // to the total debt.
 import { addMonths, monthOf } from '../core';
 import {
-  cardDebt,
   isSupplementary,
   lastStatement,
   remainingInstallments,
@@ -103,8 +102,7 @@ export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): Mon
  * was never entered, unless it is known to be billed out already.
  */
 export function cardTotalParts(scan: Scan, entry: CardEntry): TotalPart[] {
-  const { account, payments } = scan.card(entry);
-  const debt = cardDebt(account, scan.ctx, payments);
+  const { account, debt } = scan.card(entry);
   const counted = debt.basis !== 'supplementary';
   const parts: TotalPart[] = [
     {

@@ -1,6 +1,6 @@
 // Which debt costs the most interest this month, so that extra money goes there first.
 import { monthOf, mulDivRound, type AmountStatus } from '../core';
-import { cardDebt, isSupplementary } from '../cards';
+import { isSupplementary } from '../cards';
 import { effectiveMonthlyRate, monthInterest, type EffectiveRate, type Fraction } from '../loans';
 import type { Portfolio, RateRow } from '../model';
 import { balanceAt, overdraftMonthItem } from '../overdraft';
@@ -118,7 +118,7 @@ export function costRanking(portfolio: Portfolio, calc: CalcContext): CostRankin
 
   for (const entry of portfolio.cards ?? []) {
     if (isSupplementary(entry.account)) continue;
-    const { account, payments } = scan.card(entry);
+    const { account, debt } = scan.card(entry);
     const row = rateInForce(entry.rates ?? [], today);
     if (!row) {
       drafts.push(rateMissing(account.source_id, 'card'));
@@ -131,7 +131,7 @@ export function costRanking(portfolio: Portfolio, calc: CalcContext): CostRankin
       ctx.rules,
       'card',
     );
-    const amount = cardDebt(account, ctx, payments).statement_remaining;
+    const amount = debt.statement_remaining;
     const cost = amount === null ? null : mulDivRound(amount, rate.rate.num, rate.rate.den);
     drafts.push(priced(account.source_id, 'card', rate, cost));
   }

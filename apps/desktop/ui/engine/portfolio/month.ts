@@ -1,10 +1,10 @@
 // What must be paid in a month, gathered from every debt of the portfolio.
 import { parseMonth, toSafeNumber } from '../core';
-import type { PersonalDebtEntry, Portfolio } from '../model';
+import type { Portfolio } from '../model';
 import { overdraftMonthPartBy } from '../overdraft/account';
 import { totals, type Totals, type TotalsPart } from '../payments';
 import { personalDebtMonthPartsOf } from '../personal/debt';
-import { personalDebtView, type MonthPart, type PersonalDebtView } from '../personal';
+import type { MonthPart } from '../personal';
 import type { CalcContext } from '../rules';
 import { cardMonthParts } from './cardParts';
 import { loanMonthParts, obligationMonthParts } from './debtParts';
@@ -22,8 +22,10 @@ export interface MonthView {
 export function scanMonthParts(scan: Scan, month: string, withCards = true): MonthPart[] {
   const others = scan.remember(`month-parts|${month}`, () => otherMonthParts(scan, month));
   if (!withCards) return others;
-  const cards = (scan.portfolio.cards ?? []).flatMap((entry) => cardMonthParts(scan, entry, month));
-  return [...cards, ...others];
+  return scan.remember(`all-month-parts|${month}`, () => [
+    ...(scan.portfolio.cards ?? []).flatMap((entry) => cardMonthParts(scan, entry, month)),
+    ...others,
+  ]);
 }
 
 /** The parts of every debt other than cards, in order. */
@@ -35,26 +37,16 @@ function otherMonthParts(scan: Scan, month: string): MonthPart[] {
   }
   for (const loan of p.loans ?? []) parts.push(...loanMonthParts(scan, loan, month));
   for (const o of p.obligations ?? []) parts.push(...obligationMonthParts(scan, o, month));
-  // A debt's view does not depend on the month: work it out once per scan.
-  const views = scan.remember(
-    'personal-debt-views',
-    () => new Map<PersonalDebtEntry, PersonalDebtView>(),
-  );
   for (const entry of p.personal_debts ?? []) {
-    const rates = p.fx_rates ?? [];
-    let view = views.get(entry);
-    if (!view) {
-      view = personalDebtView(entry.debt, entry.payments ?? [], rates, scan.ctx);
-      views.set(entry, view);
-    }
-    parts.push(...personalDebtMonthPartsOf(entry, view, month, rates, scan.ctx));
+    const view = scan.personalDebt(entry);
+    parts.push(...personalDebtMonthPartsOf(entry, view, month, p.fx_rates ?? [], scan.ctx));
   }
   return parts;
 }
 
 export function monthParts(portfolio: Portfolio, month: string, ctx: CalcContext): MonthPart[] {
   parseMonth(month);
-  return scanMonthParts(scanPortfolio(portfolio, ctx, { from: month, to: month }), month);
+  return scanMonthParts(scanPortfolio(portfolio, ctx), month);
 }
 
 /** Sum of each debt's amounts; null for a debt with any unknown amount. */
@@ -110,10 +102,12 @@ export function viewOfParts(month: string, parts: MonthPart[]): MonthView {
 }
 
 export function scanMonthView(scan: Scan, month: string): MonthView {
-  return viewOfParts(month, scanMonthParts(scan, month));
+  return scan.remember(`month-view|${month}`, () =>
+    viewOfParts(month, scanMonthParts(scan, month)),
+  );
 }
 
 export function monthView(portfolio: Portfolio, month: string, ctx: CalcContext): MonthView {
   parseMonth(month);
-  return scanMonthView(scanPortfolio(portfolio, ctx, { from: month, to: month }), month);
+  return scanMonthView(scanPortfolio(portfolio, ctx), month);
 }

@@ -1,11 +1,11 @@
 // The coming months at a glance, with the assumptions the figures rest on.
 import { addMonths, monthOf, parseMonth } from '../core';
-import { effectiveCard, isSupplementary } from '../cards';
+import { isSupplementary } from '../cards';
 import type { Portfolio } from '../model';
 import type { CalcContext } from '../rules';
 import { heavyMonths, type HeavyMonths } from './heavy';
 import { scanMonthView, type MonthView } from './month';
-import { scanPortfolio } from './scan';
+import { scanPortfolio, type Scan } from './scan';
 
 export type ProjectionAssumption =
   | 'card_last_statement_repeats'
@@ -37,14 +37,22 @@ export function monthsProjection(
   }
   const from = options.from ?? addMonths(monthOf(ctx.today), 1);
   parseMonth(from);
+  const scan = scanPortfolio(portfolio, ctx);
+  const key = `projection|${from}|${count}|${options.threshold_x100 ?? ''}`;
+  return scan.remember(key, () => project(scan, from, count, options.threshold_x100));
+}
+
+function project(
+  scan: Scan,
+  from: string,
+  count: number,
+  threshold_x100: number | undefined,
+): MonthsProjection {
+  const { portfolio, ctx } = scan;
   const labels = Array.from({ length: count }, (_, i) => addMonths(from, i));
-  const scan = scanPortfolio(portfolio, ctx, { from, to: labels[count - 1] });
   const months = labels.map((m) => scanMonthView(scan, m));
   const minimums = months.map((v) => v.gross.total);
-  const heavy = heavyMonths(
-    { minimums, months: labels, threshold_x100: options.threshold_x100 },
-    ctx.rules,
-  );
+  const heavy = heavyMonths({ minimums, months: labels, threshold_x100 }, ctx.rules);
 
   // Cards are looked at as stored: inferred terms are an assumption, entered ones are not.
   const main = (portfolio.cards ?? []).filter((c) => !isSupplementary(c.account));
@@ -52,9 +60,7 @@ export function monthsProjection(
   if (main.some((c) => (c.account.statements ?? []).length > 0))
     assumptions.push('card_last_statement_repeats');
   if (
-    main.some(
-      (c) => (c.account.terms ?? []).length === 0 && effectiveCard(portfolio, c).terms.length > 0,
-    )
+    main.some((c) => (c.account.terms ?? []).length === 0 && scan.card(c).account.terms.length > 0)
   ) {
     assumptions.push('card_terms_inferred');
   }

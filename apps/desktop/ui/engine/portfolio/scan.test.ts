@@ -7,7 +7,7 @@ import type { Payment } from '../model';
 import { settleTarget } from '../payments';
 import { makeContext, withPortfolioHolidays } from '../rules';
 import { ledger } from './ledger';
-import { paidCount, scanPortfolio } from './scan';
+import { scanPortfolio } from './scan';
 
 // The scan hands each card and loan only its own payments; the answers must be those computed
 // from the whole list.
@@ -23,7 +23,7 @@ describe('portfolio scan', () => {
   const payments = portfolio.payments ?? [];
 
   it('card periods, inside the range asked for and outside it', () => {
-    const scan = scanPortfolio(portfolio, ctx, { from: '2026-11', to: '2026-12' });
+    const scan = scanPortfolio(portfolio, ctx);
     for (const entry of portfolio.cards ?? []) {
       const account = effectiveCard(portfolio, entry);
       for (const period of [
@@ -45,13 +45,12 @@ describe('portfolio scan', () => {
   it('loan paid counts', () => {
     const scan = scanPortfolio(portfolio, ctx);
     for (const loan of portfolio.loans ?? []) {
-      expect(paidCount(loan, scan.ledger)).toBe(loanPaidCount(loan, payments));
       expect(scan.loan(loan).paid).toBe(loanPaidCount(loan, payments));
     }
   });
 
   it('obligation occurrences, inside the range, before it and after it', () => {
-    const scan = scanPortfolio(portfolio, ctx, { from: '2026-11', to: '2027-01' });
+    const scan = scanPortfolio(portfolio, ctx);
     for (const month of ['2027-01', '2026-11', '2026-06', '2027-02', '2028-05', '2026-12']) {
       const last = `${addMonths(month, 1)}-15`;
       for (const o of portfolio.obligations ?? []) {

@@ -1,36 +1,55 @@
-// One pass over a portfolio for one question: the expensive per-debt work (effective cards and
-// their credits, loan amortisations, obligation schedules) is done once and shared by every
-// month the question covers.
+// One pass over a portfolio, shared by every question asked of it on one day: the expensive
+// per-debt work (effective cards and their credits, card periods, loan amortisations, obligation
+// schedules, personal debt views) is done once and shared by every month and every screen.
+//
+// The scan of a portfolio is kept for the day; what each record needs is kept across scans by
+// the record's identity and its payments' (see `ledger`), so after one payment only the debt
+// it was made to is worked out again, and the sums over the portfolio.
 import { addMonths, monthOf } from '../core';
 import {
+  cardDebt,
   cardPeriodItem,
   effectiveCard,
   openCredits,
-  type CardPeriodItem,
-  sortedStatements,
-  statementsInMonth,
+  periodsAroundToday,
+  periodTarget,
   statementTarget,
+  type CardDebt,
+  type CardPeriodItem,
   type OpenCredit,
 } from '../cards';
-import { loanView, obligationSchedule, type LoanView, type Occurrence } from '../loans';
-import type { CardAccount, CardEntry, Loan, Obligation, Payment, Portfolio } from '../model';
-import { itemId } from '../model';
+import {
+  loanView,
+  monthHorizon,
+  paidCountBy,
+  obligationSchedule,
+  type LoanView,
+  type Occurrence,
+} from '../loans';
+import type {
+  CardAccount,
+  CardEntry,
+  Loan,
+  Obligation,
+  Payment,
+  PersonalDebtEntry,
+  Portfolio,
+} from '../model';
+import { personalDebtView, type PersonalDebtView } from '../personal';
 import type { CalcContext } from '../rules';
 import { portfolioContext } from './context';
 import { ledger, type Ledger } from './ledger';
-
-export interface MonthRange {
-  from: string;
-  to: string;
-}
+import { Kept, sameItems } from './memo';
 
 export interface ScannedCard {
   entry: CardEntry;
   account: CardAccount;
-  /** The payments of its statements and of its periods in the scan's range. */
-  payments: Payment[];
+  /** The payments of its statements and of its periods around today. */
+  payments: readonly Payment[];
   /** Open overpayment credits, computed on first use. */
   readonly credits: OpenCredit[];
+  /** What the card owes now, computed on first use. */
+  readonly debt: CardDebt;
   /** The period item, computed once per period. */
   period(month: string): CardPeriodItem;
 }
@@ -47,10 +66,76 @@ export interface Scan {
   cardIds: ReadonlySet<string>;
   card(entry: CardEntry): ScannedCard;
   loan(loan: Loan): ScannedLoan;
+  personalDebt(entry: PersonalDebtEntry): PersonalDebtView;
   /** A value computed once per scan under its key. */
   remember<T>(key: string, make: () => T): T;
   /** Occurrences up to `lastDate` (the undated one of `month` for a bill without a first date). */
   occurrences(obligation: Obligation, lastDate: string, month?: string): Occurrence[];
+}
+
+/** A card's statements and their payments: what does not depend on the day. */
+interface StatementState {
+  targets: string[];
+  payments: readonly Payment[];
+  credits: OpenCredit[] | null;
+}
+
+/** A card on one day: the payments around today and the period items worked out so far. */
+interface DayState {
+  payments: readonly Payment[];
+  debt: CardDebt | null;
+}
+
+interface Schedule {
+  last: string;
+  list: Occurrence[];
+}
+
+// Kept whatever the day: effective accounts (by the record and the records linked to it), the
+// statement targets of each card, its statements' payments and credits (by those payments).
+const accounts = new Kept<CardEntry, CardAccount>();
+const statementTargets = new WeakMap<CardAccount, string[]>();
+const statementStates = new Kept<CardAccount, StatementState>();
+
+/** Kept for one set of closed days: obligation schedules. */
+interface ScheduleMemos {
+  schedules: WeakMap<Obligation, Schedule>;
+  undated: WeakMap<Obligation, Map<string, Occurrence[]>>;
+}
+const scheduleMemos = new WeakMap<object, WeakMap<object, ScheduleMemos>>();
+
+function schedulesOf(ctx: CalcContext): ScheduleMemos {
+  const holidays = ctx.custom_holidays as object;
+  let byRules = scheduleMemos.get(holidays);
+  if (!byRules) {
+    byRules = new WeakMap();
+    scheduleMemos.set(holidays, byRules);
+  }
+  let m = byRules.get(ctx.rules);
+  if (!m) {
+    m = { schedules: new WeakMap(), undated: new WeakMap() };
+    byRules.set(ctx.rules, m);
+  }
+  return m;
+}
+
+/** Kept for one day (one context): what reads today. */
+interface DayMemos {
+  cards: Kept<StatementState, DayState>;
+  periods: WeakMap<StatementState, Map<string, { own: readonly Payment[]; item: CardPeriodItem }>>;
+  loans: Kept<Loan, LoanView>;
+  debts: Kept<PersonalDebtEntry, PersonalDebtView>;
+}
+
+const dayMemos = new WeakMap<CalcContext, DayMemos>();
+
+function dayMemosOf(ctx: CalcContext): DayMemos {
+  let m = dayMemos.get(ctx);
+  if (!m) {
+    m = { cards: new Kept(), periods: new WeakMap(), loans: new Kept(), debts: new Kept() };
+    dayMemos.set(ctx, m);
+  }
+  return m;
 }
 
 function memo<K extends object, V>(make: (key: K) => V): (key: K) => V {
@@ -65,71 +150,142 @@ function memo<K extends object, V>(make: (key: K) => V): (key: K) => V {
   };
 }
 
-/**
- * `range` names the months whose parts will be asked for; card periods from three months before
- * it, and those around today, are the ones whose payments each card keeps.
- */
-export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: MonthRange): Scan {
+/** Everything of the portfolio the engine reads, as one list of objects to compare. */
+function contents(p: Portfolio): unknown[] {
+  const out: unknown[] = [];
+  for (const list of [
+    p.owners,
+    p.cards,
+    p.overdrafts,
+    p.loans,
+    p.obligations,
+    p.personal_debts,
+    p.payments,
+    p.fx_rates,
+    p.custom_holidays,
+  ]) {
+    out.push(list === undefined ? -1 : list.length);
+    if (list) for (const x of list) out.push(x);
+  }
+  return out;
+}
+
+// The scans of the latest portfolios per context; a portfolio object with the same records
+// (a filtered copy made again) shares its scan.
+const SCANS_KEPT = 4;
+const scans = new WeakMap<CalcContext, { contents: unknown[]; scan: Scan }[]>();
+
+/** The scan of the portfolio for the day, shared by every answer asked of the same data. */
+export function scanPortfolio(portfolio: Portfolio, calc: CalcContext): Scan {
   const ctx = portfolioContext(calc, portfolio);
+  const seen = contents(portfolio);
+  const kept = scans.get(ctx) ?? [];
+  const found = kept.find((k) => sameItems(k.contents, seen));
+  if (found) return found.scan;
+  const scan = makeScan(portfolio, ctx);
+  scans.set(ctx, [{ contents: seen, scan }, ...kept.slice(0, SCANS_KEPT - 1)]);
+  return scan;
+}
+
+function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
   const book = ledger(portfolio.payments ?? []);
-  const today = monthOf(ctx.today);
-  const periods = new Set<string>();
-  const addPeriods = (from: string, to: string) => {
-    for (let m = from; m <= to; m = addMonths(m, 1)) periods.add(m);
-  };
-  addPeriods(addMonths(today, -1), addMonths(today, 2));
-  if (range) addPeriods(addMonths(range.from, -3), range.to);
+  const kept = dayMemosOf(ctx);
+  const dated = schedulesOf(ctx);
+  const around = periodsAroundToday(ctx.today);
+
+  // What links cards to one another and to installment purchases, for the effective accounts.
+  const children = new Map<string, CardAccount[]>();
+  for (const c of portfolio.cards ?? []) {
+    const parent = c.account.parent_card_id;
+    if (!parent || parent === c.account.source_id) continue;
+    const list = children.get(parent);
+    if (list) list.push(c.account);
+    else children.set(parent, [c.account]);
+  }
+  const paidWith = new Map<string, Obligation[]>();
+  for (const o of portfolio.obligations ?? []) {
+    if (o.kind !== 'installment' || o.source_id === null) continue;
+    const list = paidWith.get(o.source_id);
+    if (list) list.push(o);
+    else paidWith.set(o.source_id, [o]);
+  }
 
   const card = memo((entry: CardEntry): ScannedCard => {
-    const account = effectiveCard(portfolio, entry);
-    const targets = sortedStatements(account).map((s) => statementTarget(account, s));
-    for (const m of periods)
-      targets.push(itemId({ kind: 'card', source_id: account.source_id, month: m }));
-    const payments = book.subset(targets);
-    let credits: OpenCredit[] | null = null;
-    const items = new Map<string, CardPeriodItem>();
-    const scanned: ScannedCard = {
+    const raw = entry.account;
+    const id = raw.source_id;
+    const supplementary = children.get(id) ?? [];
+    const links: unknown[] = [...supplementary, '|', ...(paidWith.get(id) ?? [])];
+    for (const s of supplementary) links.push(...(paidWith.get(s.source_id) ?? []));
+    const account = accounts.get(entry, links, () => effectiveCard(portfolio, entry));
+
+    let targets = statementTargets.get(raw);
+    if (!targets) {
+      targets = (raw.statements ?? []).map((s) => statementTarget(raw, s));
+      statementTargets.set(raw, targets);
+    }
+    const statements = statementStates.get(
+      account,
+      targets.map((t) => book.of(t)),
+      () => ({ targets: targets, payments: book.subset(targets), credits: null }),
+    );
+    const credits = () => (statements.credits ??= openCredits(account, statements.payments));
+
+    const recent = around.map((m) => periodTarget(id, m));
+    const day = kept.cards.get(
+      statements,
+      recent.map((t) => book.of(t)),
+      () => ({ payments: book.subset([...statements.targets, ...recent]), debt: null }),
+    );
+    let periods = kept.periods.get(statements);
+    if (!periods) {
+      periods = new Map();
+      kept.periods.set(statements, periods);
+    }
+    const known = periods;
+
+    return {
       entry,
       account,
-      payments,
+      payments: day.payments,
       get credits() {
-        credits ??= openCredits(account, payments);
-        return credits;
+        return credits();
+      },
+      get debt() {
+        day.debt ??= cardDebt(account, ctx, day.payments);
+        return day.debt;
       },
       period(month) {
-        let item = items.get(month);
-        if (!item) {
-          // A period outside the range is rare (a due list asked for far months): fetch its payments.
-          const outside = !periods.has(month);
-          const own = outside
-            ? book.subset([
-                ...targets,
-                itemId({ kind: 'card', source_id: account.source_id, month }),
-              ])
-            : payments;
-          // Only a period repeating an older statement reads the credits: leave them uncomputed
-          // for periods with a statement of their own.
-          const repeats = statementsInMonth(account, month).length === 0;
-          item = cardPeriodItem(account, month, ctx, own, repeats ? scanned.credits : undefined);
-          items.set(month, item);
-        }
+        const target = periodTarget(id, month);
+        const own = book.of(target);
+        const found = known.get(month);
+        if (found && found.own === own) return found.item;
+        // A period with a statement of its own is paid under that statement's target; only a
+        // period repeating an older statement reads the credits.
+        const repeats = !statements.targets.includes(target);
+        const paid =
+          repeats && own.length > 0
+            ? book.subset([...statements.targets, target])
+            : statements.payments;
+        const item = cardPeriodItem(account, month, ctx, paid, repeats ? credits() : undefined);
+        known.set(month, { own, item });
         return item;
       },
     };
-    return scanned;
   });
 
   const loan = memo((l: Loan): ScannedLoan => {
-    const paid = paidCount(l, book);
-    return { paid, view: loanView({ ...l, paid_count: paid }, ctx) };
+    const paid = paidCountBy(l, book.settle);
+    return {
+      paid,
+      view: kept.loans.get(l, [paid], () => loanView({ ...l, paid_count: paid }, ctx)),
+    };
   });
 
   // Month parts ask for occurrences up to the 15th of the month after theirs: one schedule up to
-  // the range's last such date serves every month of the range.
-  const horizon = range ? `${addMonths(range.to, 1)}-15` : null;
-  const schedules = new Map<Obligation, { last: string; list: Occurrence[] }>();
-  const schedule = (o: Obligation, lastDate: string): { last: string; list: Occurrence[] } => {
-    if (horizon && horizon > lastDate) {
+  // the last such date of the coming year serves every month the screens show.
+  const horizon = monthHorizon(addMonths(monthOf(ctx.today), 13));
+  const schedule = (o: Obligation, lastDate: string): Schedule => {
+    if (horizon > lastDate) {
       try {
         return { last: horizon, list: obligationSchedule(o, horizon, ctx, ctx.custom_holidays) };
       } catch {
@@ -139,14 +295,34 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
     return { last: lastDate, list: obligationSchedule(o, lastDate, ctx, ctx.custom_holidays) };
   };
   const occurrences = (o: Obligation, lastDate: string, month?: string): Occurrence[] => {
-    if (!o.first_date) return obligationSchedule(o, lastDate, ctx, ctx.custom_holidays, month);
-    let known = schedules.get(o);
+    if (!o.first_date) {
+      let byDate = dated.undated.get(o);
+      if (!byDate) {
+        byDate = new Map();
+        dated.undated.set(o, byDate);
+      }
+      const key = `${lastDate}|${month ?? ''}`;
+      let list = byDate.get(key);
+      if (!list) {
+        list = obligationSchedule(o, lastDate, ctx, ctx.custom_holidays, month);
+        byDate.set(key, list);
+      }
+      return list;
+    }
+    let known = dated.schedules.get(o);
     if (!known || known.last < lastDate) {
       known = schedule(o, lastDate);
-      schedules.set(o, known);
+      dated.schedules.set(o, known);
     }
     if (known.last === lastDate) return known.list;
     return known.list.filter((x) => (x.original_date as string) <= lastDate);
+  };
+
+  const personalDebt = (entry: PersonalDebtEntry): PersonalDebtView => {
+    const rates = portfolio.fx_rates ?? [];
+    return kept.debts.get(entry, [rates], () =>
+      personalDebtView(entry.debt, entry.payments ?? [], rates, ctx),
+    );
   };
 
   const remembered = new Map<string, unknown>();
@@ -163,21 +339,7 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext, range?: M
     cardIds: new Set((portfolio.cards ?? []).map((c) => c.account.source_id)),
     card,
     loan,
+    personalDebt,
     occurrences,
   };
-}
-
-/**
- * The installments settled as paid from the first on, unless the loan carries its own count;
- * each installment is settled against its own payments only.
- */
-export function paidCount(loan: Loan, book: Ledger): number {
-  if (loan.paid_count !== undefined && loan.paid_count !== null) return loan.paid_count;
-  let i = 0;
-  while (i < loan.count) {
-    const target = itemId({ kind: 'installment', id: loan.id, n: i + 1 });
-    if (!book.settle(target, loan.installment_amount).paid) break;
-    i++;
-  }
-  return i;
 }

@@ -37,7 +37,10 @@ export function totalParts(portfolio: Portfolio, ctx: CalcContext): TotalPart[] 
 }
 
 export function scanTotalDebt(scan: Scan): TotalDebt {
-  const parts = scanTotalParts(scan);
+  return scan.remember('total-debt', () => totalDebtOf(scanTotalParts(scan)));
+}
+
+function totalDebtOf(parts: TotalPart[]): TotalDebt {
   const counted = parts
     .filter((p) => p.counted)
     .map((p) => ({ amount: p.amount, status: p.status, ref: p.ref, verified_by: p.verified_by }));

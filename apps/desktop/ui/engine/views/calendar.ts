@@ -61,8 +61,6 @@ const byDate = (a: CalendarRow, b: CalendarRow) =>
 
 /** The older overdue card rows, then every month from the one before today's to `lastMonth`. */
 function rowsFromLastMonth(look: Lookup, firstMonth: string, lastMonth: string): CalendarRow[] {
-  // Two months back and the range are computed in one pass over the portfolio.
-  look.prefetch(addMonths(monthOf(look.ctx.today), -2), lastMonth);
   return [...olderOverdueRows(look), ...rowsOfMonths(look, firstMonth, lastMonth)];
 }
 

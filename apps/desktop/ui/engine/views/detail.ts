@@ -94,7 +94,6 @@ const ratesOf = (rows: readonly (RateRow | { valid_from: string })[] | undefined
   (rows ?? []).map((r) => r.valid_from);
 
 function nextOf(a: Answers, id: string): NextPayment | null {
-  const { look } = a;
   const overdue = a.agenda.overdue.find((o) => o.ref === id);
   if (overdue) {
     return {
@@ -105,20 +104,15 @@ function nextOf(a: Answers, id: string): NextPayment | null {
       overdue: true,
     };
   }
-  for (const m of a.months) {
-    for (const p of m.parts) {
-      if (p.ref !== id || !p.item_ref || !p.due_date || p.due_date < look.ctx.today) continue;
-      if (p.note === 'reflected_on_card' || look.isPaid(p)) continue;
-      return {
-        item_ref: p.item_ref,
-        amount: p.remaining,
-        status: p.status,
-        due: p.due_date,
-        overdue: false,
-      };
-    }
-  }
-  return null;
+  const p = a.nextItem.get(id);
+  if (!p) return null;
+  return {
+    item_ref: p.item_ref as string,
+    amount: p.remaining,
+    status: p.status,
+    due: p.due_date,
+    overdue: false,
+  };
 }
 
 export function detailFrom(a: Answers, id: string): DetailModel | null {

@@ -37,9 +37,7 @@ describe('payment indexes', () => {
     for (const account of accounts) {
       const id = account.source_id;
       for (const m of months) {
-        expect(
-          cardPeriodItem(account, m, look.ctx, look.periodPayments(id, m), look.credits(id)),
-        ).toEqual(cardPeriodItem(account, m, look.ctx, payments));
+        expect(look.period(id, m)).toEqual(cardPeriodItem(account, m, look.ctx, payments));
       }
     }
     expect(cardUsages(look).totals).toEqual(limitTotals(accounts, look.ctx, payments));

@@ -1,5 +1,6 @@
-// Indexes over one portfolio, built once per model so that lists of thousands of rows do not
-// search the portfolio for every row.
+// What the screen models look up over one portfolio: its records by id, names and owners, and
+// through the day's portfolio scan the month views, card items and settled payments, so that
+// lists of thousands of rows neither search the portfolio for every row nor compute twice.
 import type {
   AppData,
   CardAccount,
@@ -12,12 +13,12 @@ import type {
   PersonalDebtEntry,
   Portfolio,
 } from '../model';
-import { addMonths } from '../core';
-import { effectiveCard, openCredits, statementTarget, type OpenCredit } from '../cards';
+import type { CardPeriodItem, OpenCredit } from '../cards';
 import { itemId, parseItemRef } from '../model';
-import { settleTarget } from '../payments';
-import { monthsProjection, monthView, type MonthView } from '../portfolio';
-import { withPortfolioHolidays, type CalcContext } from '../rules';
+import type { MonthView } from '../portfolio';
+import { scanMonthView } from '../portfolio/month';
+import { scanPortfolio, type Scan } from '../portfolio/scan';
+import type { CalcContext } from '../rules';
 import { DEFAULT_OWNER } from '../state';
 
 export interface Lookup {
@@ -27,23 +28,25 @@ export interface Lookup {
   portfolio: Portfolio;
   labels: Record<string, Label>;
   payments: readonly Payment[];
-  cards: Map<string, CardEntry>;
-  loans: Map<string, Loan>;
-  obligations: Map<string, Obligation>;
-  overdrafts: Map<string, OverdraftEntry>;
-  debts: Map<string, PersonalDebtEntry>;
-  /** The card account as the engine reads it (memoised). */
+  /** The day's scan of the portfolio, shared by every model. */
+  scan: Scan;
+  cards: ReadonlyMap<string, CardEntry>;
+  loans: ReadonlyMap<string, Loan>;
+  obligations: ReadonlyMap<string, Obligation>;
+  overdrafts: ReadonlyMap<string, OverdraftEntry>;
+  debts: ReadonlyMap<string, PersonalDebtEntry>;
+  /** The card account as the engine reads it. */
   effective(id: string): CardAccount | undefined;
   /** Label name, else the record's own name or counterparty, else the id. */
   name(id: string): string;
   ownerId(id: string): string;
   ownerName(id: string): string;
-  /** The month view of a month (memoised). */
+  /** The month view of a month. */
   monthView(month: string): MonthView;
-  /** Computes the month views of a range of months in one pass over the portfolio. */
-  prefetch(first: string, last: string): void;
-  /** Open overpayment credits of a card (memoised). */
+  /** Open overpayment credits of a card. */
   credits(id: string): OpenCredit[];
+  /** The period item of a card. */
+  period(id: string, month: string): CardPeriodItem | undefined;
   /** Whether an item is paid, as `isItemPaid`, reading only the payments of its target. */
   isPaid(item: {
     item_ref?: string | null;
@@ -51,11 +54,18 @@ export interface Lookup {
     remaining?: number | null;
   }): boolean;
   /** The payments a card's debt and limit use read: its statements' and recent periods'. */
-  cardPayments(id: string): Payment[];
-  /** The payments that settle a card's period. */
-  periodPayments(id: string, month: string): Payment[];
+  cardPayments(id: string): readonly Payment[];
   /** The payments of these targets and every record sharing an id with one of them. */
   paymentsOf(targets: Iterable<string>): Payment[];
+}
+
+/** The records of a portfolio by id (the first of a repeated id). */
+interface Records {
+  cards: Map<string, CardEntry>;
+  loans: Map<string, Loan>;
+  obligations: Map<string, Obligation>;
+  overdrafts: Map<string, OverdraftEntry>;
+  debts: Map<string, PersonalDebtEntry>;
 }
 
 function byId<T>(list: readonly T[] | undefined, id: (t: T) => string): Map<string, T> {
@@ -64,44 +74,46 @@ function byId<T>(list: readonly T[] | undefined, id: (t: T) => string): Map<stri
   return m;
 }
 
+function recordsOf(p: Portfolio): Records {
+  return {
+    cards: byId(p.cards, (c) => c.account.source_id),
+    loans: byId(p.loans, (l) => l.id),
+    obligations: byId(p.obligations, (o) => o.id),
+    overdrafts: byId(p.overdrafts, (o) => o.account.source_id),
+    debts: byId(p.personal_debts, (d) => d.debt.id),
+  };
+}
+
+const NO_LABELS: Record<string, Label> = {};
+const lookups = new WeakMap<Scan, WeakMap<Record<string, Label>, Lookup>>();
+
+/** The lookup of the data for the day: one per portfolio scan and labels. */
 export function makeLookup(data: AppData, calc: CalcContext): Lookup {
-  const p = data.portfolio;
-  const ctx = calc.custom_holidays ? calc : withPortfolioHolidays(calc, p);
-  const views = new Map<string, MonthView>();
-  const labels = data.labels ?? {};
-  const cards = byId(p.cards, (c) => c.account.source_id);
-  const loans = byId(p.loans, (l) => l.id);
-  const obligations = byId(p.obligations, (o) => o.id);
-  const overdrafts = byId(p.overdrafts, (o) => o.account.source_id);
-  const debts = byId(p.personal_debts, (d) => d.debt.id);
+  const scan = scanPortfolio(data.portfolio, calc);
+  const labels = data.labels ?? NO_LABELS;
+  let byLabels = lookups.get(scan);
+  if (!byLabels) {
+    byLabels = new WeakMap();
+    lookups.set(scan, byLabels);
+  }
+  let look = byLabels.get(labels);
+  if (!look) {
+    look = buildLookup(data, scan, labels);
+    byLabels.set(labels, look);
+  }
+  return look;
+}
+
+function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): Lookup {
+  const p = scan.portfolio;
+  const { ctx, ledger } = scan;
+  const records = scan.remember('records', () => recordsOf(p));
+  const { cards, loans, obligations, overdrafts, debts } = records;
   const firstOwner = p.owners?.[0]?.id;
   const ownerNames = new Map(
     (p.owners?.length ? p.owners : [DEFAULT_OWNER]).map((o) => [o.id, o.name]),
   );
-  const effectiveMemo = new Map<string, CardAccount>();
-  const creditMemo = new Map<string, OpenCredit[]>();
   const idMemo = new Map<string, string | null>();
-  const payments = p.payments ?? [];
-  const byTarget = new Map<string, number[]>();
-  const byPaymentId = new Map<string, number[]>();
-  payments.forEach((pay, i) => {
-    for (const [map, key] of [
-      [byTarget, pay.target_id],
-      [byPaymentId, pay.id],
-    ] as const) {
-      const list = map.get(key);
-      if (list) list.push(i);
-      else map.set(key, [i]);
-    }
-  });
-  const paymentsOf = (targets: Iterable<string>): Payment[] => {
-    const picked = new Set<number>();
-    for (const t of targets) {
-      for (const i of byTarget.get(t) ?? [])
-        for (const j of byPaymentId.get(payments[i].id) ?? []) picked.add(j);
-    }
-    return [...picked].sort((a, b) => a - b).map((i) => payments[i]);
-  };
   const targetOf = (ref: string): string | null => {
     let id = idMemo.get(ref);
     if (id === undefined) {
@@ -148,28 +160,20 @@ export function makeLookup(data: AppData, calc: CalcContext): Lookup {
     }
     return o;
   };
+  const scanned = (id: string) => {
+    const entry = cards.get(id);
+    return entry ? scan.card(entry) : undefined;
+  };
 
   return {
     data,
     ctx,
     portfolio: p,
     labels,
-    payments,
-    cards,
-    loans,
-    obligations,
-    overdrafts,
-    debts,
-    effective(id) {
-      let a = effectiveMemo.get(id);
-      if (!a) {
-        const entry = cards.get(id);
-        if (!entry) return undefined;
-        a = effectiveCard(p, entry);
-        effectiveMemo.set(id, a);
-      }
-      return a;
-    },
+    payments: ledger.all,
+    scan,
+    ...records,
+    effective: (id) => scanned(id)?.account,
     name(id) {
       return (
         labels[id]?.name || obligations.get(id)?.name || debts.get(id)?.debt.counterparty || id
@@ -177,33 +181,9 @@ export function makeLookup(data: AppData, calc: CalcContext): Lookup {
     },
     ownerId,
     ownerName: (id) => ownerNames.get(ownerId(id)) ?? '',
-    monthView(month) {
-      let v = views.get(month);
-      if (!v) {
-        v = monthView(p, month, ctx);
-        views.set(month, v);
-      }
-      return v;
-    },
-    prefetch(first, last) {
-      const missing: string[] = [];
-      for (let m = first; m <= last; m = addMonths(m, 1)) if (!views.has(m)) missing.push(m);
-      if (missing.length < 2) return;
-      const from = missing[0];
-      const count = missing.length === 1 ? 1 : monthsBetween(from, missing[missing.length - 1]) + 1;
-      const range = monthsProjection(p, ctx, { from, months: count }).months;
-      for (const v of range) if (!views.has(v.month)) views.set(v.month, v);
-    },
-    credits(id) {
-      let c = creditMemo.get(id);
-      if (!c) {
-        const account = this.effective(id) as CardAccount;
-        const targets = (account.statements ?? []).map((st) => statementTarget(account, st));
-        c = openCredits(account, paymentsOf(targets));
-        creditMemo.set(id, c);
-      }
-      return c;
-    },
+    monthView: (month) => scanMonthView(scan, month),
+    credits: (id) => scanned(id)?.credits ?? [],
+    period: (id, month) => scanned(id)?.period(month),
     isPaid(item) {
       if (item.remaining === 0) return true;
       // Something still due was settled against the same payments: not paid.
@@ -211,28 +191,9 @@ export function makeLookup(data: AppData, calc: CalcContext): Lookup {
       if (!item.item_ref) return false;
       const target = targetOf(item.item_ref);
       if (target === null) return false;
-      return settleTarget(paymentsOf([target]), { target_id: target, due: item.amount }).paid;
+      return ledger.settle(target, item.amount).paid;
     },
-    paymentsOf,
-    cardPayments(id) {
-      const account = this.effective(id) as CardAccount;
-      const targets = (account.statements ?? []).map((st) => statementTarget(account, st));
-      const month = ctx.today.slice(0, 7);
-      for (let k = -1; k <= 2; k++) {
-        const t = targetOf(`card|${id}|${addMonths(month, k)}`);
-        if (t) targets.push(t);
-      }
-      return paymentsOf(targets);
-    },
-    periodPayments(id, month) {
-      const target = targetOf(`card|${id}|${month}`);
-      return target === null ? [] : paymentsOf([target]);
-    },
+    paymentsOf: (targets) => ledger.subset(targets),
+    cardPayments: (id) => scanned(id)?.payments ?? [],
   };
-}
-
-function monthsBetween(a: string, b: string): number {
-  const [ya, ma] = a.split('-').map(Number);
-  const [yb, mb] = b.split('-').map(Number);
-  return (yb - ya) * 12 + (mb - ma);
 }

@@ -73,7 +73,6 @@ export function findPayableItem(
     };
   }
   const months = candidateMonths(key, look.ctx.today);
-  if (key.kind === 'installment') look.prefetch(months[0], months[months.length - 1]);
   for (const month of months) {
     const part = look.monthView(month).parts.find((p) => p.item_ref === ref);
     if (!part) continue;

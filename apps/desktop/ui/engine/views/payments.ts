@@ -43,7 +43,6 @@ export function paymentList(data: AppData, ctx: CalcContext, days = 185): Paymen
   const look = makeLookup(data, ctx);
   const { today } = ctx;
   const end = addDays(today, days);
-  look.prefetch(addMonths(monthOf(today), -2), monthOf(end));
   const rows = [
     ...olderOverdueRows(look),
     ...rowsOfMonths(look, addMonths(monthOf(today), -1), monthOf(end)),

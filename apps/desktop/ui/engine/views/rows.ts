@@ -1,7 +1,7 @@
 // Calendar rows: one dated payable item of a month with its name, type, amount, status and the
 // date it was moved from when its due day was not a business day.
 import { addMonths, monthOf, type AmountStatus } from '../core';
-import { cardPeriodItem, dueDateFor, dueRuleForMonth, statementsInMonth } from '../cards';
+import { dueDateFor, dueRuleForMonth, statementsInMonth, type CardPeriodItem } from '../cards';
 import type { AppData, Label, Obligation } from '../model';
 import { parseItemRef } from '../model';
 import { rowStatus, type Durum } from '../payments';
@@ -74,13 +74,7 @@ function cardRow(look: Lookup, part: MonthPart, ctx: CalcContext, base: Calendar
   const { month } = parseItemRef(part.item_ref as string) as { month: string };
   const account = look.effective(part.ref);
   if (!account) return base;
-  const item = cardPeriodItem(
-    account,
-    month,
-    ctx,
-    look.periodPayments(part.ref, month),
-    look.credits(part.ref),
-  );
+  const item = look.period(part.ref, month) as CardPeriodItem;
   const paid = item.paid;
   const amount = paid ? item.amount : item.remaining;
   const row: CalendarRow = {
@@ -186,7 +180,6 @@ export function calendarRows(data: AppData, ctx: CalcContext, month: string): Ca
 /** Rows of every month from `first` to `last` (months), in month order. */
 export function rowsOfMonths(look: Lookup, first: string, last: string): CalendarRow[] {
   const rows: CalendarRow[] = [];
-  look.prefetch(first, last);
   for (let m = first; m <= last; m = addMonths(m, 1)) rows.push(...monthRows(look, m));
   return rows;
 }
