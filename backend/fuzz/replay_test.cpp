@@ -26,4 +26,10 @@ TEST(FuzzSeeds, RequestTarget) { replay("request_target", standin::fuzz::request
 TEST(FuzzSeeds, Jwt) { replay("jwt", standin::fuzz::jwt); }
 TEST(FuzzSeeds, JsonBody) { replay("json_body", standin::fuzz::json_body); }
 
+// Too large for a seed: a million levels once overflowed the stack while being written out.
+TEST(FuzzSeeds, DeeplyNestedBody) {
+  const size_t depth = 1'000'000;
+  standin::fuzz::json_body("\n\n{\"sifreli\":" + std::string(depth, '[') + std::string(depth, ']') + "}");
+}
+
 }  // namespace

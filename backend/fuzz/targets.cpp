@@ -1,8 +1,5 @@
 #include "targets.hpp"
 
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -51,14 +48,6 @@ void build(Build&& b) {
 constexpr std::string_view kSecret = "fuzz-secret";
 constexpr int64_t kNow = 1800000000;
 
-std::string hmac(std::string_view text) {
-  unsigned char out[EVP_MAX_MD_SIZE];
-  unsigned int len = 0;
-  HMAC(EVP_sha256(), kSecret.data(), static_cast<int>(kSecret.size()),
-       reinterpret_cast<const unsigned char*>(text.data()), text.size(), out, &len);
-  return std::string(reinterpret_cast<char*>(out), len);
-}
-
 std::string_view next_line(std::string_view& rest) {
   size_t nl = rest.find('\n');
   std::string_view line = rest.substr(0, nl);
@@ -76,6 +65,7 @@ void request_target(std::string_view data) {
   rep.representation = true;
   const std::string body = "{\"" + table.columns.back() + "\":null}";
   build([&] { return build_select(table, *target); });
+  build([&] { return build_count(table, *target); });
   build([&] { return build_delete(table, *target, rep); });
   build([&] { return build_update(table, *target, rep, body); });
 }
@@ -91,7 +81,7 @@ void jwt(std::string_view data) {
   std::string_view claims_text = data;
   std::string_view header_text = next_line(claims_text);
   std::string signing = base64url_encode(header_text) + "." + base64url_encode(claims_text);
-  auto result = jwt_verify(signing + "." + base64url_encode(hmac(signing)), kSecret, kNow);
+  auto result = jwt_verify(signing + "." + base64url_encode(hmac_sha256(kSecret, signing)), kSecret, kNow);
   auto header = nlohmann::json::parse(header_text, nullptr, false);
   auto claims = nlohmann::json::parse(claims_text, nullptr, false);
   bool good_header = header.is_object() && header.contains("alg") && header["alg"] == "HS256";

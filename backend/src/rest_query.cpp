@@ -244,6 +244,18 @@ std::string count_clause(const Target& target, std::string_view name, Builder& b
   return " " + std::string(name) + " " + b.bind(*v) + "::bigint";
 }
 
+// Deeper bodies are refused while parsing: writing a value out again recurses once per level,
+// and a few megabytes of brackets would exhaust the stack.
+constexpr int kMaxBodyDepth = 512;
+
+nlohmann::json parse_body(const std::string& body) {
+  auto guard = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+    if (depth > kMaxBodyDepth) throw RestError(400, "PGRST102", "JSON nested too deeply");
+    return true;
+  };
+  return nlohmann::json::parse(body, guard, false);
+}
+
 // Rows come back as one JSON array text and their number.
 std::string as_json_array(const std::string& source) {
   return "select coalesce(json_agg(r), '[]'::json)::text, count(*) from (" + source + ") r";
@@ -312,7 +324,7 @@ Statement build_select(const TableSpec& t, const Target& target) {
 
 Statement build_insert(const TableSpec& t, const Target& target, const Prefer& prefer,
                        const std::string& body) {
-  auto json = nlohmann::json::parse(body, nullptr, false);
+  auto json = parse_body(body);
   if (json.is_object()) json = nlohmann::json::array({json});
   if (!json.is_array()) throw RestError(400, "PGRST102", "Empty or invalid json");
   for (const auto& row : json)
@@ -382,7 +394,7 @@ Statement build_insert(const TableSpec& t, const Target& target, const Prefer& p
 
 Statement build_update(const TableSpec& t, const Target& target, const Prefer& prefer,
                        const std::string& body) {
-  auto json = nlohmann::json::parse(body, nullptr, false);
+  auto json = parse_body(body);
   if (!json.is_object() || json.empty()) throw RestError(400, "PGRST102", "Empty or invalid json");
   Builder b;
   std::string sets;
