@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <stdexcept>
 
 #include "jwt.hpp"
@@ -51,9 +52,23 @@ bool same_hash(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// A body object; none when the body is not an object or nests deeper than any form here does
+// (writing a value out again recurses once per level).
+std::optional<nlohmann::json> body_object(const std::string& body) {
+  struct TooDeep {};
+  try {
+    auto j = nlohmann::json::parse(body, [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+      if (depth > 32) throw TooDeep{};
+      return true;
+    });
+    if (j.is_object()) return j;
+  } catch (...) {
+  }
+  return std::nullopt;
+}
+
 nlohmann::json parse_object(const std::string& body) {
-  auto j = nlohmann::json::parse(body, nullptr, false);
-  return j.is_object() ? j : nlohmann::json::object();
+  return body_object(body).value_or(nlohmann::json::object());
 }
 
 std::string string_field(const nlohmann::json& j, const char* key) {
@@ -281,8 +296,9 @@ Reply AuthService::user(const std::string& authorization) {
 }
 
 Reply AuthService::update_user(const std::string& authorization, const std::string& body) {
-  auto j = nlohmann::json::parse(body, nullptr, false);
-  if (!j.is_object()) return error_reply(400, "bad_json", "Could not parse request body as JSON");
+  auto parsed = body_object(body);
+  if (!parsed) return error_reply(400, "bad_json", "Could not parse request body as JSON");
+  const nlohmann::json& j = *parsed;
   for (const char* key : {"email", "phone", "password", "nonce"})
     if (j.contains(key) && !j[key].is_null())
       return error_reply(422, "validation_failed",

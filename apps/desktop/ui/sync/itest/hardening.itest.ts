@@ -51,6 +51,19 @@ describe('the stand-in under hostile clients', () => {
     }
   });
 
+  it('answers a deeply nested sign-in body with 400', async () => {
+    const deep = '['.repeat(30_000) + ']'.repeat(30_000);
+    for (const body of [{ email: 'x' }, { type: 'email', email: 'a@b.co', token: '1', data: 'x' }]) {
+      const text = JSON.stringify(body).replace('"x"', deep);
+      const r = await fetch(`${config.url}/auth/v1/${'token' in body ? 'verify' : 'otp'}`, {
+        method: 'POST',
+        headers: { apikey: config.anahtar, 'Content-Type': 'application/json' },
+        body: text,
+      });
+      expect(r.status).toBe(400);
+    }
+  });
+
   it('refuses a NUL inside a filter value instead of matching the text before it', async () => {
     const ali = await person('nul');
     const unit = await createUnit(ali, newUnitKey());
