@@ -5,7 +5,7 @@ import { generatePortfolio } from '../bench/generate';
 import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
 import { recordingData } from './recordingFixture';
-import { recordingData } from './recordingFixture';
+import { analysisData, cardsData, suggestionsData } from './cardsFixtures';
 import { itemId, type AppData, type Obligation } from '../engine';
 
 const bill = (id: string, first_date: string, lira: number | null, extra: Partial<Obligation> = {}): Obligation => ({
@@ -80,7 +80,9 @@ export function fixtureStore(search: string): DataStore | null {
   if (name === 'bos') return createMemoryStore({ portfolio: {}, labels: {} });
   if (name === 'buyuk') return createMemoryStore(generatePortfolio());
   if (name === 'kayit') return createMemoryStore(recordingData());
-  if (name === 'kayit') return createMemoryStore(recordingData());
   if (name === 'takvim') return createMemoryStore(calendarData());
+  if (name === 'kartlar') return createMemoryStore(cardsData());
+  if (name === 'analiz') return createMemoryStore(analysisData());
+  if (name === 'oneri') return createMemoryStore(suggestionsData());
   return null;
 }
