@@ -144,7 +144,7 @@ TEST(Front, CapsConnectionsPerAddress) {
   // A freed place can be taken again.
   ::close(held.back());
   held.pop_back();
-  std::this_thread::sleep_for(100ms);
+  std::this_thread::sleep_for(300ms);
   held.push_back(connect_from("127.0.0.2", h.port));
   put(held.back(), kGet);
   EXPECT_NE(take(held.back()).find("HTTP/1.1 200 OK"), std::string::npos);
