@@ -1,13 +1,17 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
 import { shownData } from '../app/shown';
 import { calendarData } from '../app/previewFixtures';
+import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
 import {
   ALL_OWNERS,
   calendarGrid,
   calendarUpcoming,
   daySummaryText,
+  formatMoney,
   makeContext,
+  monthsProjection,
   rowTexts,
+  withoutTrash,
 } from '../engine';
 import { expectAccessible, goTo, openApp, watchErrors, type Theme } from './support';
 
@@ -96,7 +100,7 @@ test.describe('calendar screen', () => {
     await expect(panel(page).getByRole('button', { name: 'Bugün' })).toBeVisible();
     const eve = cell(page, '2026-10-28');
     await expect(eve.locator('.tatil-etiketi')).toHaveText('Yarım gün');
-    await expect(eve).toHaveClass(/yarim-tatil/);
+    await expect(eve).toHaveClass(/hucre-yarim-tatil/);
     await eve.click();
     await expect(popover(page)).toContainText(
       "Cumhuriyet Bayramı arifesi (13.00'ten sonra) · yarım gün, bankalar öğleden sonra kapalı",
@@ -232,6 +236,24 @@ test.describe('calendar screen', () => {
     await page.getByRole('radio', { name: 'Ay' }).click();
     await expect(page.getByRole('region', { name: 'Ajanda' })).toContainText(
       '14 Kasım Cumartesi itibarıyla 15 günde kayıt yok',
+    );
+  });
+
+  test('a heavy month of the demonstration portfolio says so, with a normal month beside it', async ({ page }) => {
+    const demoCtx = makeContext(DEMO_TODAY);
+    const demo = shownData(withoutTrash(demoData()), demoCtx, ALL_OWNERS);
+    const projection = monthsProjection(demo.portfolio, demoCtx);
+    const heavy = projection.heavy.heavy_months[0];
+    const grid = calendarGrid(demo, demoCtx, { view: 'ay', month: heavy }, 'tumu', projection);
+    const compact = (n: number, estimated = false) => formatMoney(n, { style: 'compact', estimated });
+    await openApp(page);
+    await goTo(page, 'Takvim');
+    await expect(panel(page).locator('.yogun-ay')).toHaveCount(0);
+    await page.getByRole('button', { name: 'Sonraki ay' }).click();
+    await expect(title(page)).toHaveText('Aralık 2026');
+    await expect(panel(page).locator('.yogun-ay')).toHaveText(
+      `Yoğun ay · ${compact(grid.heavy!.total, grid.heavy!.estimated_part > 0)}` +
+        `Normal bir ay ${compact(projection.heavy.positive_median!)}`,
     );
   });
 

@@ -60,15 +60,19 @@ export function Row({ row }: { row: CalendarRow }) {
             {owner && (
               <i className="sahip-isaret" style={{ background: owner.color ?? 'var(--ink-3)' }} title={owner.name} />
             )}
-            {row.name}
+            <span className="ad-metni">{row.name}</span>
             {t.last4 && <span className="soluk son4">{`•••• ${t.last4}`}</span>}
           </span>
-          <small>{t.second}</small>
+          <small title={t.second}>
+            <Amount text={t.second} />
+          </small>
         </span>
-        <span className="tutar" title={t.note ?? undefined}>
-          {row.amount == null ? 'Tutar eksik' : <Amount text={t.amount} />}
+        <span className="satir-tutar">
+          <span className="tutar" title={t.note ?? undefined}>
+            {row.amount == null ? 'Tutar eksik' : <Amount text={t.amount} />}
+          </span>
+          {t.tag && <span className={`etiket durum-${t.tag.tone}`}>{t.tag.text}</span>}
         </span>
-        {t.tag && <span className={`etiket durum-${t.tag.tone}`}>{t.tag.text}</span>}
       </button>
       {pay && (
         <button
@@ -119,7 +123,9 @@ export function DaySection({ group, level }: { group: DayGroup; level: Level }) 
     <section className="gun-bolumu" aria-label={title}>
       <header className="gun-basligi">
         <Heading level={level}>{title}</Heading>
-        <p className="soluk">{daySummaryText(group)}</p>
+        <p className="soluk">
+          <Amount text={daySummaryText(group)} />
+        </p>
       </header>
       <Rows rows={group.rows} />
       {shiftLines(group.rows).map((l) => (

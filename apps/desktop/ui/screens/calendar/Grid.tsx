@@ -8,7 +8,18 @@ import {
   type CalendarCell,
   type CalendarGrid,
 } from '../../engine';
-import { Amount, Icon } from '../kit';
+import { Icon, withoutMarker } from '../kit';
+
+/** A cell is narrow: its estimate marker is the legend's "~". */
+function CellAmount({ text }: { text: string }) {
+  const shown = withoutMarker(text);
+  return (
+    <span className="tutar">
+      {shown.text}
+      {shown.estimated && <small className="yaklasik">~</small>}
+    </span>
+  );
+}
 
 const WEEKDAYS = ['Pzt', 'Sal', 'Çar', 'Per', 'Cum', 'Cmt', 'Paz'];
 const STEPS: Record<string, number> = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 };
@@ -33,13 +44,13 @@ function Cell({
   const total = cell.group?.total;
   const classes = [
     'hucre',
-    cell.today && 'bugun',
-    selected && 'secili',
-    cell.weekend && 'haftasonu',
-    cell.holiday && (cell.holiday.half_day ? 'yarim-tatil' : 'tatil'),
-    cell.past && 'gecmis',
-    cell.late && 'gecikmis',
-    cell.shade != null && 'yuklu',
+    cell.today && 'hucre-bugun',
+    selected && 'hucre-secili',
+    cell.weekend && 'hucre-haftasonu',
+    cell.holiday && (cell.holiday.half_day ? 'hucre-yarim-tatil' : 'hucre-tatil'),
+    cell.past && 'hucre-gecmis',
+    cell.late && 'hucre-gecikmis',
+    cell.shade != null && 'hucre-yuklu',
   ];
   const style = cell.shade != null ? ({ '--yuk': `${cell.shade}%` } as CSSProperties) : undefined;
   return (
@@ -76,7 +87,7 @@ function Cell({
             <span key={r.key} className={`kalem durum-${r.durum}`}>
               <i style={{ background: recordGradient(r.label, r.kind) ?? 'var(--ink-3)' }} />
               <span className="kalem-ad">{r.name}</span>
-              <span className="tutar">{r.amount == null ? 'eksik' : amountText(r.amount, 'exact')}</span>
+              {r.amount == null ? <span className="tutar">eksik</span> : <CellAmount text={amountText(r.amount, r.amountStatus)} />}
             </span>
           ))}
           {own.length > limit && <span className="kalem daha-fazla">{`+${own.length - limit + 1} ödeme`}</span>}
@@ -85,7 +96,7 @@ function Cell({
       {total && total.total > 0 && (
         <span className={`hucre-toplam ${own.length > 1 ? 'vurgu' : ''}`} aria-hidden="true">
           {'Toplam '}
-          <Amount className="tutar" text={compactTotalText(total)} />
+          <CellAmount text={compactTotalText(total)} />
         </span>
       )}
       {cell.cuts.length > 0 && (
