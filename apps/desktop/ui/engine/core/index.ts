@@ -6,3 +6,4 @@ export * from './dateText';
 export * from './decimal';
 export * from './read';
 export * from './today';
+export * from './fields';

@@ -86,3 +86,13 @@ export { rateFormSubmit, limitFormSubmit, archiveQuestion, deleteQuestion, billC
 export type { BillColumn } from './detailForms';
 export { oneriler } from './suggestions';
 export type { Oneri, OneriEylem, OneriHedef, OneriTur } from './suggestions';
+export {
+  emptyCardRow,
+  cardRowCounts,
+  bulkCardSubmit,
+  bulkStatementRows,
+  withStatementDate,
+  statementRowCounts,
+  bulkStatementSubmit,
+} from './setupTables';
+export type { BulkCardRow, BulkStatementRow, BulkSubmit, RowError } from './setupTables';
