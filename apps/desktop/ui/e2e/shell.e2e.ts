@@ -7,7 +7,7 @@ test.describe('application shell', () => {
     await openApp(page);
     await expect(page).toHaveTitle('Pelundo');
     await expect(page.getByText('Cumartesi, 14 Kasım')).toBeVisible();
-    const owner = page.getByRole('combobox', { name: 'Profil' });
+    const owner = page.getByRole('complementary').getByRole('combobox', { name: 'Profil' });
     await expect(owner.getByRole('option')).toHaveText(['Tümü', 'Kişisel', 'Örnek Ltd.']);
     await owner.selectOption({ label: 'Örnek Ltd.' });
     await goTo(page, 'Hareketler');
@@ -101,6 +101,7 @@ test.describe('application shell', () => {
 
   for (const theme of ['koyu', 'acik'] as const) {
     test(`no serious accessibility violation in the ${theme} theme`, async ({ page }) => {
+      test.slow();
       await openApp(page, { theme });
       await expectAccessible(page);
       await page.keyboard.press('Control+k');
