@@ -45,7 +45,7 @@ function NavButton({
   );
 }
 
-function ThemeSwitch({ dar }: { dar: boolean }) {
+export function ThemeSwitch({ dar }: { dar: boolean }) {
   const tema = useTheme();
   return (
     <div role="radiogroup" aria-label="Tema" className={`tema-secici ${dar ? 'dikey' : ''}`}>

@@ -1,8 +1,12 @@
 import type { ComponentType } from 'react';
 import type { Katman } from '../../app/state';
 import { DetailHost } from '../detail/DetailDrawer';
+import { AddChooser } from '../forms/AddChooser';
+import { CardEditHost } from '../forms/CardForm';
+import { AddFormHost, EditHost } from '../forms/hosts';
 import { PayHost } from '../pay/PayHost';
 import { QuickDialog } from '../quick/QuickDialog';
+import { SettingsSheet } from '../settings/SettingsSheet';
 import { StatementHost } from '../statement/StatementForm';
 
 export type LayerType =
@@ -28,6 +32,11 @@ export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {
   pay: PayHost,
   statement: StatementHost,
   hizli: QuickDialog,
+  add: AddChooser,
+  'add-form': AddFormHost,
+  edit: EditHost,
+  'edit-card': CardEditHost,
+  settings: SettingsSheet,
 };
 
 export const hasLayer = (type: string): boolean => type in LAYER_HOSTS;
