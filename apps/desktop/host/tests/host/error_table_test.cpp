@@ -24,7 +24,7 @@ constexpr Row kTable[] = {
     {"db_missing", "Veri dosyası bulunamadı. Bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz."},
     {"db_too_new", "Veri dosyası daha yeni bir Tessarin sürümüyle kaydedilmiş. Uygulamayı güncelleyin."},
     {"db", "Veri dosyası okunurken ya da yazılırken hata oluştu."},
-    {"device_key_failed", "Bu Windows oturumu anahtarı açamadı. Kurtarma anahtarıyla açabilirsiniz."},
+    {"device_key_failed", "Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsiniz."},
     {"unsupported_platform", "Bu işletim sisteminde güvenli anahtar deposu henüz desteklenmiyor."},
     {"recovery_key_invalid", "Kurtarma anahtarı 24 karakter olmalı ve yalnız harf ve rakam içermeli."},
     {"recovery_key_wrong", "Kurtarma anahtarı bu veriyi açmıyor."},
