@@ -243,7 +243,7 @@ test.describe('calendar screen', () => {
     const demoCtx = makeContext(DEMO_TODAY);
     const demo = shownData(withoutTrash(demoData()), demoCtx, ALL_OWNERS);
     const projection = monthsProjection(demo.portfolio, demoCtx);
-    const heavy = projection.heavy.heavy_months[0];
+    const heavy = projection.heavy.heavy_months![0];
     const grid = calendarGrid(demo, demoCtx, { view: 'ay', month: heavy }, 'tumu', projection);
     const compact = (n: number, estimated = false) => formatMoney(n, { style: 'compact', estimated });
     await openApp(page);

@@ -1,5 +1,5 @@
 import './calendar.css';
-import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
 import { useApp } from '../../app/state';
 import {
   addDays,
@@ -145,19 +145,27 @@ export function CalendarScreen() {
       if (view === 'ay' && selected) return { ...cur, view, month: monthOf(selected), chosen: selected, popover: false };
       return { ...cur, view, popover: false };
     });
-  const press = (date: string) =>
-    setS((cur) =>
-      date === selected && cur.popover ? { ...cur, popover: false } : { ...cur, chosen: date, popover: true },
-    );
-  const move = (date: string) => setS((cur) => ({ ...cur, chosen: date }));
-  const closePopover = useCallback(
-    (toCell: boolean) => {
-      setS((cur) => ({ ...cur, popover: false }));
-      if (toCell && selected)
-        panel.current?.querySelector<HTMLElement>(`[data-date="${selected}"]`)?.focus();
-    },
-    [selected],
+  // The grid's handlers stay the same across renders so its cells redraw only when they change.
+  const shownSelection = useRef(selected);
+  useLayoutEffect(() => {
+    shownSelection.current = selected;
+  });
+  const press = useCallback(
+    (date: string) =>
+      setS((cur) =>
+        date === shownSelection.current && cur.popover
+          ? { ...cur, popover: false }
+          : { ...cur, chosen: date, popover: true },
+      ),
+    [],
   );
+  const move = useCallback((date: string) => setS((cur) => ({ ...cur, chosen: date })), []);
+  const closePopover = useCallback((toCell: boolean) => {
+    setS((cur) => ({ ...cur, popover: false }));
+    const at = shownSelection.current;
+    if (toCell && at) panel.current?.querySelector<HTMLElement>(`[data-date="${at}"]`)?.focus();
+  }, []);
+  const escape = useCallback(() => closePopover(true), [closePopover]);
   const closePicker = useCallback(() => {
     setPicker(false);
     title.current?.focus();
@@ -253,7 +261,7 @@ export function CalendarScreen() {
               today={today}
               onPress={press}
               onMove={move}
-              onEscape={() => closePopover(true)}
+              onEscape={escape}
             />
             <p className="lejant" aria-hidden="true">
               {filter !== 'kesimler' &&

@@ -1,4 +1,4 @@
-import type { CSSProperties, KeyboardEvent } from 'react';
+import { memo, type CSSProperties, type KeyboardEvent } from 'react';
 import {
   addDays,
   amountText,
@@ -24,7 +24,7 @@ function CellAmount({ text }: { text: string }) {
 const WEEKDAYS = ['Pzt', 'Sal', 'Çar', 'Per', 'Cum', 'Cmt', 'Paz'];
 const STEPS: Record<string, number> = { ArrowLeft: -1, ArrowRight: 1, ArrowUp: -7, ArrowDown: 7 };
 
-function Cell({
+const Cell = memo(function Cell({
   cell,
   limit,
   withMonth,
@@ -116,7 +116,7 @@ function Cell({
       )}
     </button>
   );
-}
+});
 
 /** The month or two-week grid: one roving tab stop, arrows bounded by the shown days. */
 export function Grid({
@@ -170,8 +170,9 @@ export function Grid({
         <span key={`bos${i}`} className="hucre bos-hucre" aria-hidden="true" />
       ))}
       {grid.cells.map((c, i) => (
+        // Keyed by place so a new month reuses the cells' elements.
         <Cell
-          key={c.date}
+          key={i}
           cell={c}
           limit={twoWeeks ? 6 : 3}
           withMonth={twoWeeks && (i === 0 || c.day === 1)}
