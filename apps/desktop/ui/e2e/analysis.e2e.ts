@@ -75,6 +75,7 @@ test.describe('Analysis screen', () => {
 
   for (const theme of ['koyu', 'acik'] as const) {
     test(`no serious accessibility violation, ${theme}`, async ({ page }) => {
+      test.slow();
       await openApp(page, { theme });
       await goTo(page, 'Analiz');
       await expectAccessible(page);

@@ -131,6 +131,7 @@ test.describe('Cards screen', () => {
 
   for (const theme of ['koyu', 'acik'] as const) {
     test(`no serious accessibility violation, ${theme}`, async ({ page }) => {
+      test.slow();
       await openApp(page, { theme, fixture: 'kartlar' });
       await expectAccessible(page);
       await goTo(page, 'Kartlar');

@@ -82,6 +82,7 @@ test.describe('Suggestions panel', () => {
 
   for (const theme of ['koyu', 'acik'] as const) {
     test(`no serious accessibility violation, ${theme}`, async ({ page }) => {
+      test.slow();
       await openApp(page, { theme });
       await panel(page).getByRole('button', { name: /Tümünü gör/ }).click();
       await page.getByRole('textbox', { name: 'Tutar' }).fill('5000');

@@ -29,7 +29,7 @@ function Figures({ c }: { c: OverviewCardRow }) {
       <div>
         <small className="soluk">Kullanılabilir limit</small>
         <b className="tutar">
-          {c.over ? `−${c.over}` : c.available ? <Amount text={c.available} /> : c.limitMissing ? 'Limit eksik' : '—'}
+          {c.over ? <Amount text={`−${c.over}`} /> : c.available ? <Amount text={c.available} /> : c.limitMissing ? 'Limit eksik' : '—'}
         </b>
       </div>
       {percent !== null && (
