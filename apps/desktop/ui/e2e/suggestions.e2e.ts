@@ -67,6 +67,15 @@ test.describe('Suggestions panel', () => {
     await expect(panel(page)).not.toContainText('Kira: son gün kaydı');
   });
 
+  test('a card at 80 % and one over its limit', async ({ page }) => {
+    await openApp(page, { fixture: 'kartlar' });
+    const titles = entries(page).getByRole('heading');
+    await expect(titles.nth(0)).toHaveText("Delta limitinin %80'i dolu");
+    await expect(titles.nth(1)).toHaveText('Epsilon limiti doldu');
+    await entries(page).nth(1).getByRole('button', { name: 'Kartı aç' }).click();
+    await expect(page.getByRole('dialog')).toBeVisible();
+  });
+
   test('an action opens its target', async ({ page }) => {
     await openApp(page, { fixture: 'oneri' });
     await entries(page).filter({ hasText: '18 Kasım' }).getByRole('button', { name: 'Takvimde gör' }).click();
