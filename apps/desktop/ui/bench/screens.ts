@@ -9,28 +9,43 @@ const TABS = ['Ödemeler', 'Kartlar', 'Takvim', 'Analiz', 'Hareketler', 'Bugün'
 
 const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 
-// Resolves with the time of the first frame painted after an h1 with this text appears.
-const paintedAfter = (page: Page, heading: string) =>
-  page.evaluate(
-    (h) =>
-      new Promise<number>((resolve) => {
-        const ready = () =>
-          [...document.querySelectorAll('h1')].some((e) => e.textContent === h);
-        const frame = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now())));
-        if (ready()) return frame();
-        const watch = new MutationObserver(() => {
-          if (!ready()) return;
-          watch.disconnect();
-          frame();
-        });
-        watch.observe(document.body, { childList: true, subtree: true, characterData: true });
-      }),
-    heading,
-  );
+// In the page: optionally presses a navigation button, then resolves with the time from the
+// press (or from navigation start) to the first frame painted after the screen's heading
+// changed; NaN after 20 s. A string, so the bundler's helpers never reach the page.
+const painted = (page: Page, tab: string | null) =>
+  page.evaluate(`new Promise((resolve) => {
+    const heading = () => document.querySelector('main h1')?.textContent ?? null;
+    const before = ${tab === null ? 'null' : 'heading()'};
+    const ready = () => heading() !== null && heading() !== before;
+    let t0 = 0;
+    const frame = () => requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - t0)));
+    setTimeout(() => resolve(NaN), 20000);
+    const watch = new MutationObserver(() => {
+      if (!ready()) return;
+      watch.disconnect();
+      frame();
+    });
+    watch.observe(document, { childList: true, subtree: true, characterData: true });
+    ${
+      tab === null
+        ? 'if (ready()) { watch.disconnect(); frame(); }'
+        : `const button = [...document.querySelectorAll('nav button')].find((b) => (b.getAttribute('aria-label') || b.textContent) === ${JSON.stringify(tab)});
+           t0 = performance.now();
+           button.click();`
+    }
+  })`) as Promise<number>;
 
 const browser = await chromium.launch({
   executablePath: process.env.PELUNDO_CHROMIUM ?? '/usr/bin/chromium',
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+  args: [
+    '--no-sandbox',
+    '--disable-gpu',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    '--no-first-run',
+    '--disable-quic',
+  ],
 });
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
 for (const fixture of ['buyuk', '']) {
@@ -38,21 +53,17 @@ for (const fixture of ['buyuk', '']) {
   const tabs = new Map<string, number[]>(TABS.map((t) => [t, []]));
   for (let r = 0; r < ROUNDS; r++) {
     await page.goto(fixture ? `${url}?fixture=${fixture}` : url, { waitUntil: 'commit' });
-    start.push(await paintedAfter(page, 'Bugün'));
+    start.push(await painted(page, null));
     for (const tab of TABS) {
-      const nav = page.getByRole('navigation', { name: 'Ana menü' }).getByRole('button', { name: tab, exact: true });
-      await nav.waitFor();
-      const painted = paintedAfter(page, tab);
-      const pressed = await nav.evaluate((b) => {
-        const t = performance.now();
-        (b as HTMLButtonElement).click();
-        return t;
-      });
-      tabs.get(tab)!.push((await painted) - pressed);
+      await page.locator('main h1').waitFor();
+      tabs.get(tab)!.push(await painted(page, tab));
     }
   }
-  console.log(`${fixture ? 'large benchmark portfolio' : 'demonstration portfolio'} (median of ${ROUNDS}):`);
+  console.log(
+    `${fixture ? 'large benchmark portfolio' : 'demonstration portfolio'} (median of ${ROUNDS}):`,
+  );
   console.log(`  navigation → Today painted  ${median(start).toFixed(0)} ms`);
-  for (const [tab, xs] of tabs) console.log(`  tab → ${tab.padEnd(11)} painted  ${median(xs).toFixed(0)} ms`);
+  for (const [tab, xs] of tabs)
+    console.log(`  tab → ${tab.padEnd(11)} painted  ${median(xs).toFixed(0)} ms`);
 }
 await browser.close();

@@ -28,7 +28,9 @@ const plain = (text: string) => withoutMarker(text).text;
 const region = (page: Page, name: string) => page.getByRole('region', { name, exact: true });
 
 test.describe('home screens on the demonstration portfolio', () => {
-  test('Today: the due block, the week strip and the summary match the engine', async ({ page }) => {
+  test('Today: the due block, the week strip and the summary match the engine', async ({
+    page,
+  }) => {
     await openApp(page);
     const hero = region(page, 'Ödenecekler');
     for (const [label, id] of [
@@ -54,11 +56,17 @@ test.describe('home screens on the demonstration portfolio', () => {
     await expect(days.first()).toHaveAttribute('aria-current', 'date');
 
     const summary = region(page, 'Özet');
-    await expect(summary).toContainText(totalsText(model.view.month_minimum).replace(' (yaklaşık)', ''));
-    await expect(summary).toContainText(totalsText(model.view.total_debt).replace(' (yaklaşık)', ''));
+    await expect(summary).toContainText(
+      totalsText(model.view.month_minimum).replace(' (yaklaşık)', ''),
+    );
+    await expect(summary).toContainText(
+      totalsText(model.view.total_debt).replace(' (yaklaşık)', ''),
+    );
     await expect(summary).toContainText(overview.kartOzeti!.usedText);
 
-    const months = page.getByRole('list', { name: 'Önümüzdeki 12 ayın en az ödemesi' }).getByRole('img');
+    const months = page
+      .getByRole('list', { name: 'Önümüzdeki 12 ayın en az ödemesi' })
+      .getByRole('img');
     await expect(months).toHaveCount(12);
     const heavy = model.chart.findIndex((m) => m.heavy);
     if (heavy >= 0) await expect(months.nth(heavy)).toHaveAccessibleName(/, yoğun ay$/);
@@ -68,7 +76,9 @@ test.describe('home screens on the demonstration portfolio', () => {
     await expect(page.getByRole('heading', { level: 1, name: 'Takvim' })).toBeVisible();
   });
 
-  test('Today: upcoming payments fold after six rows and offer the right action', async ({ page }) => {
+  test('Today: upcoming payments fold after six rows and offer the right action', async ({
+    page,
+  }) => {
     await openApp(page);
     const panel = region(page, 'Yaklaşan ödemeler');
     const rows = panel.getByRole('listitem');
@@ -111,9 +121,13 @@ test.describe('home screens on the demonstration portfolio', () => {
 
     await page.setViewportSize({ width: 1024, height: 680 });
     const narrow = await cards.locator('ul').evaluate((el) => el.clientWidth);
-    await expect(faces).toHaveCount(Math.min(Math.max(1, Math.floor((narrow + 16) / 236)), overview.cards.length));
+    await expect(faces).toHaveCount(
+      Math.min(Math.max(1, Math.floor((narrow + 16) / 236)), overview.cards.length),
+    );
     await expect(cards.getByRole('button', { name: /^Tümü/ })).toHaveText(
-      Math.floor((narrow + 16) / 236) >= overview.cards.length ? 'Tümü ›' : `Tümü (${overview.cards.length}) ›`,
+      Math.floor((narrow + 16) / 236) >= overview.cards.length
+        ? 'Tümü ›'
+        : `Tümü (${overview.cards.length}) ›`,
     );
   });
 
@@ -123,11 +137,16 @@ test.describe('home screens on the demonstration portfolio', () => {
     const all = activityEvents(data, ctx);
     await expect(page.getByText(`${all.length} hareket`)).toBeVisible();
     await page.getByRole('radio', { name: 'Ödemeler' }).click();
-    await expect(page.getByText(`${all.filter((e) => e.type === 'odeme').length} hareket`)).toBeVisible();
+    await expect(
+      page.getByText(`${all.filter((e) => e.type === 'odeme').length} hareket`),
+    ).toBeVisible();
     await page.getByRole('radio', { name: 'Tümü' }).click();
     const owner = data.portfolio.owners![1];
     await page.getByRole('combobox', { name: 'Profil' }).selectOption(owner.id);
-    const theirs = activityEvents({ ...data, portfolio: filterByOwner(data.portfolio, owner.id) }, ctx);
+    const theirs = activityEvents(
+      { ...data, portfolio: filterByOwner(data.portfolio, owner.id) },
+      ctx,
+    );
     await expect(page.getByText(`${theirs.length} hareket`)).toBeVisible();
   });
 });

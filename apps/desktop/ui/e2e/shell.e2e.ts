@@ -2,7 +2,9 @@ import { expect, test } from '@playwright/test';
 import { expectAccessible, goTo, openApp, watchErrors } from './support';
 
 test.describe('application shell', () => {
-  test('the preview shows the demonstration portfolio and keeps only preferences', async ({ page }) => {
+  test('the preview shows the demonstration portfolio and keeps only preferences', async ({
+    page,
+  }) => {
     const errors = watchErrors(page);
     await openApp(page);
     await expect(page).toHaveTitle('Pelundo');
@@ -31,11 +33,16 @@ test.describe('application shell', () => {
     await page.keyboard.press('Control+b');
     const expand = page.getByRole('button', { name: 'Menüyü genişlet' });
     await expect(expand).toHaveAttribute('aria-expanded', 'false');
-    await expect(page.getByRole('navigation', { name: 'Ana menü' }).getByRole('button', { name: 'Ödemeler' })).toHaveAttribute('title', 'Ödemeler');
+    await expect(
+      page.getByRole('navigation', { name: 'Ana menü' }).getByRole('button', { name: 'Ödemeler' }),
+    ).toHaveAttribute('title', 'Ödemeler');
     await page.reload();
     await expect(expand).toBeVisible();
     await expand.click();
-    await expect(page.getByRole('button', { name: 'Menüyü daralt' })).toHaveAttribute('title', 'Menüyü daralt (Ctrl+B)');
+    await expect(page.getByRole('button', { name: 'Menüyü daralt' })).toHaveAttribute(
+      'title',
+      'Menüyü daralt (Ctrl+B)',
+    );
   });
 
   test('theme "sistem" follows the system scheme without a restart', async ({ page }) => {

@@ -35,8 +35,13 @@ export async function openApp(page: Page, options: { theme?: Theme; fixture?: st
 
 /** Goes to a main tab through the navigation. */
 export async function goTo(page: Page, tab: string) {
-  await page.getByRole('navigation', { name: 'Ana menü' }).getByRole('button', { name: tab, exact: true }).click();
-  await expect(page.getByRole('heading', { level: 1, name: tab === 'Ödemeler' ? 'Ödemeler' : tab })).toBeVisible();
+  await page
+    .getByRole('navigation', { name: 'Ana menü' })
+    .getByRole('button', { name: tab, exact: true })
+    .click();
+  await expect(
+    page.getByRole('heading', { level: 1, name: tab === 'Ödemeler' ? 'Ödemeler' : tab }),
+  ).toBeVisible();
 }
 
 /** No serious or critical accessibility violation on the page as it stands. */
@@ -44,6 +49,12 @@ export async function expectAccessible(page: Page) {
   const result = await new AxeBuilder({ page }).analyze();
   const bad = result.violations
     .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.id} (${v.impact}): ${v.nodes.map((n) => n.target.join(' ')).slice(0, 5).join(' | ')}`);
+    .map(
+      (v) =>
+        `${v.id} (${v.impact}): ${v.nodes
+          .map((n) => n.target.join(' '))
+          .slice(0, 5)
+          .join(' | ')}`,
+    );
   expect(bad).toEqual([]);
 }

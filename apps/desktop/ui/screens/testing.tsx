@@ -11,7 +11,9 @@ export async function renderApp(data: AppData, tab?: string) {
   await screen.findByRole('heading', { level: 1, name: 'Bugün' }, { timeout: 15_000 });
   if (tab) {
     const nav = screen.getByRole('navigation', { name: 'Ana menü' });
-    await user.click(Array.from(nav.querySelectorAll('button')).find((b) => b.textContent === tab)!);
+    await user.click(
+      Array.from(nav.querySelectorAll('button')).find((b) => b.textContent === tab)!,
+    );
     await screen.findByRole('heading', { level: 1, name: tab }, { timeout: 15_000 });
   }
   return { user, ...view };

@@ -14,9 +14,18 @@ const twoOwners = () =>
         { id: 'is', name: 'İş', color: '#4c7dff' },
       ],
       cards: [
-        { ...cardEntry('zeytin', 1, 'offset_days', 10, [statement('z1', '2026-10-01', 100_000)]), owner_id: 'ev' },
-        { ...cardEntry('çınar', 2, 'offset_days', 10, [statement('c1', '2026-10-02', 50_000)]), owner_id: 'ev' },
-        { ...cardEntry('ofis', 3, 'offset_days', 10, [statement('o1', '2026-10-03', 70_000)]), owner_id: 'is' },
+        {
+          ...cardEntry('zeytin', 1, 'offset_days', 10, [statement('z1', '2026-10-01', 100_000)]),
+          owner_id: 'ev',
+        },
+        {
+          ...cardEntry('çınar', 2, 'offset_days', 10, [statement('c1', '2026-10-02', 50_000)]),
+          owner_id: 'ev',
+        },
+        {
+          ...cardEntry('ofis', 3, 'offset_days', 10, [statement('o1', '2026-10-03', 70_000)]),
+          owner_id: 'is',
+        },
       ],
       payments: [
         payCard('p1', 'zeytin', '2026-10', 100_000, '2026-10-09'),
@@ -30,18 +39,17 @@ describe('Activity screen', () => {
   it('lists only the chosen owner’s events and records, names in Turkish order', async () => {
     const { user } = await renderApp(twoOwners(), 'Hareketler');
     const records = screen.getByRole('combobox', { name: 'Kayıt' });
-    expect(within(records).getAllByRole('option').map((o) => o.textContent)).toEqual([
-      'Bütün kayıtlar',
-      'Çınar',
-      'Ofis',
-      'Zeytin',
-    ]);
+    expect(
+      within(records)
+        .getAllByRole('option')
+        .map((o) => o.textContent),
+    ).toEqual(['Bütün kayıtlar', 'Çınar', 'Ofis', 'Zeytin']);
     await user.selectOptions(screen.getByRole('combobox', { name: 'Profil' }), 'ev');
-    expect(within(records).getAllByRole('option').map((o) => o.textContent)).toEqual([
-      'Bütün kayıtlar',
-      'Çınar',
-      'Zeytin',
-    ]);
+    expect(
+      within(records)
+        .getAllByRole('option')
+        .map((o) => o.textContent),
+    ).toEqual(['Bütün kayıtlar', 'Çınar', 'Zeytin']);
     const rows = screen.getAllByRole('button', { name: /^\d+ \S+, / });
     expect(rows.every((r) => !r.getAttribute('aria-label')!.includes('Ofis'))).toBe(true);
     expect(screen.getByRole('region', { name: 'Ekim 2026' })).toBeTruthy();
@@ -51,7 +59,9 @@ describe('Activity screen', () => {
     const { user } = await renderApp(twoOwners(), 'Hareketler');
     await user.click(screen.getByRole('radio', { name: 'Ödemeler' }));
     expect(screen.getByText('2 hareket')).toBeTruthy();
-    expect(screen.getByRole('button', { name: '9 Eki, Zeytin, Tamamı ödendi, ₺1.000,00' })).toBeTruthy();
+    expect(
+      screen.getByRole('button', { name: '9 Eki, Zeytin, Tamamı ödendi, ₺1.000,00' }),
+    ).toBeTruthy();
     await user.click(screen.getByRole('radio', { name: 'Arşivlemeler' }));
     expect(screen.getByText('Bu süzgeçte hareket yok.')).toBeTruthy();
   });

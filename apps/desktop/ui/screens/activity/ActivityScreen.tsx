@@ -35,6 +35,9 @@ const TYPE_ICONS: Record<ActivityType, { icon: AnyIconName; background: string }
 };
 
 const collator = new Intl.Collator('tr');
+// Rows drawn at first and per press of "Daha eski hareketleri göster": a long history would
+// otherwise draw thousands of rows on every visit.
+const PAGE = 200;
 const monthTitle = (date: string) =>
   `${MONTH_NAMES[Number(date.slice(5, 7)) - 1]} ${date.slice(0, 4)}`;
 
@@ -43,7 +46,12 @@ function EventRow({ e, onOpen }: { e: ActivityEvent; onOpen(): void }) {
   const name = `${shortDateText(e.date)}, ${e.name}, ${e.label}${e.amount ? `, ${e.amount}` : ''}`;
   return (
     <li>
-      <button type="button" className={`satir olay${e.muted ? ' soluk-satir' : ''}`} aria-label={name} onClick={onOpen}>
+      <button
+        type="button"
+        className={`satir olay${e.muted ? ' soluk-satir' : ''}`}
+        aria-label={name}
+        onClick={onOpen}
+      >
         <span className="olay-gun" aria-hidden="true">
           <b>{Number(e.date.slice(8))}</b>
           <small>{weekdayShortText(e.date)}</small>
@@ -65,9 +73,11 @@ export function ActivityScreen() {
   const { data, ctx, sahip, open } = useApp();
   const [kayit, setKayit] = useState('');
   const [tur, setTur] = useState<TurSecimi>('tumu');
+  const [limit, setLimit] = useState(PAGE);
 
   const events = useMemo(() => {
-    const shown = sahip === ALL_OWNERS ? data : { ...data, portfolio: filterByOwner(data.portfolio, sahip) };
+    const shown =
+      sahip === ALL_OWNERS ? data : { ...data, portfolio: filterByOwner(data.portfolio, sahip) };
     return activityEvents(shown, ctx);
   }, [data, ctx, sahip]);
 
@@ -77,9 +87,11 @@ export function ActivityScreen() {
     return [...names].sort((a, b) => collator.compare(a[1], b[1]));
   }, [events]);
 
-  const shown = events.filter((e) => (!kayit || e.ref === kayit) && (tur === 'tumu' || e.type === tur));
+  const shown = events.filter(
+    (e) => (!kayit || e.ref === kayit) && (tur === 'tumu' || e.type === tur),
+  );
   const months: { title: string; events: ActivityEvent[] }[] = [];
-  for (const e of shown) {
+  for (const e of shown.slice(0, limit)) {
     const title = monthTitle(e.date);
     if (months.at(-1)?.title !== title) months.push({ title, events: [] });
     months.at(-1)!.events.push(e);
@@ -94,7 +106,13 @@ export function ActivityScreen() {
       <div className="suzgecler">
         <label className="alan satir-alan">
           <span>Kayıt</span>
-          <select value={kayit} onChange={(e) => setKayit(e.target.value)}>
+          <select
+            value={kayit}
+            onChange={(e) => {
+              setKayit(e.target.value);
+              setLimit(PAGE);
+            }}
+          >
             <option value="">Bütün kayıtlar</option>
             {records.map(([ref, name]) => (
               <option key={ref} value={ref}>
@@ -103,7 +121,16 @@ export function ActivityScreen() {
             ))}
           </select>
         </label>
-        <Segmented<TurSecimi> label="Tür" options={TYPES} value={tur} onChange={setTur} className="tur-secimi" />
+        <Segmented<TurSecimi>
+          label="Tür"
+          options={TYPES}
+          value={tur}
+          onChange={(t) => {
+            setTur(t);
+            setLimit(PAGE);
+          }}
+          className="tur-secimi"
+        />
         <span className="soluk sayac" aria-live="polite">{`${shown.length} hareket`}</span>
       </div>
       {shown.length === 0 ? (
@@ -118,6 +145,15 @@ export function ActivityScreen() {
             </ul>
           </Panel>
         ))
+      )}
+      {shown.length > limit && (
+        <button
+          type="button"
+          className="dugme ikincil daha-eski"
+          onClick={() => setLimit((n) => n + PAGE)}
+        >
+          Daha eski hareketleri göster
+        </button>
       )}
     </div>
   );

@@ -17,7 +17,14 @@ export interface CardFaceProps {
 function NetworkMark({ network }: { network: string }) {
   if (network === 'mastercard')
     return (
-      <svg className="ag-logo" viewBox="0 0 40 24" width="40" height="24" role="img" aria-label="Mastercard">
+      <svg
+        className="ag-logo"
+        viewBox="0 0 40 24"
+        width="40"
+        height="24"
+        role="img"
+        aria-label="Mastercard"
+      >
         <circle cx="14" cy="12" r="10" fill="#eb001b" />
         <circle cx="26" cy="12" r="10" fill="#f79e1b" fillOpacity="0.9" />
       </svg>
@@ -34,7 +41,14 @@ function Contactless() {
   return (
     <svg className="temassiz" viewBox="0 0 24 24" width="20" height="20" aria-hidden="true">
       {[6, 10, 14].map((r) => (
-        <path key={r} d={`M${6 + r / 2} ${12 - r / 1.6} a${r} ${r} 0 0 1 0 ${r * 1.25}`} fill="none" stroke="currentColor" strokeWidth="1.6" strokeLinecap="round" />
+        <path
+          key={r}
+          d={`M${6 + r / 2} ${12 - r / 1.6} a${r} ${r} 0 0 1 0 ${r * 1.25}`}
+          fill="none"
+          stroke="currentColor"
+          strokeWidth="1.6"
+          strokeLinecap="round"
+        />
       ))}
     </svg>
   );
@@ -44,7 +58,12 @@ function Chip() {
   return (
     <svg className="kart-cipi" viewBox="0 0 34 26" width="34" height="26" aria-hidden="true">
       <rect x="0.5" y="0.5" width="33" height="25" rx="5" fill="#e9c46a" stroke="#b58b2a" />
-      <path d="M0.5 9h10M0.5 17h10M23.5 9h10M23.5 17h10M10.5 0.5v25M23.5 0.5v25" stroke="#b58b2a" strokeWidth="1" fill="none" />
+      <path
+        d="M0.5 9h10M0.5 17h10M23.5 9h10M23.5 17h10M10.5 0.5v25M23.5 0.5v25"
+        stroke="#b58b2a"
+        strokeWidth="1"
+        fill="none"
+      />
     </svg>
   );
 }

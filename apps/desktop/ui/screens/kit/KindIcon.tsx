@@ -3,7 +3,15 @@ import { Icon, type AnyIconName } from './icons';
 import { categoryLook, kindGradient, kindLook, labelBank } from './kinds';
 
 /** A bank's square badge: its first letter on its colour, in ink or white as contrast asks. */
-export function BankBadge({ name, colour, size = 34 }: { name: string; colour?: string; size?: number }) {
+export function BankBadge({
+  name,
+  colour,
+  size = 34,
+}: {
+  name: string;
+  colour?: string;
+  size?: number;
+}) {
   const style = {
     width: size,
     height: size,
@@ -13,7 +21,11 @@ export function BankBadge({ name, colour, size = 34 }: { name: string; colour?: 
     color: colour ? textColourOn(colour) : 'var(--ink)',
   };
   return (
-    <span className={colour ? 'banka-rozeti' : 'banka-rozeti notr'} style={style} aria-hidden="true">
+    <span
+      className={colour ? 'banka-rozeti' : 'banka-rozeti notr'}
+      style={style}
+      aria-hidden="true"
+    >
       {initialOf(name)}
     </span>
   );

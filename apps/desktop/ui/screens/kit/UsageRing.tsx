@@ -28,7 +28,12 @@ export function UsageRing({
   const [, from, to] = RING_COLOURS.find(([min]) => used >= min) ?? RING_COLOURS[3];
   const percent = Math.round(used * 100);
   const ring = (
-    <span className="kullanim-halkasi" role="img" aria-label={`Limitin yüzde ${percent} kadarı dolu`} style={{ width: size, height: size }}>
+    <span
+      className="kullanim-halkasi"
+      role="img"
+      aria-label={`Limitin yüzde ${percent} kadarı dolu`}
+      style={{ width: size, height: size }}
+    >
       <svg width={size} height={size} viewBox={`0 0 ${size} ${size}`} aria-hidden="true">
         <defs>
           <linearGradient id={id} x1="0" y1="0" x2="1" y2="1">
@@ -36,7 +41,14 @@ export function UsageRing({
             <stop offset="1" stopColor={to} />
           </linearGradient>
         </defs>
-        <circle cx={size / 2} cy={size / 2} r={r} fill="none" stroke="var(--line-strong)" strokeWidth={stroke} />
+        <circle
+          cx={size / 2}
+          cy={size / 2}
+          r={r}
+          fill="none"
+          stroke="var(--line-strong)"
+          strokeWidth={stroke}
+        />
         {shown > 0 && (
           <circle
             cx={size / 2}

@@ -16,7 +16,11 @@ export const KIND_LOOK: Record<string, { icon: AnyIconName; gradient: string; co
   personal_debt: { icon: 'people', gradient: 'var(--grad-personal)', colour: '#f2558f' },
   personal: { icon: 'people', gradient: 'var(--grad-personal)', colour: '#f2558f' },
 };
-const NEUTRAL = { icon: 'receipt' as AnyIconName, gradient: 'var(--grad-neutral)', colour: '#8c97b0' };
+const NEUTRAL = {
+  icon: 'receipt' as AnyIconName,
+  gradient: 'var(--grad-neutral)',
+  colour: '#8c97b0',
+};
 
 export const kindLook = (kind: string) => KIND_LOOK[kind] ?? NEUTRAL;
 
@@ -46,7 +50,10 @@ const CATEGORY_TABLE: readonly [readonly string[], CategoryIconName, string, str
 const NO_CATEGORY: CategoryLook = { icon: 'repeat', from: '#22d3c0', to: '#0b8f86' };
 
 const words = (text: string | undefined) =>
-  (text ?? '').toLocaleLowerCase('tr').split(/[^\p{L}]+/u).filter(Boolean);
+  (text ?? '')
+    .toLocaleLowerCase('tr')
+    .split(/[^\p{L}]+/u)
+    .filter(Boolean);
 
 const matches = (keyword: string, word: string) =>
   Array.from(keyword).length <= 3 ? word === keyword : word.startsWith(keyword);
@@ -74,7 +81,9 @@ export function itemDot(kind: string, label: Label | null | undefined, name?: st
 }
 
 /** The bank a label names, for the bank badge; none when it names no bank. */
-export function labelBank(label: Label | null | undefined): { name: string; colour?: string } | null {
+export function labelBank(
+  label: Label | null | undefined,
+): { name: string; colour?: string } | null {
   if (!label?.bank_id && !label?.bank) return null;
   const bank = bankById(label.bank_id);
   return { name: label.bank || bank?.name || '', colour: label.color || bank?.color };

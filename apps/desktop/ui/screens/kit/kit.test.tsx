@@ -35,7 +35,9 @@ describe('bank badge', () => {
         <BankBadge name="" />
       </>,
     );
-    const [light, dark, none] = Array.from(document.querySelectorAll('.banka-rozeti')) as HTMLElement[];
+    const [light, dark, none] = Array.from(
+      document.querySelectorAll('.banka-rozeti'),
+    ) as HTMLElement[];
     expect([light.textContent, dark.textContent, none.textContent]).toEqual(['V', 'İ', '?']);
     expect(light.style.color).toBe('var(--ink)');
     expect(dark.style.color).toBe('rgb(255, 255, 255)');

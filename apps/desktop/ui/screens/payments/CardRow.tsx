@@ -42,13 +42,28 @@ export function CardRow({ cards }: { cards: OverviewCardRow[] }) {
         </button>
       }
     >
-      <ul ref={row} className="kart-sirasi" style={{ gridTemplateColumns: `repeat(${columns}, minmax(0, 1fr))` }}>
+      <ul
+        ref={row}
+        className="kart-sirasi"
+        style={{ gridTemplateColumns: `repeat(${columns}, minmax(0, 1fr))` }}
+      >
         {cards.slice(0, columns).map((c) => {
           const cap = caption(c);
           return (
             <li key={c.ref}>
-              <button type="button" className="yuz-dugmesi" aria-label={`${c.name}, ${cap.text}, ${c.amount}`} onClick={() => open({ type: 'detail', ref: c.ref })}>
-                <CardFace {...labelFace(c.label, c.name)} name={c.name} owner={c.owner} gradient={c.gradient ?? 'var(--sir-patlican)'} inactive={c.inactive} />
+              <button
+                type="button"
+                className="yuz-dugmesi"
+                aria-label={`${c.name}, ${cap.text}, ${c.amount}`}
+                onClick={() => open({ type: 'detail', ref: c.ref })}
+              >
+                <CardFace
+                  {...labelFace(c.label, c.name)}
+                  name={c.name}
+                  owner={c.owner}
+                  gradient={c.gradient ?? 'var(--sir-patlican)'}
+                  inactive={c.inactive}
+                />
                 <span className="yuz-alti">
                   <span className={cap.late ? 'durum-cip gecikti' : 'soluk'}>{cap.text}</span>
                   <span className="tutar">{withoutMarker(c.amount).text}</span>

@@ -13,7 +13,9 @@ afterEach(() => {
 describe('Payments overview', () => {
   it('says how to start when there are no records', async () => {
     await renderApp(data({}), 'Ödemeler');
-    expect(screen.getByText('Henüz kayıt yok. Sağ üstteki "Ekle" ile ilk kartını ekle.')).toBeTruthy();
+    expect(
+      screen.getByText('Henüz kayıt yok. Sağ üstteki "Ekle" ile ilk kartını ekle.'),
+    ).toBeTruthy();
     const summary = screen.getByRole('region', { name: 'Ödeme özeti' });
     expect(summary.textContent).toContain('Toplam borç₺0');
   });

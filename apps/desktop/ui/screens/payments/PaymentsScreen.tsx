@@ -42,7 +42,12 @@ export function PaymentsScreen() {
         </dl>
         {k && (
           <figure className="ozet-halka">
-            <UsageRing used={k.used} size={92} onClick={() => setSekme('kartlar')} buttonLabel="Kartlar ekranını aç" />
+            <UsageRing
+              used={k.used}
+              size={92}
+              onClick={() => setSekme('kartlar')}
+              buttonLabel="Kartlar ekranını aç"
+            />
             <figcaption className="soluk">kartlar</figcaption>
           </figure>
         )}
@@ -61,4 +66,3 @@ export function PaymentsScreen() {
     </div>
   );
 }
-

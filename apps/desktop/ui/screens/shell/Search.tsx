@@ -116,36 +116,36 @@ export const Search = forwardRef<SearchHandle>(function Search(_, ref) {
       {shown && (
         <div className="arama-sonuc">
           {options.length > 0 ? (
-          <div id={listId} role="listbox" aria-label="Arama sonuçları">
-            {groups.map((g) => (
-              <div key={g.grup} role="group" aria-labelledby={`${listId}-g-${g.grup}`}>
-                <div id={`${listId}-g-${g.grup}`} className="arama-grup" role="presentation">
-                  {g.title}
+            <div id={listId} role="listbox" aria-label="Arama sonuçları">
+              {groups.map((g) => (
+                <div key={g.grup} role="group" aria-labelledby={`${listId}-g-${g.grup}`}>
+                  <div id={`${listId}-g-${g.grup}`} className="arama-grup" role="presentation">
+                    {g.title}
+                  </div>
+                  {g.sonuclar.map((entry) => {
+                    const i = ++n;
+                    return (
+                      <div
+                        key={entry.key}
+                        id={`${listId}-${i}`}
+                        role="option"
+                        aria-selected={i === active}
+                        className="arama-secenek"
+                        onPointerMove={() => setActive(i)}
+                        onMouseDown={(e) => e.preventDefault()}
+                        onClick={() => choose(entry)}
+                      >
+                        <span className="arama-metin">
+                          <span>{entry.baslik}</span>
+                          {entry.alt && <small>{entry.alt}</small>}
+                        </span>
+                        {entry.tutar && <Amount className="tutar" text={entry.tutar} />}
+                      </div>
+                    );
+                  })}
                 </div>
-                {g.sonuclar.map((entry) => {
-                  const i = ++n;
-                  return (
-                    <div
-                      key={entry.key}
-                      id={`${listId}-${i}`}
-                      role="option"
-                      aria-selected={i === active}
-                      className="arama-secenek"
-                      onPointerMove={() => setActive(i)}
-                      onMouseDown={(e) => e.preventDefault()}
-                      onClick={() => choose(entry)}
-                    >
-                      <span className="arama-metin">
-                        <span>{entry.baslik}</span>
-                        {entry.alt && <small>{entry.alt}</small>}
-                      </span>
-                      {entry.tutar && <Amount className="tutar" text={entry.tutar} />}
-                    </div>
-                  );
-                })}
-              </div>
-            ))}
-          </div>
+              ))}
+            </div>
           ) : (
             <p className="arama-yok">{`“${text.trim()}” için sonuç yok`}</p>
           )}

@@ -89,8 +89,8 @@ export function Shell() {
             </ErrorBoundary>
           </main>
           <p className="dipnot">
-            Rakamlar tahminidir. Pelundo fikir vermek için hesaplar; faiz, asgari ve vade gibi
-            kesin tutarları bankan ve alacaklın verir.
+            Rakamlar tahminidir. Pelundo fikir vermek için hesaplar; faiz, asgari ve vade gibi kesin
+            tutarları bankan ve alacaklın verir.
           </p>
         </div>
         <LayerHosts />

@@ -143,7 +143,13 @@ export function Sidebar({ dar, toggle }: { dar: boolean; toggle(): void }) {
           onClick={() => open({ type: 'hizli', mod: 'ekstre' })}
         />
         {canAdd && (
-          <NavButton icon="plus" label="Ekle" dar={dar} tip={dar ? 'Ekle' : undefined} onClick={() => open({ type: 'add' })} />
+          <NavButton
+            icon="plus"
+            label="Ekle"
+            dar={dar}
+            tip={dar ? 'Ekle' : undefined}
+            onClick={() => open({ type: 'add' })}
+          />
         )}
         <NavButton
           icon="vade"
@@ -155,7 +161,12 @@ export function Sidebar({ dar, toggle }: { dar: boolean; toggle(): void }) {
       </div>
 
       <div className="kenar-alt">
-        <NavButton icon="gear" label="Ayarlar" dar={dar} onClick={() => open({ type: 'settings', sayfa: 'ana' })} />
+        <NavButton
+          icon="gear"
+          label="Ayarlar"
+          dar={dar}
+          onClick={() => open({ type: 'settings', sayfa: 'ana' })}
+        />
         <ThemeSwitch dar={dar} />
       </div>
     </aside>

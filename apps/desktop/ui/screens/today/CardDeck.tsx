@@ -10,7 +10,8 @@ export function CardDeck({ cards }: { cards: TodayCard[] }) {
   const deck = cards.slice(0, SHOWN);
   const first = deck[0];
   const compact = amountText(first.amount, first.amountStatus);
-  const full = first.amount === null ? compact : fullText(first.amount, compact.endsWith('(yaklaşık)'));
+  const full =
+    first.amount === null ? compact : fullText(first.amount, compact.endsWith('(yaklaşık)'));
   return (
     <section className="kart-destesi" aria-label="Kartlar">
       <ul className="deste" style={{ paddingTop: (deck.length - 1) * 26 }}>
@@ -43,7 +44,11 @@ export function CardDeck({ cards }: { cards: TodayCard[] }) {
         <dl>
           <div>
             <dt>Dönem borcu</dt>
-            <dd className="tutar" title={full !== compact ? full : undefined} tabIndex={full !== compact ? 0 : undefined}>
+            <dd
+              className="tutar"
+              title={full !== compact ? full : undefined}
+              tabIndex={full !== compact ? 0 : undefined}
+            >
               <Amount text={compact} />
             </dd>
           </div>

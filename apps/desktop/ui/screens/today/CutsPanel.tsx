@@ -23,7 +23,12 @@ export function CutsPanel() {
       const date = nextStatementDate(effectiveCard(portfolio, entry), ctx.today);
       if (!date) continue;
       const id = account.source_id;
-      list.push({ id, name: labels[id]?.name || id, date, gradient: recordGradient(labels[id], 'card') });
+      list.push({
+        id,
+        name: labels[id]?.name || id,
+        date,
+        gradient: recordGradient(labels[id], 'card'),
+      });
     }
     return list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0)).slice(0, SHOWN);
   }, [aktif, ctx]);
@@ -36,7 +41,11 @@ export function CutsPanel() {
         <ul className="satirlar">
           {cuts.map((c) => (
             <li key={c.id}>
-              <button type="button" className="satir" onClick={() => open({ type: 'detail', ref: c.id })}>
+              <button
+                type="button"
+                className="satir"
+                onClick={() => open({ type: 'detail', ref: c.id })}
+              >
                 <i className="renk-nokta" style={{ background: c.gradient }} aria-hidden="true" />
                 <span className="satir-ad">{c.name}</span>
                 <span className="soluk">{shortDateText(c.date)}</span>

@@ -40,7 +40,9 @@ function DayButton({ day, onOpen }: { day: TodayDay; onOpen(): void }) {
   const dayNo = Number(day.date.slice(8));
   const texts = day.items.map((i) => ({ name: i.name, amount: amountText(i.amount, i.status) }));
   const name = `${weekday} ${dayNo}, ${
-    texts.length ? `${texts.length} ödeme: ${texts.map((t) => `${t.name} ${t.amount}`).join(', ')}` : 'ödeme yok'
+    texts.length
+      ? `${texts.length} ödeme: ${texts.map((t) => `${t.name} ${t.amount}`).join(', ')}`
+      : 'ödeme yok'
   }, takvimde aç`;
   return (
     <button
@@ -78,7 +80,12 @@ export function DueBlock({ model }: { model: TodayModel }) {
     <div className="hero-sol">
       <section className="panel odenecekler" aria-label="Ödenecekler">
         <div className="odenecek-ozet">
-          <Segmented<SummaryPeriod> label="Dönem" options={PERIODS} value={donem} onChange={setDonem} />
+          <Segmented<SummaryPeriod>
+            label="Dönem"
+            options={PERIODS}
+            value={donem}
+            onChange={setDonem}
+          />
           <h2>{HEADINGS[donem] + (missing > 0 ? ' · bilinen' : '')}</h2>
           <SummaryAmount className="buyuk-tutar tutar" text={totalsText(s.toplam)} />
           <p className="soluk">
@@ -96,7 +103,10 @@ export function DueBlock({ model }: { model: TodayModel }) {
                 {positive.map((g, i) => (
                   <span
                     key={g.id}
-                    style={{ flexGrow: g.toplam.total / sum, opacity: OPACITIES[i % OPACITIES.length] }}
+                    style={{
+                      flexGrow: g.toplam.total / sum,
+                      opacity: OPACITIES[i % OPACITIES.length],
+                    }}
                   />
                 ))}
               </div>
@@ -116,7 +126,9 @@ export function DueBlock({ model }: { model: TodayModel }) {
                       <small className="yaklasik-etiket">yaklaşık</small>
                     )}
                     <span className="tutar">
-                      {g.toplam.total > 0 ? formatMoney(g.toplam.total, { style: 'compact' }) : 'Tutar eksik'}
+                      {g.toplam.total > 0
+                        ? formatMoney(g.toplam.total, { style: 'compact' })
+                        : 'Tutar eksik'}
                     </span>
                   </li>
                 );

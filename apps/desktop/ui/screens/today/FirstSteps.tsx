@@ -13,7 +13,10 @@ export function firstSteps(p: Portfolio): { text: string; done: boolean }[] {
   return [
     { text: 'Kartlarını ekle', done: cards.length > 0 },
     {
-      text: cards.length > 0 && lacking > 0 ? `Son ekstreleri gir (${lacking} kart)` : 'Son ekstreleri gir',
+      text:
+        cards.length > 0 && lacking > 0
+          ? `Son ekstreleri gir (${lacking} kart)`
+          : 'Son ekstreleri gir',
       done: main.length > 0 && lacking === 0,
     },
     { text: 'Kredi ve düzenli ödemeler', done: others },

@@ -23,7 +23,10 @@ export function MonthsPanel({ model }: { model: TodayModel }) {
                     {`Yoğun ay · ${formatMoney(m.minimum, { style: 'compact' })}`}
                   </span>
                 )}
-                <span className="cubuk" style={{ height: `${Math.max(4, (m.minimum / largest) * 100)}%` }} />
+                <span
+                  className="cubuk"
+                  style={{ height: `${Math.max(4, (m.minimum / largest) * 100)}%` }}
+                />
               </div>
               <span className="ay-adi" aria-hidden="true">
                 {name}

@@ -16,14 +16,18 @@ export function SummaryPanel({ model, overview }: { model: TodayModel; overview:
           <dd className="tutar buyuk">
             <Amount text={totalsText(min)} />
           </dd>
-          {min.unknown_count > 0 && <dd className="soluk">{`${min.unknown_count} ödemenin tutarı eksik`}</dd>}
+          {min.unknown_count > 0 && (
+            <dd className="soluk">{`${min.unknown_count} ödemenin tutarı eksik`}</dd>
+          )}
         </div>
         <div>
           <dt>{debt.status === 'INCOMPLETE' ? 'Bilinen toplam borç' : 'Toplam borç'}</dt>
           <dd className="tutar buyuk">
             <Amount text={totalsText(debt)} />
           </dd>
-          {debt.unknown_count > 0 && <dd className="soluk">{`${debt.unknown_count} tutar eksik`}</dd>}
+          {debt.unknown_count > 0 && (
+            <dd className="soluk">{`${debt.unknown_count} tutar eksik`}</dd>
+          )}
         </div>
         <div>
           <dt>Kartlarda kullanılabilir</dt>

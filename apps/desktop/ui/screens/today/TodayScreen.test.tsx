@@ -18,7 +18,9 @@ describe('Today screen', () => {
       'Kesim günü olan kart yok',
     );
     expect(screen.queryByRole('region', { name: 'Kartlar' })).toBeNull();
-    expect(screen.getByRole('region', { name: 'Özet' }).textContent).toContain('Kartlara limit ekle');
+    expect(screen.getByRole('region', { name: 'Özet' }).textContent).toContain(
+      'Kartlara limit ekle',
+    );
     const steps = screen.getByRole('region', { name: 'İlk adımlar' });
     expect(steps.textContent).toContain('0 / 3 tamamlandı');
     expect(hero().textContent).toContain('Önümüzdeki 7 günde ödeme yok.');
@@ -26,9 +28,13 @@ describe('Today screen', () => {
 
   it('asks for the statement of a card whose only week item has no amount', async () => {
     // Cut on the 9th, due ten days later: 19 November, no statement entered.
-    await renderApp(data({ cards: [cardEntry('kart', 9, 'offset_days', 10)] }, { kart: { name: 'Kart' } }));
+    await renderApp(
+      data({ cards: [cardEntry('kart', 9, 'offset_days', 10)] }, { kart: { name: 'Kart' } }),
+    );
     const block = hero();
-    expect(within(block).getByRole('heading', { level: 2 }).textContent).toBe('7 gün içinde ödenecek · bilinen');
+    expect(within(block).getByRole('heading', { level: 2 }).textContent).toBe(
+      '7 gün içinde ödenecek · bilinen',
+    );
     expect(block.textContent).toContain('₺0');
     expect(block.textContent).toContain('1 ödeme · son gün 19 Kas · 1 tutar eksik');
     const row = within(upcoming()).getAllByRole('listitem')[0];
@@ -43,7 +49,12 @@ describe('Today screen', () => {
         {
           obligations: [
             obligation('elektrik', { first_date: '2026-10-17', amount: 60_000 }),
-            obligation('telefon', { kind: 'installment', count: 12, first_date: '2026-08-18', amount: 100_000 }),
+            obligation('telefon', {
+              kind: 'installment',
+              count: 12,
+              first_date: '2026-08-18',
+              amount: 100_000,
+            }),
           ],
         },
         { elektrik: { name: 'Elektrik', degisken: true }, telefon: { name: 'Telefon taksidi' } },
@@ -61,7 +72,9 @@ describe('Today screen', () => {
     const cards = ['a', 'b', 'c', 'd', 'e'].map((id, i) =>
       cardEntry(id, 1 + i, 'offset_days', 10, [statement(`${id}1`, `2026-10-0${1 + i}`, 100_000)]),
     );
-    const labels = Object.fromEntries(cards.map((c) => [c.account.source_id, { name: `Kart ${c.account.source_id}` }]));
+    const labels = Object.fromEntries(
+      cards.map((c) => [c.account.source_id, { name: `Kart ${c.account.source_id}` }]),
+    );
     await renderApp(data({ cards }, labels));
     const deck = screen.getByRole('region', { name: 'Kartlar' });
     expect(within(deck).getAllByRole('listitem')).toHaveLength(4);

@@ -62,7 +62,11 @@ export function UpcomingPanel() {
               const pay = !statement && r.item_ref && yetki.ode;
               return (
                 <li key={r.key}>
-                  <button type="button" className="satir" onClick={() => open({ type: 'detail', ref: r.ref })}>
+                  <button
+                    type="button"
+                    className="satir"
+                    onClick={() => open({ type: 'detail', ref: r.ref })}
+                  >
                     <KindIcon kind={r.kind} label={r.label} name={r.name} />
                     <span className="satir-metin">
                       <span className="satir-ad">{r.name}</span>
@@ -72,12 +76,20 @@ export function UpcomingPanel() {
                     <span className={`etiket ${tag.tone}`}>{tag.text}</span>
                   </button>
                   {statement && (
-                    <button type="button" className="dugme kucuk ekstre" onClick={() => open({ type: 'statement', ref: r.ref })}>
+                    <button
+                      type="button"
+                      className="dugme kucuk ekstre"
+                      onClick={() => open({ type: 'statement', ref: r.ref })}
+                    >
                       Ekstre gir
                     </button>
                   )}
                   {pay && (
-                    <button type="button" className="dugme kucuk odendi" onClick={() => open({ type: 'pay', item_ref: r.item_ref })}>
+                    <button
+                      type="button"
+                      className="dugme kucuk odendi"
+                      onClick={() => open({ type: 'pay', item_ref: r.item_ref })}
+                    >
                       Ödendi
                     </button>
                   )}
@@ -86,7 +98,12 @@ export function UpcomingPanel() {
             })}
           </ul>
           {rows.length > FIRST && (
-            <button type="button" className="bag daha" aria-expanded={all} onClick={() => setAll((v) => !v)}>
+            <button
+              type="button"
+              className="bag daha"
+              aria-expanded={all}
+              onClick={() => setAll((v) => !v)}
+            >
               {all ? 'Daha az göster' : `${rows.length - FIRST} ödeme daha`}
               <Icon name="chevron" size={14} />
             </button>
