@@ -31,6 +31,8 @@ const panel = (page: Page) => page.getByRole('region', { name: 'Takvim' });
 
 async function openCalendar(page: Page, options: { theme?: Theme; fixture?: string } = {}) {
   await openApp(page, { fixture: 'takvim', ...options });
+  // An empty portfolio opens the setup wizard first.
+  if (options.fixture === 'bos') await page.keyboard.press('Escape');
   await goTo(page, 'Takvim');
 }
 

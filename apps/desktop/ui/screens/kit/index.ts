@@ -9,3 +9,20 @@ export { INERT_SCOPE } from './modalFocus';
 export { Empty, Panel } from './Panel';
 export { Segmented, type Segment } from './Segmented';
 export { UsageMeter, UsageRing } from './UsageRing';
+export * from './fields';
+export {
+  BankPicker,
+  ChoiceField,
+  DayStepper,
+  Disclosure,
+  Note,
+  OwnerPicker,
+  SelectField,
+  TextField,
+  described,
+  fieldId,
+  readAll,
+  useForm,
+  type FormState,
+} from './Form';
+export { OwnerBadge, Swatches } from './Owners';

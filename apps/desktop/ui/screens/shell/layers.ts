@@ -8,6 +8,7 @@ import { PayHost } from '../pay/PayHost';
 import { QuickDialog } from '../quick/QuickDialog';
 import { SettingsSheet } from '../settings/SettingsSheet';
 import { StatementHost } from '../statement/StatementForm';
+import { SetupWizard } from '../wizard/SetupWizard';
 
 export type LayerType =
   | 'detail'
@@ -37,6 +38,7 @@ export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {
   edit: EditHost,
   'edit-card': CardEditHost,
   settings: SettingsSheet,
+  sihirbaz: SetupWizard,
 };
 
 export const hasLayer = (type: string): boolean => type in LAYER_HOSTS;
