@@ -237,7 +237,9 @@ export interface StatementHistoryEntry {
   statement_amount: number | null;
   minimum_amount: number | null;
   due_date: string | null;
+  /** Empty for a statement logged only when it was replaced (its entry day is unknown). */
   entered_at: string;
+  entered_by?: EnteredBy;
 }
 
 /** Display data and bookkeeping of one record; unknown fields travel with the label. */

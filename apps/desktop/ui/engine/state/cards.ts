@@ -63,8 +63,29 @@ export function enterStatement(
   });
   if (next !== data && enteredAt && data.labels[cardId]) {
     const label = data.labels[cardId];
+    const log = label.ekstreler ?? [];
+    // A replaced statement that was never logged is logged first, so the history shows the
+    // correction instead of losing the earlier figures.
+    const found = findRecord(data.portfolio, cardId);
+    const replaced =
+      statement.period_end && found?.kind === 'card'
+        ? (found.entry as CardEntry).account.statements.filter(
+            (s) =>
+              s.period_end &&
+              monthOf(s.period_end) === monthOf(statement.period_end!) &&
+              !log.some((e) => e.period_end === s.period_end),
+          )
+        : [];
     const ekstreler = [
-      ...(label.ekstreler ?? []),
+      ...log,
+      ...replaced.map((s) => ({
+        period_end: s.period_end,
+        statement_amount: s.statement_amount,
+        minimum_amount: s.minimum_amount,
+        due_date: s.due_date,
+        entered_at: '',
+        entered_by: s.entered_by,
+      })),
       {
         period_end: statement.period_end,
         statement_amount: statement.statement_amount,

@@ -14,6 +14,7 @@ import {
   suggestedDue,
 } from './statementForm';
 import { detailModel } from './detail';
+import { activityEvents } from './activity';
 
 const item = (extra: Partial<PayableItemModel>): PayableItemModel => ({
   item_ref: 'card|k|2026-11',
@@ -156,6 +157,7 @@ describe('payment form submission', () => {
     expect(undone.portfolio.payments).toEqual([
       expect.objectContaining({ kind: 'reversal', reverses: 'p1', target_id: found.target_id }),
     ]);
+    expect(activityEvents(undone, ctx).map((e) => [e.ref, e.type])).toEqual([['ahmet', 'geri']]);
   });
 });
 
@@ -274,11 +276,13 @@ describe('statement form', () => {
       statement('s-nov', '2026-11-05', 1_245_000),
     ]);
     expect(twice.portfolio.cards![0].rates).toHaveLength(2);
-    const history = detailModel(twice, 'k', ctx)!.ekstreGecmisi!;
-    expect(history.map((h) => [h.not, h.eski])).toEqual([
-      ['Düzeltme · 14 Kas girildi', false],
-      ['14 Kas girildi', true],
+    // The replaced statement was never logged: it is logged first, so the correction shows.
+    const history = (d: AppData) => detailModel(d, 'k', ctx)!.ekstreGecmisi!.map((h) => [h.amount, h.not, h.eski]);
+    expect(history(once)).toEqual([
+      ['₺12.450,00', 'Düzeltme · 14 Kas girildi', false],
+      ['₺10.000,00', 'Girildi', true],
     ]);
+    expect(history(twice)).toHaveLength(3);
   });
 
   it('stores a due date only when it departs from the rule, and hints the minimum', () => {

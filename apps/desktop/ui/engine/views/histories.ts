@@ -50,7 +50,11 @@ export function statementHistory(
         amount: e.statement_amount == null ? null : fullText(e.statement_amount),
         minimum: e.minimum_amount == null ? null : fullText(e.minimum_amount),
         due: e.due_date ? shortDateText(e.due_date) : null,
-        not: `${earlier ? 'Düzeltme · ' : ''}${shortDateText(dayOf(e.entered_at))} girildi`,
+        not: !e.entered_at
+          ? e.entered_by === 'import'
+            ? 'İçe aktarıldı'
+            : 'Girildi'
+          : `${earlier ? 'Düzeltme · ' : ''}${shortDateText(dayOf(e.entered_at))} girildi`,
         eski: entries.slice(i + 1).some(same),
       },
     };

@@ -41,7 +41,12 @@ export function recordTargets(look: Lookup, id: string): Set<string> {
     for (const occ of obligationSchedule(ob, addDays(ctx.today, 400), ctx)) {
       if (occ.key) out.add(itemId(occ.key));
     }
+    return out;
   }
+  // A personal debt keeps its payments itself; what reaches the ledger is their reversals.
+  const debt = look.debts.get(id)?.debt;
+  if (debt && !debt.open_ended)
+    for (let n = 1; n <= (debt.count ?? 0); n++) out.add(itemId({ kind: 'installment', id, n }));
   return out;
 }
 
@@ -53,6 +58,7 @@ export function targetOwners(look: Lookup): Map<string, string> {
     ...look.overdrafts.keys(),
     ...look.loans.keys(),
     ...look.obligations.keys(),
+    ...look.debts.keys(),
   ];
   for (const id of ids) {
     for (const t of recordTargets(look, id)) if (!owners.has(t)) owners.set(t, id);

@@ -31,7 +31,7 @@ export function BillHistory({ stats }: { stats: BillStats }) {
                 (c.amount ?? (c.planned ? 'ödenmedi' : 'fatura yok')) +
                 (c.lastYearText ? ` · geçen yıl ${c.lastYearText}` : '');
               return (
-                <li key={c.ay} title={tip} aria-label={tip}>
+                <li key={c.ay} title={tip} aria-label={tip} tabIndex={0}>
                   <span
                     className={`fatura-cubuk${c.empty ? ' bos-cubuk' : ''}${c.estimated ? ' tahmini-cubuk' : ''}`}
                     style={{ height: `${c.height * 100}%` }}

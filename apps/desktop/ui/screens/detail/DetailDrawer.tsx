@@ -91,7 +91,7 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
         </button>
       )}
       {mayEdit && (
-        <button type="button" className="dugme ikincil tehlike" onClick={() => setPanel('sil')}>
+        <button type="button" className="dugme ikincil sil-dugmesi" onClick={() => setPanel('sil')}>
           Sil
         </button>
       )}
@@ -191,14 +191,14 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
         {mayEdit && model.limit && (
           <section className="ayrinti-bolum" aria-labelledby={`${id}-renk`}>
             <h3 id={`${id}-renk`}>Kartın rengi</h3>
-            <div className="renkler" role="group" aria-labelledby={`${id}-renk`}>
+            <div className="kart-renkleri" role="group" aria-labelledby={`${id}-renk`}>
               {BANK_PALETTE.map((p) => {
                 const on = currentGradient(model.label?.gradient) === p.gradient;
                 return (
                   <button
                     key={p.id}
                     type="button"
-                    className="renk"
+                    className="kart-renk"
                     aria-label={p.name}
                     aria-pressed={on}
                     title={p.name}
@@ -308,13 +308,13 @@ function Confirm({
   const no = useRef<HTMLButtonElement>(null);
   useEffect(() => no.current?.focus(), []);
   return (
-    <div role="alertdialog" aria-label={label} className="onay">
+    <div role="alertdialog" aria-label={label} className="silme-onayi">
       <p>{text}</p>
-      <div className="onay-eylem">
+      <div className="silme-onayi-eylem">
         <button ref={no} type="button" className="dugme ikincil" onClick={onNo}>
           Vazgeç
         </button>
-        <button type="button" className="dugme tehlike-dolu" onClick={onYes}>
+        <button type="button" className="dugme onay-sil" onClick={onYes}>
           {yes}
         </button>
       </div>

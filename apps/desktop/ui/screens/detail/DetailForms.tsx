@@ -78,7 +78,7 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
           void submit();
         }}
       >
-        <div className="alan">
+        <div className="od-alan">
           <label htmlFor={`${formId}-oran`}>Yeni oran (aylık %)</label>
           <input
             ref={first}
@@ -92,7 +92,7 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
             }}
           />
         </div>
-        <div className="alan">
+        <div className="od-alan">
           <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
           <input
             id={`${formId}-tarih`}
@@ -105,7 +105,7 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
           />
         </div>
         {isLoan && (
-          <div className="alan">
+          <div className="od-alan">
             <label htmlFor={`${formId}-taksit`}>Bankanın bildirdiği yeni taksit (değişmediyse boş bırak)</label>
             <input
               id={`${formId}-taksit`}
@@ -152,7 +152,7 @@ export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
           void submit();
         }}
       >
-        <div className="alan">
+        <div className="od-alan">
           <label htmlFor={`${formId}-limit`}>Kart limiti</label>
           <input
             ref={first}

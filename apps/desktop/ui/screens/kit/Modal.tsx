@@ -27,6 +27,24 @@ export function Modal({
   const section = useRef<HTMLElement>(null);
   const body = useRef<HTMLDivElement>(null);
 
+  // Escape still closes when the focus fell out of the modal (a pressed control that went
+  // away leaves it on the page body).
+  const closeRef = useRef(onClose);
+  useEffect(() => {
+    closeRef.current = onClose;
+  });
+  useEffect(() => {
+    const onKey = (e: globalThis.KeyboardEvent) => {
+      if (e.key !== 'Escape' || e.defaultPrevented) return;
+      const t = e.target;
+      if (t instanceof Element && t.closest('[role="dialog"][aria-modal="true"]')) return;
+      e.preventDefault();
+      closeRef.current();
+    };
+    document.addEventListener('keydown', onKey);
+    return () => document.removeEventListener('keydown', onKey);
+  }, []);
+
   useEffect(() => {
     modalOpened();
     // A body may name the control that takes the focus first; else its first control does.

@@ -46,8 +46,10 @@ export function PayEntry(props: EntryProps) {
 function useEmbeddedFocus(embedded: boolean | undefined, key: unknown) {
   const root = useRef<HTMLFormElement>(null);
   useEffect(() => {
-    if (embedded || key !== undefined)
-      root.current?.querySelector<HTMLElement>('[data-autofocus]')?.focus();
+    if (!embedded && key === undefined) return;
+    const form = root.current;
+    // Without a marked control (a debt in another unit) the way back takes the focus.
+    (form?.querySelector<HTMLElement>('[data-autofocus]') ?? form?.parentElement?.querySelector('button'))?.focus();
     // Only when the marked control changes, not on every render.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [key]);
@@ -68,7 +70,7 @@ function Missing({ title, text, frame, onCancel }: { title: string; text: string
 
 function DateField({ id, value, max, onChange }: { id: string; value: string; max: string; onChange(v: string): void }) {
   return (
-    <div className="alan">
+    <div className="od-alan">
       <label htmlFor={id}>Ödeme tarihi</label>
       <input id={id} type="date" value={value} max={max} onChange={(e) => onChange(e.target.value)} />
     </div>
@@ -93,7 +95,7 @@ function MoneyField({
   autoFocus?: boolean;
 }) {
   return (
-    <div className="alan">
+    <div className="od-alan">
       <label htmlFor={id}>{label}</label>
       <div className="onekli">
         <span aria-hidden="true">{prefix}</span>
@@ -192,13 +194,13 @@ function DatedForm({
         <p className="form-not">{model.foreignNote}</p>
       ) : (
         <>
-          <fieldset className="secenekler">
+          <fieldset className="od-secenekler">
             <legend>Ne kadar ödedin?</legend>
             {model.choices.map((c) => {
               const disabled = c.reason !== null && c.amount === null;
               const reasonId = `${formId}-${c.id}-neden`;
               return (
-                <label key={c.id} className={`secenek${disabled ? ' kapali' : ''}`}>
+                <label key={c.id} className={`od-secenek${disabled ? ' od-kapali' : ''}`}>
                   <input
                     type="radio"
                     name={`${formId}-secim`}
@@ -209,7 +211,7 @@ function DatedForm({
                     data-autofocus={choice === c.id && c.id !== 'diger' ? true : undefined}
                     onChange={() => edit(setChoice)(c.id)}
                   />
-                  <span className="secenek-metin">
+                  <span className="od-secenek-metin">
                     <span>{c.title}</span>
                     {disabled && <small id={reasonId}>{c.reason}</small>}
                   </span>

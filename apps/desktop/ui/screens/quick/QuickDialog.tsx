@@ -150,7 +150,15 @@ export function QuickDialog({ katman }: { katman: Katman }) {
         onChange={(e) => setQ(e.target.value)}
       />
       {q && (
-        <button type="button" className="hizli-temizle" aria-label="Aramayı temizle" onClick={() => setQ('')}>
+        <button
+          type="button"
+          className="hizli-temizle"
+          aria-label="Aramayı temizle"
+          onClick={(e) => {
+            setQ('');
+            (e.currentTarget.previousElementSibling as HTMLElement | null)?.focus();
+          }}
+        >
           ×
         </button>
       )}

@@ -65,7 +65,7 @@ function Field({
   children: React.ReactNode;
 }) {
   return (
-    <div className="alan">
+    <div className="od-alan">
       <label htmlFor={id}>{label}</label>
       {children}
       {error ? (
