@@ -46,6 +46,9 @@ void respond(WebKitURISchemeRequest* request, int status, std::string bytes, std
   webkit_uri_scheme_response_set_status(response, status, status == 200 ? "OK" : "Not Found");
   webkit_uri_scheme_response_set_content_type(response, std::string(content_type).c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  // The headers replace the response's own, so the type goes in them too: without it the
+  // page refuses stylesheets and classic scripts under nosniff.
+  soup_message_headers_set_content_type(headers, std::string(content_type).c_str(), nullptr);
   soup_message_headers_append(headers, "Content-Security-Policy", policy.c_str());
   soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
   soup_message_headers_append(headers, "Cache-Control", "no-store");

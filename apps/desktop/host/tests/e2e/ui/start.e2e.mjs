@@ -37,6 +37,12 @@ try {
     }
     // The browser preview's demonstration portfolio never reaches a desktop vault.
     if (text.includes('İş Kartı') || text.includes('Önizleme')) throw new Error(`demonstration data shown: ${text}`);
+    // The style sheet and the theme script arrive with their types: the frame is laid out.
+    expectEqual(
+      await first.run(`return [getComputedStyle(document.querySelector('.kabuk')).display, document.documentElement.dataset.theme];`),
+      ['grid', 'dark'],
+      'layout and theme',
+    );
     expectEqual(existsSync(join(vaultDir, 'tessarin.db')), true, 'tessarin.db exists');
     expectEqual(existsSync(join(vaultDir, 'keys.json')), true, 'keys.json exists');
   });
