@@ -34,3 +34,4 @@ export {
   proposedDueDate,
   proposedMinimum,
 } from './current';
+export { duePreview, duePreviewText, type DuePreview } from './duePreview';

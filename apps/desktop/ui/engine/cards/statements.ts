@@ -65,8 +65,23 @@ export function statementBefore(account: CardAccount, month: string): Statement 
   return repeatedBefore(sortedStatements(account), month);
 }
 
+// Every card period is asked for its target many times over: kept by card and month.
+const TARGET_CARDS = 10_000;
+let periodTargets = new Map<string, Map<string, string>>();
+
 export function periodTarget(sourceId: string, month: string): string {
-  return itemId({ kind: 'card', source_id: sourceId, month });
+  let byMonth = periodTargets.get(sourceId);
+  if (!byMonth) {
+    if (periodTargets.size >= TARGET_CARDS) periodTargets = new Map();
+    byMonth = new Map();
+    periodTargets.set(sourceId, byMonth);
+  }
+  let id = byMonth.get(month);
+  if (id === undefined) {
+    id = itemId({ kind: 'card', source_id: sourceId, month });
+    byMonth.set(month, id);
+  }
+  return id;
 }
 
 /** Payments of a dated statement aim at its period; an undated one is paid under its own id. */

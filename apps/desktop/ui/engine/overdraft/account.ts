@@ -112,6 +112,15 @@ export function overdraftMonthItem(
   return item;
 }
 
+/** The payment target of the account's interest item. */
+export function overdraftTarget(entry: OverdraftEntry, item: OverdraftMonthItem): string {
+  return itemId({
+    kind: 'overdraft',
+    source_id: entry.account.source_id,
+    date: item.due_date as string,
+  });
+}
+
 /** The latest snapshot on or before the date (list order among equal dates), else the entered balance. */
 export function balanceAt(account: OverdraftAccount, date: string): AccountBalance {
   let best: { as_of: string; amount: number; entered_by: EnteredBy } | null = null;
@@ -140,16 +149,18 @@ export function overdraftMonthPartBy(
   ctx: CalcContext,
   settle: (targetId: string, due: number | null) => Settlement,
 ): MonthPart {
-  const item = overdraftMonthItem(entry, month, ctx);
+  return overdraftPartOf(entry, overdraftMonthItem(entry, month, ctx), settle);
+}
+
+/** The month part of the account's interest item. */
+export function overdraftPartOf(
+  entry: OverdraftEntry,
+  item: OverdraftMonthItem,
+  settle: (targetId: string, due: number | null) => Settlement,
+): MonthPart {
   let remaining = item.amount;
-  if (item.item_ref !== null) {
-    const key = {
-      kind: 'overdraft',
-      source_id: entry.account.source_id,
-      date: item.due_date as string,
-    } as const;
-    remaining = settle(itemId(key), item.amount).remaining;
-  }
+  if (item.item_ref !== null)
+    remaining = settle(overdraftTarget(entry, item), item.amount).remaining;
   return {
     ref: entry.account.source_id,
     kind: 'overdraft',

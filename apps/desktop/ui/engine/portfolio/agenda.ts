@@ -2,11 +2,12 @@
 // arrived but were never entered.
 import { addDays, addMonths, monthOf, parseMonth, type AmountStatus } from '../core';
 import { isSupplementary } from '../cards';
-import { itemId, parseItemRef, type Portfolio } from '../model';
+import type { Portfolio } from '../model';
 import { totals, type Totals } from '../payments';
 import type { MonthPart, PartKind } from '../personal';
 import type { CalcContext } from '../rules';
 import { scanMonthParts, scanMonthView } from './month';
+import { targetOfRef } from './ledger';
 import { scanPortfolio, type Scan } from './scan';
 import { scanTotalDebt } from './total';
 
@@ -46,13 +47,8 @@ export interface TodayAgenda {
 /** `isItemPaid`, settled against the item's own payments only. */
 function isPaid(scan: Scan, part: MonthPart): boolean {
   if (part.remaining === 0) return true;
-  let target: string;
-  try {
-    target = itemId(parseItemRef(part.item_ref as string));
-  } catch {
-    return false;
-  }
-  return scan.ledger.settle(target, part.amount).paid;
+  const target = targetOfRef(part.item_ref as string);
+  return target !== null && scan.ledger.settle(target, part.amount).paid;
 }
 
 function scanDueList(

@@ -7,11 +7,13 @@ import {
   remainingInstallments,
   sortedStatements,
   statementView,
+  type CardDebt,
   type CardPeriodItem,
 } from '../cards';
-import type { CardEntry, EnteredBy } from '../model';
+import type { CardAccount, CardEntry, EnteredBy, Payment } from '../model';
 import type { MonthPart, TotalPart } from '../personal';
 import { cardPayers } from './context';
+import { sameRecords } from './memo';
 import type { Scan } from './scan';
 
 function cardPart(
@@ -47,15 +49,35 @@ const minimumPart = (item: CardPeriodItem): MonthPart =>
     item.verified_by,
   );
 
-export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): MonthPart[] {
+const NO_PARTS: readonly MonthPart[] = [];
+
+export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): readonly MonthPart[] {
   const scanned = scan.card(entry);
   const { account, payments } = scanned;
-  if (isSupplementary(account)) return [];
+  if (isSupplementary(account)) return NO_PARTS;
+  // A period falls due at most three months after its own.
+  const items = [-3, -2, -1, 0].map((k) => scanned.period(addMonths(month, k)));
+  return scan.keep(
+    entry,
+    `month|${month}`,
+    [account, payments, ...items],
+    () => partsOf(scan, account, payments, items, month),
+    sameRecords,
+  );
+}
+
+function partsOf(
+  scan: Scan,
+  account: CardAccount,
+  payments: readonly Payment[],
+  items: readonly CardPeriodItem[],
+  month: string,
+): MonthPart[] {
   const id = account.source_id;
   const hasStatements = (account.statements ?? []).length > 0;
   const parts: MonthPart[] = [];
   for (let k = -3; k <= 0; k++) {
-    const item = scanned.period(addMonths(month, k));
+    const item = items[k + 3];
     if (item.basis === 'none' && hasStatements) continue;
     if (item.statement_date !== null && item.due_date === null) {
       // The cut is known but not when it falls due: ask for it once, in the month after the cut.
@@ -101,8 +123,18 @@ export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): Mon
  * The card's debt, and one unknown part for each installment purchase on it whose amount or count
  * was never entered, unless it is known to be billed out already.
  */
-export function cardTotalParts(scan: Scan, entry: CardEntry): TotalPart[] {
+export function cardTotalParts(scan: Scan, entry: CardEntry): readonly TotalPart[] {
   const { account, debt } = scan.card(entry);
+  return scan.keep(
+    entry,
+    'total',
+    [account, debt],
+    () => totalPartsOf(scan, account, debt),
+    sameRecords,
+  );
+}
+
+function totalPartsOf(scan: Scan, account: CardAccount, debt: CardDebt): TotalPart[] {
   const counted = debt.basis !== 'supplementary';
   const parts: TotalPart[] = [
     {

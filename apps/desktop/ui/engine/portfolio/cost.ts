@@ -6,7 +6,7 @@ import type { Portfolio, RateRow } from '../model';
 import { balanceAt, overdraftMonthItem } from '../overdraft';
 import { personalDebtCost } from '../personal';
 import type { CalcContext } from '../rules';
-import { scanPortfolio } from './scan';
+import { scanPortfolio, type Scan } from './scan';
 
 export type CostKind = 'card' | 'overdraft' | 'loan' | 'personal_debt';
 export type CostReason = 'rate_missing' | 'amount_missing' | 'fx_rate_missing' | 'no_balance';
@@ -112,7 +112,22 @@ function compareEntries(a: CostEntry, b: CostEntry): number {
 
 export function costRanking(portfolio: Portfolio, calc: CalcContext): CostRanking {
   const scan = scanPortfolio(portfolio, calc);
-  const { ctx } = scan;
+  return scan.remember('cost-ranking', () => {
+    // What the ranking reads of each debt; while all of it stays, so does the ranking.
+    const inputs: unknown[] = [portfolio.overdrafts, portfolio.fx_rates];
+    for (const entry of portfolio.cards ?? []) {
+      if (isSupplementary(entry.account)) continue;
+      const card = scan.card(entry);
+      inputs.push(entry, card.account, card.debt);
+    }
+    for (const loan of portfolio.loans ?? []) inputs.push(scan.loan(loan).view);
+    inputs.push(...(portfolio.personal_debts ?? []));
+    return scan.keep(scan.ctx, 'cost-ranking', inputs, () => rank(scan));
+  });
+}
+
+function rank(scan: Scan): CostRanking {
+  const { ctx, portfolio } = scan;
   const today = ctx.today;
   const drafts: Draft[] = [];
 

@@ -1,24 +1,40 @@
 // Month parts and total parts of loans and obligations.
-import { addMonths, formatDate, monthOf, parseMonth } from '../core';
-import type { Occurrence } from '../loans';
+import { monthOf } from '../core';
+import type { LoanView, Occurrence, ScheduleItem } from '../loans';
 import type { Loan, Obligation } from '../model';
 import { itemId, itemRef } from '../model';
 import { totals } from '../payments';
 import type { MonthPart, TotalPart } from '../personal';
 import type { Scan } from './scan';
 
-export function loanMonthParts(scan: Scan, loan: Loan, month: string): MonthPart[] {
+const NO_PARTS: readonly MonthPart[] = [];
+const itemMonths = new WeakMap<LoanView, Map<string, ScheduleItem[]>>();
+
+function itemsIn(view: LoanView, month: string): readonly ScheduleItem[] {
+  let byMonth = itemMonths.get(view);
+  if (!byMonth) {
+    byMonth = new Map();
+    for (const item of view.items) {
+      const m = monthOf(item.due_date);
+      const same = byMonth.get(m);
+      if (same) same.push(item);
+      else byMonth.set(m, [item]);
+    }
+    itemMonths.set(view, byMonth);
+  }
+  return byMonth.get(month) ?? [];
+}
+
+export function loanMonthParts(scan: Scan, loan: Loan, month: string): readonly MonthPart[] {
   const { paid, view } = scan.loan(loan);
-  return view.items
-    .filter((item) => monthOf(item.due_date) === month)
-    .map((item) => {
+  const items = itemsIn(view, month);
+  if (items.length === 0) return NO_PARTS;
+  const targets = items.map((item) => itemId({ kind: 'installment', id: loan.id, n: item.number }));
+  const inputs = [view, paid, ...targets.map((t) => scan.ledger.of(t))];
+  return scan.keep(loan, `month|${month}`, inputs, () =>
+    items.map((item, i) => {
       const remaining =
-        item.number <= paid
-          ? 0
-          : scan.ledger.settle(
-              itemId({ kind: 'installment', id: loan.id, n: item.number }),
-              item.amount,
-            ).remaining;
+        item.number <= paid ? 0 : scan.ledger.settle(targets[i], item.amount).remaining;
       return {
         ref: loan.id,
         kind: 'loan',
@@ -30,19 +46,25 @@ export function loanMonthParts(scan: Scan, loan: Loan, month: string): MonthPart
         verified_by: item.amount === null ? null : 'user',
         note: item.amount === null ? 'amount_missing' : null,
       };
-    });
+    }),
+  );
 }
 
-export function loanTotalPart(scan: Scan, loan: Loan): TotalPart {
-  const { remaining_principal: r } = scan.loan(loan).view;
-  return {
-    ref: loan.id,
-    kind: 'loan',
-    amount: r.amount,
-    status: r.status,
-    verified_by: r.source === 'bank' ? 'bank' : null,
-    counted: true,
-  };
+export function loanTotalPart(scan: Scan, loan: Loan): readonly TotalPart[] {
+  const { view } = scan.loan(loan);
+  return scan.keep(loan, 'total', [view], () => {
+    const { remaining_principal: r } = view;
+    return [
+      {
+        ref: loan.id,
+        kind: 'loan',
+        amount: r.amount,
+        status: r.status,
+        verified_by: r.source === 'bank' ? 'bank' : null,
+        counted: true,
+      },
+    ];
+  });
 }
 
 /** Paid with a card of the portfolio: it is on that card's statements, not a payment of its own. */
@@ -60,10 +82,10 @@ export function obligationMonthParts(
   scan: Scan,
   obligation: Obligation,
   month: string,
-): MonthPart[] {
+): readonly MonthPart[] {
   const { id, kind } = obligation;
   if (isReflected(scan, obligation)) {
-    return [
+    return scan.keep(obligation, 'reflected', [], () => [
       {
         ref: id,
         kind,
@@ -75,14 +97,13 @@ export function obligationMonthParts(
         verified_by: null,
         note: 'reflected_on_card',
       },
-    ];
+    ]);
   }
-  const next = parseMonth(addMonths(month, 1));
-  const last = formatDate(next.year, next.month, 15);
-  return scan
-    .occurrences(obligation, last, month)
-    .filter((o) => (o.due_date === null ? o.month === month : monthOf(o.due_date) === month))
-    .map((o) => ({
+  const due = scan.occurrencesIn(obligation, month);
+  if (due.length === 0) return NO_PARTS;
+  const lists = due.map((o) => (o.key ? scan.ledger.of(itemId(o.key)) : null));
+  return scan.keep(obligation, `month|${month}`, [due, ...lists], () =>
+    due.map((o) => ({
       ref: id,
       kind,
       item_ref: o.key ? itemRef(o.key) : null,
@@ -92,29 +113,36 @@ export function obligationMonthParts(
       status: o.status,
       verified_by: o.amount === null ? null : 'user',
       note: o.amount === null ? 'amount_missing' : null,
-    }));
+    })),
+  );
 }
 
 /** What is still owed on an installment purchase, cheque or note; bills and card purchases add nothing. */
-export function obligationTotalPart(scan: Scan, obligation: Obligation): TotalPart | null {
+export function obligationTotalPart(scan: Scan, obligation: Obligation): readonly TotalPart[] {
   const { id, kind } = obligation;
-  if (isReflected(scan, obligation) || kind === 'recurring') return null;
+  if (isReflected(scan, obligation) || kind === 'recurring') return NO_TOTALS;
   if (!obligation.first_date) throw new RangeError(`ilk vade gerekli: ${id}`);
   const hasCount = obligation.count != null || kind === 'cheque' || kind === 'note';
   if (!hasCount && !obligation.end_date)
     throw new RangeError(`taksitte sayı ya da bitiş gerekli: ${id}`);
-  const left = totals(
-    scan
-      .occurrences(obligation, '9999-12-31')
-      .map((o) => ({ amount: occurrenceRemainingIn(scan, o), status: o.status })),
-  );
-  const unknown = left.unknown_count > 0;
-  return {
-    ref: id,
-    kind,
-    amount: unknown ? null : left.total,
-    status: unknown ? 'unknown' : 'exact',
-    verified_by: unknown ? null : 'user',
-    counted: true,
-  };
+  const all = scan.occurrences(obligation, '9999-12-31');
+  const lists = all.map((o) => (o.key ? scan.ledger.of(itemId(o.key)) : null));
+  return scan.keep(obligation, 'total', [all, ...lists], () => {
+    const left = totals(
+      all.map((o) => ({ amount: occurrenceRemainingIn(scan, o), status: o.status })),
+    );
+    const unknown = left.unknown_count > 0;
+    return [
+      {
+        ref: id,
+        kind,
+        amount: unknown ? null : left.total,
+        status: unknown ? 'unknown' : 'exact',
+        verified_by: unknown ? null : 'user',
+        counted: true,
+      },
+    ];
+  });
 }
+
+const NO_TOTALS: readonly TotalPart[] = [];

@@ -5,9 +5,27 @@
 // A target's records come back as the same array for as long as they are the same records, in
 // this ledger and in the next one (a payment added elsewhere leaves them alone), so answers
 // worked out from them can be kept by that array's identity.
-import type { Payment } from '../model';
+import { itemId, parseItemRef, type Payment } from '../model';
 import { settleTarget, type Settlement } from '../payments';
 import { sameItems } from './memo';
+
+const REF_LIMIT = 100_000;
+let refTargets = new Map<string, string | null>();
+
+/** The payment target of an item reference; null for one that is not valid. */
+export function targetOfRef(ref: string): string | null {
+  let id = refTargets.get(ref);
+  if (id === undefined) {
+    try {
+      id = itemId(parseItemRef(ref));
+    } catch {
+      id = null;
+    }
+    if (refTargets.size >= REF_LIMIT) refTargets = new Map();
+    refTargets.set(ref, id);
+  }
+  return id;
+}
 
 export interface Ledger {
   all: readonly Payment[];
@@ -26,7 +44,14 @@ const TARGET_LIMIT = 100_000;
 let interned = new Map<string, readonly Payment[]>();
 const settlements = new WeakMap<readonly Payment[], Map<string, Settlement>>();
 
-function build(payments: readonly Payment[]): Ledger {
+interface Book extends Ledger {
+  /** Whether some record carries the id. */
+  hasId(id: string): boolean;
+  /** How many ledgers this one is grown from. */
+  depth: number;
+}
+
+function build(payments: readonly Payment[]): Book {
   const byTarget = new Map<string, number[]>();
   // Ids are almost always unique: only the shared ones get a list of their records.
   const seen = new Set<string>();
@@ -57,25 +82,30 @@ function build(payments: readonly Payment[]): Ledger {
     return order.sort((a, b) => a - b);
   };
   const subset = (targets: Iterable<string>): Payment[] => indices(targets).map((i) => payments[i]);
-
   const own = new Map<string, readonly Payment[]>();
   const of = (targetId: string): readonly Payment[] => {
     let list = own.get(targetId);
     if (!list) {
-      const fresh = indices([targetId]).map((i) => payments[i]);
-      const before = interned.get(targetId);
-      list = before && sameItems(before, fresh) ? before : fresh;
-      if (list !== before) {
-        if (interned.size >= TARGET_LIMIT) interned = new Map();
-        interned.set(targetId, list);
-      }
+      list = intern(targetId, subset([targetId]));
       own.set(targetId, list);
     }
     return list;
   };
+  return withSettle({ all: payments, of, subset, hasId: (id) => seen.has(id), depth: 0 });
+}
 
+/** The latest records of the target: the array known before when they are the same. */
+function intern(targetId: string, fresh: readonly Payment[]): readonly Payment[] {
+  const before = interned.get(targetId);
+  if (before && sameItems(before, fresh)) return before;
+  if (interned.size >= TARGET_LIMIT) interned = new Map();
+  interned.set(targetId, fresh);
+  return fresh;
+}
+
+function withSettle(book: Omit<Book, 'settle'>): Book {
   const settle = (targetId: string, due: number | null): Settlement => {
-    const list = of(targetId);
+    const list = book.of(targetId);
     let byDue = settlements.get(list);
     if (!byDue) {
       byDue = new Map();
@@ -89,17 +119,63 @@ function build(payments: readonly Payment[]): Ledger {
     }
     return s;
   };
-
-  return { all: payments, of, subset, settle };
+  return { ...book, settle };
 }
 
-// One ledger per payment list; the copy catches a list changed in place.
-const ledgers = new WeakMap<readonly Payment[], { copy: readonly Payment[]; book: Ledger }>();
+/**
+ * The ledger of `payments`, which are those of `base` and then `added`, none sharing an id with
+ * an earlier one: only the targets of the added records are read again, and only when asked.
+ */
+function grow(base: Book, payments: readonly Payment[], added: readonly Payment[]): Book {
+  const touched = new Set(added.map((p) => p.target_id));
+  const ids = new Set(added.map((p) => p.id));
+  let whole: Book | null = null;
+  const full = () => (whole ??= build(payments));
+  const own = new Map<string, readonly Payment[]>();
+  const of = (targetId: string): readonly Payment[] => {
+    let list = own.get(targetId);
+    if (!list) {
+      list = touched.has(targetId)
+        ? intern(targetId, [...base.of(targetId), ...added.filter((p) => p.target_id === targetId)])
+        : base.of(targetId);
+      own.set(targetId, list);
+    }
+    return list;
+  };
+  return withSettle({
+    all: payments,
+    of,
+    subset: (targets) => full().subset(targets),
+    hasId: (id) => ids.has(id) || base.hasId(id),
+    depth: base.depth + 1,
+  });
+}
+
+// One ledger per payment list; the copy catches a list changed in place. A list that only
+// grew from the latest one (a payment recorded) is worked out from it.
+const ledgers = new WeakMap<readonly Payment[], { copy: readonly Payment[]; book: Book }>();
+let latest: { copy: readonly Payment[]; book: Book } | null = null;
+const GROWN_LIMIT = 64;
+
+function grownFrom(payments: readonly Payment[]): Book | null {
+  if (!latest || latest.book.depth >= GROWN_LIMIT) return null;
+  const before = latest.copy;
+  if (payments.length <= before.length) return null;
+  for (let i = 0; i < before.length; i++) if (payments[i] !== before[i]) return null;
+  const added = payments.slice(before.length);
+  const ids = new Set<string>();
+  for (const p of added) {
+    if (ids.has(p.id) || latest.book.hasId(p.id)) return null;
+    ids.add(p.id);
+  }
+  return grow(latest.book, payments, added);
+}
 
 export function ledger(payments: readonly Payment[]): Ledger {
   const known = ledgers.get(payments);
   if (known && sameItems(known.copy, payments)) return known.book;
-  const book = build(payments);
-  ledgers.set(payments, { copy: [...payments], book });
+  const book = grownFrom(payments) ?? build(payments);
+  latest = { copy: [...payments], book };
+  ledgers.set(payments, latest);
   return book;
 }

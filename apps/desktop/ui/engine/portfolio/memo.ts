@@ -20,3 +20,16 @@ export class Kept<K extends object, V> {
     return value;
   }
 }
+
+/** Lists of flat records with the same fields and values, in the same order. */
+export function sameRecords(a: readonly object[], b: readonly object[]): boolean {
+  if (a.length !== b.length) return false;
+  for (let i = 0; i < a.length; i++) {
+    const x = a[i] as Record<string, unknown>;
+    const y = b[i] as Record<string, unknown>;
+    const keys = Object.keys(x);
+    if (keys.length !== Object.keys(y).length) return false;
+    for (const k of keys) if (x[k] !== y[k] || !Object.hasOwn(y, k)) return false;
+  }
+  return true;
+}

@@ -1,7 +1,7 @@
 // What must be paid in a month, gathered from every debt of the portfolio.
 import { parseMonth, toSafeNumber } from '../core';
 import type { Portfolio } from '../model';
-import { overdraftMonthPartBy } from '../overdraft/account';
+import { overdraftMonthItem, overdraftPartOf, overdraftTarget } from '../overdraft/account';
 import { totals, type Totals, type TotalsPart } from '../payments';
 import { personalDebtMonthPartsOf } from '../personal/debt';
 import type { MonthPart } from '../personal';
@@ -20,33 +20,45 @@ export interface MonthView {
 
 /** Month parts in the order cards, overdraft accounts, loans, obligations, personal debts. */
 export function scanMonthParts(scan: Scan, month: string, withCards = true): MonthPart[] {
-  const others = scan.remember(`month-parts|${month}`, () => otherMonthParts(scan, month));
-  if (!withCards) return others;
-  return scan.remember(`all-month-parts|${month}`, () => [
-    ...(scan.portfolio.cards ?? []).flatMap((entry) => cardMonthParts(scan, entry, month)),
-    ...others,
-  ]);
+  const key = `month-parts|${month}|${withCards}`;
+  return scan.remember(key, () => {
+    // Each debt's parts are kept while they are the same: then so is the month's list.
+    const pieces = partsByDebt(scan, month, withCards);
+    return scan.keep(scan.ctx, key, pieces, () => pieces.flat());
+  });
 }
 
-/** The parts of every debt other than cards, in order. */
-function otherMonthParts(scan: Scan, month: string): MonthPart[] {
+function partsByDebt(scan: Scan, month: string, withCards: boolean): (readonly MonthPart[])[] {
   const p = scan.portfolio;
-  const parts: MonthPart[] = [];
+  const { ctx, ledger } = scan;
+  const pieces: (readonly MonthPart[])[] = [];
+  if (withCards) for (const entry of p.cards ?? []) pieces.push(cardMonthParts(scan, entry, month));
   for (const entry of p.overdrafts ?? []) {
-    parts.push(overdraftMonthPartBy(entry, month, scan.ctx, scan.ledger.settle));
+    const item = scan.keep(entry, `item|${month}`, [], () => overdraftMonthItem(entry, month, ctx));
+    const paid = item.item_ref === null ? null : ledger.of(overdraftTarget(entry, item));
+    pieces.push(
+      scan.keep(entry, `month|${month}`, [item, paid], () => [
+        overdraftPartOf(entry, item, ledger.settle),
+      ]),
+    );
   }
-  for (const loan of p.loans ?? []) parts.push(...loanMonthParts(scan, loan, month));
-  for (const o of p.obligations ?? []) parts.push(...obligationMonthParts(scan, o, month));
+  for (const loan of p.loans ?? []) pieces.push(loanMonthParts(scan, loan, month));
+  for (const o of p.obligations ?? []) pieces.push(obligationMonthParts(scan, o, month));
+  const rates = p.fx_rates ?? [];
   for (const entry of p.personal_debts ?? []) {
     const view = scan.personalDebt(entry);
-    parts.push(...personalDebtMonthPartsOf(entry, view, month, p.fx_rates ?? [], scan.ctx));
+    pieces.push(
+      scan.keep(entry, `month|${month}`, [view], () =>
+        personalDebtMonthPartsOf(entry, view, month, rates, ctx),
+      ),
+    );
   }
-  return parts;
+  return pieces;
 }
 
 export function monthParts(portfolio: Portfolio, month: string, ctx: CalcContext): MonthPart[] {
   parseMonth(month);
-  return scanMonthParts(scanPortfolio(portfolio, ctx), month);
+  return [...scanMonthParts(scanPortfolio(portfolio, ctx), month)];
 }
 
 /** Sum of each debt's amounts; null for a debt with any unknown amount. */
@@ -102,9 +114,10 @@ export function viewOfParts(month: string, parts: MonthPart[]): MonthView {
 }
 
 export function scanMonthView(scan: Scan, month: string): MonthView {
-  return scan.remember(`month-view|${month}`, () =>
-    viewOfParts(month, scanMonthParts(scan, month)),
-  );
+  return scan.remember(`month-view|${month}`, () => {
+    const parts = scanMonthParts(scan, month);
+    return scan.keep(scan.ctx, `month-view|${month}`, [parts], () => viewOfParts(month, parts));
+  });
 }
 
 export function monthView(portfolio: Portfolio, month: string, ctx: CalcContext): MonthView {

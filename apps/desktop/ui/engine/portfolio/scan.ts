@@ -69,8 +69,21 @@ export interface Scan {
   personalDebt(entry: PersonalDebtEntry): PersonalDebtView;
   /** A value computed once per scan under its key. */
   remember<T>(key: string, make: () => T): T;
+  /**
+   * A value of the day kept under an object and a key across scans, made again when the
+   * inputs it was made from are not the same objects.
+   */
+  keep<T>(
+    owner: object,
+    key: string,
+    inputs: readonly unknown[],
+    make: () => T,
+    same?: (a: T, b: T) => boolean,
+  ): T;
   /** Occurrences up to `lastDate` (the undated one of `month` for a bill without a first date). */
   occurrences(obligation: Obligation, lastDate: string, month?: string): Occurrence[];
+  /** The occurrences falling due in the month (the undated one for a bill without a first date). */
+  occurrencesIn(obligation: Obligation, month: string): readonly Occurrence[];
 }
 
 /** A card's statements and their payments: what does not depend on the day. */
@@ -103,6 +116,8 @@ interface ScheduleMemos {
   undated: WeakMap<Obligation, Map<string, Occurrence[]>>;
 }
 const scheduleMemos = new WeakMap<object, WeakMap<object, ScheduleMemos>>();
+const dueMonths = new WeakMap<readonly Occurrence[], Map<string, Occurrence[]>>();
+const NO_OCCURRENCES: readonly Occurrence[] = [];
 
 function schedulesOf(ctx: CalcContext): ScheduleMemos {
   const holidays = ctx.custom_holidays as object;
@@ -121,6 +136,7 @@ function schedulesOf(ctx: CalcContext): ScheduleMemos {
 
 /** Kept for one day (one context): what reads today. */
 interface DayMemos {
+  kept: WeakMap<object, Map<string, { inputs: readonly unknown[]; value: unknown }>>;
   cards: Kept<StatementState, DayState>;
   periods: WeakMap<StatementState, Map<string, { own: readonly Payment[]; item: CardPeriodItem }>>;
   loans: Kept<Loan, LoanView>;
@@ -132,7 +148,13 @@ const dayMemos = new WeakMap<CalcContext, DayMemos>();
 function dayMemosOf(ctx: CalcContext): DayMemos {
   let m = dayMemos.get(ctx);
   if (!m) {
-    m = { cards: new Kept(), periods: new WeakMap(), loans: new Kept(), debts: new Kept() };
+    m = {
+      kept: new WeakMap(),
+      cards: new Kept(),
+      periods: new WeakMap(),
+      loans: new Kept(),
+      debts: new Kept(),
+    };
     dayMemos.set(ctx, m);
   }
   return m;
@@ -294,28 +316,56 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
     }
     return { last: lastDate, list: obligationSchedule(o, lastDate, ctx, ctx.custom_holidays) };
   };
-  const occurrences = (o: Obligation, lastDate: string, month?: string): Occurrence[] => {
-    if (!o.first_date) {
-      let byDate = dated.undated.get(o);
-      if (!byDate) {
-        byDate = new Map();
-        dated.undated.set(o, byDate);
-      }
-      const key = `${lastDate}|${month ?? ''}`;
-      let list = byDate.get(key);
-      if (!list) {
-        list = obligationSchedule(o, lastDate, ctx, ctx.custom_holidays, month);
-        byDate.set(key, list);
-      }
-      return list;
+  const undated = (o: Obligation, key: string, make: () => Occurrence[]): Occurrence[] => {
+    let byDate = dated.undated.get(o);
+    if (!byDate) {
+      byDate = new Map();
+      dated.undated.set(o, byDate);
     }
+    let list = byDate.get(key);
+    if (!list) {
+      list = make();
+      byDate.set(key, list);
+    }
+    return list;
+  };
+  const scheduleTo = (o: Obligation, lastDate: string): Schedule => {
     let known = dated.schedules.get(o);
     if (!known || known.last < lastDate) {
       known = schedule(o, lastDate);
       dated.schedules.set(o, known);
     }
+    return known;
+  };
+  const occurrences = (o: Obligation, lastDate: string, month?: string): Occurrence[] => {
+    if (!o.first_date)
+      return undated(o, `${lastDate}|${month ?? ''}`, () =>
+        obligationSchedule(o, lastDate, ctx, ctx.custom_holidays, month),
+      );
+    const known = scheduleTo(o, lastDate);
     if (known.last === lastDate) return known.list;
     return known.list.filter((x) => (x.original_date as string) <= lastDate);
+  };
+  // What falls due in a month was scheduled before its end, well before the horizon.
+  const occurrencesIn = (o: Obligation, month: string): readonly Occurrence[] => {
+    const last = monthHorizon(month);
+    if (!o.first_date)
+      return undated(o, `in|${month}`, () =>
+        occurrences(o, last, month).filter((x) => x.month === month),
+      );
+    const { list } = scheduleTo(o, last);
+    let byMonth = dueMonths.get(list);
+    if (!byMonth) {
+      byMonth = new Map();
+      for (const x of list) {
+        const m = monthOf(x.due_date as string);
+        const same = byMonth.get(m);
+        if (same) same.push(x);
+        else byMonth.set(m, [x]);
+      }
+      dueMonths.set(list, byMonth);
+    }
+    return byMonth.get(month) ?? NO_OCCURRENCES;
   };
 
   const personalDebt = (entry: PersonalDebtEntry): PersonalDebtView => {
@@ -331,15 +381,38 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
     return remembered.get(key) as T;
   };
 
+  const keep = <T>(
+    owner: object,
+    key: string,
+    inputs: readonly unknown[],
+    make: () => T,
+    same?: (a: T, b: T) => boolean,
+  ): T => {
+    let byKey = kept.kept.get(owner);
+    if (!byKey) {
+      byKey = new Map();
+      kept.kept.set(owner, byKey);
+    }
+    const known = byKey.get(key);
+    if (known && sameItems(known.inputs, inputs)) return known.value as T;
+    let value = make();
+    // Made again with the same result: keep the old object, so what was built on it stays.
+    if (known && same?.(known.value as T, value)) value = known.value as T;
+    byKey.set(key, { inputs, value });
+    return value;
+  };
+
   return {
     portfolio,
     ctx,
     ledger: book,
     remember,
+    keep,
     cardIds: new Set((portfolio.cards ?? []).map((c) => c.account.source_id)),
     card,
     loan,
     personalDebt,
     occurrences,
+    occurrencesIn,
   };
 }

@@ -17,27 +17,40 @@ export interface TotalDebt {
 }
 
 export function scanTotalParts(scan: Scan): TotalPart[] {
+  return scan.remember('total-parts', () => {
+    // Each debt's parts are kept while they are the same: then so is the whole list.
+    const pieces = partsByDebt(scan);
+    return scan.keep(scan.ctx, 'total-parts', pieces, () => pieces.flat());
+  });
+}
+
+function partsByDebt(scan: Scan): (readonly TotalPart[])[] {
   const p = scan.portfolio;
-  const parts: TotalPart[] = [];
-  for (const entry of p.cards ?? []) parts.push(...cardTotalParts(scan, entry));
-  for (const entry of p.overdrafts ?? []) parts.push(overdraftTotalPart(entry, scan.ctx));
-  for (const loan of p.loans ?? []) parts.push(loanTotalPart(scan, loan));
-  for (const o of p.obligations ?? []) {
-    const part = obligationTotalPart(scan, o);
-    if (part) parts.push(part);
-  }
+  const { ctx } = scan;
+  const pieces: (readonly TotalPart[])[] = [];
+  for (const entry of p.cards ?? []) pieces.push(cardTotalParts(scan, entry));
+  for (const entry of p.overdrafts ?? [])
+    pieces.push(scan.keep(entry, 'total', [], () => [overdraftTotalPart(entry, ctx)]));
+  for (const loan of p.loans ?? []) pieces.push(loanTotalPart(scan, loan));
+  for (const o of p.obligations ?? []) pieces.push(obligationTotalPart(scan, o));
+  const rates = p.fx_rates ?? [];
   for (const entry of p.personal_debts ?? []) {
-    parts.push(personalDebtTotalPart(entry, p.fx_rates ?? [], scan.ctx));
+    pieces.push(
+      scan.keep(entry, 'total', [rates], () => [personalDebtTotalPart(entry, rates, ctx)]),
+    );
   }
-  return parts;
+  return pieces;
 }
 
 export function totalParts(portfolio: Portfolio, ctx: CalcContext): TotalPart[] {
-  return scanTotalParts(scanPortfolio(portfolio, ctx));
+  return [...scanTotalParts(scanPortfolio(portfolio, ctx))];
 }
 
 export function scanTotalDebt(scan: Scan): TotalDebt {
-  return scan.remember('total-debt', () => totalDebtOf(scanTotalParts(scan)));
+  return scan.remember('total-debt', () => {
+    const parts = scanTotalParts(scan);
+    return scan.keep(scan.ctx, 'total-debt', [parts], () => totalDebtOf(parts));
+  });
 }
 
 function totalDebtOf(parts: TotalPart[]): TotalDebt {

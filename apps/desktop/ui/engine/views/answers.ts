@@ -119,7 +119,14 @@ export function cardUsages(look: Lookup): { totals: LimitTotals; usage(id: strin
   for (const account of accounts) {
     if (isSupplementary(account)) continue;
     const id = account.source_id;
-    main.set(id, limitUsage(account, look.ctx, look.cardPayments(id), accounts));
+    const payments = look.cardPayments(id);
+    const entry = look.cards.get(id) as object;
+    main.set(
+      id,
+      look.scan.keep(entry, 'limit-usage', [account, payments], () =>
+        limitUsage(account, look.ctx, payments, accounts),
+      ),
+    );
   }
   return {
     totals: sumLimits([...main.values()]),

@@ -3,13 +3,12 @@
 import { fullText, percentText, shortDateText, unitAmountText, type AmountStatus } from '../core';
 import { dueRuleForMonth, isSupplementary, termsForMonth } from '../cards';
 import { networkName } from '../catalog';
-import { loanView } from '../loans';
 import type { AppData, Label, RateRow } from '../model';
 import { balanceAt } from '../overdraft';
-import { personalDebtView, rateText } from '../personal';
+import { rateText } from '../personal';
 import { rateInForce } from '../portfolio';
 import type { CalcContext } from '../rules';
-import { answers, currentItem, paidCountOf, type Answers } from './answers';
+import { answers, currentItem, type Answers } from './answers';
 import { FREQUENCY_NAMES } from './texts';
 import { isReflected } from './rows';
 import {
@@ -280,8 +279,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
 
   const loan = look.loans.get(id);
   if (loan) {
-    const paid = paidCountOf(look, loan);
-    const view = loanView({ ...loan, paid_count: paid }, ctx);
+    const { paid, view } = look.scan.loan(loan);
     const current = view.current;
     const remaining = view.remaining_principal;
     info.push({
@@ -352,7 +350,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
   const pd = look.debts.get(id);
   if (pd) {
     const { debt } = pd;
-    const view = personalDebtView(debt, pd.payments ?? [], portfolio.fx_rates ?? [], ctx);
+    const view = look.scan.personalDebt(pd);
     const lira = debt.unit === 'TRY';
     const unitText = (n: number) => (lira ? fullText(n) : unitAmountText(n, debt.unit));
     if (debt.counterparty) info.push({ label: 'Kişi', value: debt.counterparty });

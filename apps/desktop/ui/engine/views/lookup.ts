@@ -14,9 +14,9 @@ import type {
   Portfolio,
 } from '../model';
 import type { CardPeriodItem, OpenCredit } from '../cards';
-import { itemId, parseItemRef } from '../model';
 import type { MonthView } from '../portfolio';
 import { scanMonthView } from '../portfolio/month';
+import { targetOfRef } from '../portfolio/ledger';
 import { scanPortfolio, type Scan } from '../portfolio/scan';
 import type { CalcContext } from '../rules';
 import { DEFAULT_OWNER } from '../state';
@@ -113,19 +113,6 @@ function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): 
   const ownerNames = new Map(
     (p.owners?.length ? p.owners : [DEFAULT_OWNER]).map((o) => [o.id, o.name]),
   );
-  const idMemo = new Map<string, string | null>();
-  const targetOf = (ref: string): string | null => {
-    let id = idMemo.get(ref);
-    if (id === undefined) {
-      try {
-        id = itemId(parseItemRef(ref));
-      } catch {
-        id = null;
-      }
-      idMemo.set(ref, id);
-    }
-    return id;
-  };
   const ownerMemo = new Map<string, string>();
 
   const cardOwner = (id: string): string | undefined => {
@@ -189,7 +176,7 @@ function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): 
       // Something still due was settled against the same payments: not paid.
       if (item.remaining != null && item.remaining > 0) return false;
       if (!item.item_ref) return false;
-      const target = targetOf(item.item_ref);
+      const target = targetOfRef(item.item_ref);
       if (target === null) return false;
       return ledger.settle(target, item.amount).paid;
     },

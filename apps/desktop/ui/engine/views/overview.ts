@@ -3,16 +3,15 @@
 import { addDays, amountText, shortDateText, summaryText, unitAmountText } from '../core';
 import { isSupplementary, lastStatement, remainingInstallments } from '../cards';
 import { recordGradient } from '../catalog';
-import { loanView, obligationSchedule } from '../loans';
 import type { AppData, Label, Obligation } from '../model';
 import { itemRef } from '../model';
 import { balanceAt } from '../overdraft';
 import type { Totals } from '../payments';
-import { personalDebtView, rateText, type TotalPart } from '../personal';
+import { rateText, type TotalPart } from '../personal';
 import { effectiveStatus, monthMinimumTotals } from '../portfolio';
 import type { CalcContext } from '../rules';
 import { analysis, type AnalysisModel } from './analysis';
-import { answers, currentItem, paidCountOf, type Answers } from './answers';
+import { answers, currentItem, type Answers } from './answers';
 import type { Lookup } from './lookup';
 import { isReflected } from './rows';
 import { FREQUENCY_NAMES, partTotals, totalsSummary } from './texts';
@@ -164,9 +163,10 @@ export function installmentsLeft(look: Lookup, o: Obligation): number | null {
     );
   }
   if (!o.first_date) return null;
-  return obligationSchedule(o, addDays(look.ctx.today, 3700), look.ctx).filter(
-    (occ) => occ.key && !look.isPaid({ item_ref: itemRef(occ.key), amount: occ.amount }),
-  ).length;
+  return look.scan
+    .occurrences(o, addDays(look.ctx.today, 3700))
+    .filter((occ) => occ.key && !look.isPaid({ item_ref: itemRef(occ.key), amount: occ.amount }))
+    .length;
 }
 
 function obligationRow(a: Answers, o: Obligation, totalPart: TotalPart | undefined): OverviewRow {
@@ -190,7 +190,7 @@ function obligationRow(a: Answers, o: Obligation, totalPart: TotalPart | undefin
   }
   // A recurring bill needs only its next occurrence, at most a year away.
   const horizon = addDays(ctx.today, o.kind === 'recurring' ? 400 : 3700);
-  const occurrences = o.first_date ? obligationSchedule(o, horizon, ctx) : [];
+  const occurrences = o.first_date ? look.scan.occurrences(o, horizon) : [];
   if (o.kind === 'cheque' || o.kind === 'note') {
     row.icon = 'cheque';
     row.name = `${o.kind === 'cheque' ? 'Çek' : 'Senet'} · ${name}`;
@@ -247,7 +247,7 @@ function groups(a: Answers): OverviewGroup[] {
     });
   }
   for (const loan of portfolio.loans ?? []) {
-    const view = loanView({ ...loan, paid_count: paidCountOf(look, loan) }, ctx);
+    const { view } = look.scan.loan(loan);
     const remaining = view.remaining_principal;
     rows.kredi.push({
       ref: loan.id,
@@ -266,7 +266,7 @@ function groups(a: Answers): OverviewGroup[] {
   }
   for (const d of portfolio.personal_debts ?? []) {
     const { debt } = d;
-    const view = personalDebtView(debt, d.payments ?? [], portfolio.fx_rates ?? [], ctx);
+    const view = look.scan.personalDebt(d);
     const row: OverviewRow = {
       ref: debt.id,
       name: look.name(debt.id),

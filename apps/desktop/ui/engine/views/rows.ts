@@ -9,6 +9,7 @@ import type { MonthPart } from '../personal';
 import { effectiveStatus } from '../portfolio';
 import { obligationSchedule, stepDate } from '../loans';
 import type { CalcContext } from '../rules';
+import { targetOfRef } from '../portfolio/ledger';
 import { makeLookup, type Lookup } from './lookup';
 
 export interface CalendarRow {
@@ -162,19 +163,50 @@ function reflectedRows(look: Lookup, month: string, ctx: CalcContext): CalendarR
   return rows;
 }
 
-/** The rows of one month; `look` may be shared by callers that build several months. */
+const monthsOf = new WeakMap<Lookup, Map<string, CalendarRow[]>>();
+
+/** The rows of one month, worked out once per lookup; read them only. */
 export function monthRows(look: Lookup, month: string): CalendarRow[] {
-  const { ctx } = look;
-  const rows = reflectedRows(look, month, ctx);
-  for (const part of look.monthView(month).parts) {
-    if (part.note === 'reflected_on_card') continue;
-    rows.push(partRow(look, part, month, ctx));
+  let months = monthsOf.get(look);
+  if (!months) {
+    months = new Map();
+    monthsOf.set(look, months);
+  }
+  let rows = months.get(month);
+  if (!rows) {
+    rows = keptRows(look, month);
+    months.set(month, rows);
   }
   return rows;
 }
 
+/** Rows kept across scans while what they read is the same. */
+function keptRows(look: Lookup, month: string): CalendarRow[] {
+  const { scan, portfolio: p } = look;
+  const view = look.monthView(month);
+  const inputs: unknown[] = [view, p.cards, p.loans, p.obligations, p.personal_debts];
+  for (const part of view.parts) {
+    if (part.kind === 'card' && part.item_ref) {
+      const { month: period } = parseItemRef(part.item_ref) as { month: string };
+      inputs.push(look.effective(part.ref), look.period(part.ref, period));
+    } else if (part.item_ref && part.remaining == null) {
+      const target = targetOfRef(part.item_ref);
+      if (target !== null) inputs.push(scan.ledger.of(target));
+    }
+  }
+  return scan.keep(look.labels, `rows|${month}`, inputs, () => {
+    const { ctx } = look;
+    const rows = reflectedRows(look, month, ctx);
+    for (const part of view.parts) {
+      if (part.note === 'reflected_on_card') continue;
+      rows.push(partRow(look, part, month, ctx));
+    }
+    return rows;
+  });
+}
+
 export function calendarRows(data: AppData, ctx: CalcContext, month: string): CalendarRow[] {
-  return monthRows(makeLookup(data, ctx), month);
+  return [...monthRows(makeLookup(data, ctx), month)];
 }
 
 /** Rows of every month from `first` to `last` (months), in month order. */
