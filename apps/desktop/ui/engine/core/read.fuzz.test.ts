@@ -1,6 +1,7 @@
 import fc from 'fast-check';
 import { describe, expect } from 'vitest';
 import { property } from '../../fuzz/property';
+import { dayOfMonthField, lastFourField, optionalAmountField } from './fields';
 import { dateFromDayNumber, dayNumber, isDateText, isMonthText, parseDate, parseMonth } from './dates';
 import { formatMoney } from './format';
 import { MONTH_NAMES } from './names';
@@ -50,6 +51,18 @@ describe('amount and rate texts', () => {
 });
 
 describe('day and date texts', () => {
+  property('form fields give a day from 1 to 31, an amount of the unit or four digits, or a message', 3000, fc.property(
+    typed, fc.constantFrom(['TRY', 2], ['USD', 2], ['XAU_G', 3]),
+    (text, [unit, decimals]) => {
+      const day = dayOfMonthField(text);
+      if (day.kind === 'ok') expect([day.value, day.value >= 1 && day.value <= 31]).toEqual([Number(text.trim()), true]);
+      const amount = optionalAmountField(text, unit as string, decimals as number);
+      if (amount.kind === 'ok') expect(Number.isSafeInteger(amount.value) && amount.value >= 0).toBe(true);
+      const last = lastFourField(text);
+      if (last.kind === 'ok') expect(last.value).toMatch(/^\d{4}$/);
+    },
+  ));
+
   property('date texts give a real day from 2000 to 2100 or nothing', 3000, fc.property(
     fc.oneof(typed, fc.stringMatching(/^\d{1,4}[-./ ]\d{1,2}[-./ ]\d{1,4}$/)),
     (text) => {
