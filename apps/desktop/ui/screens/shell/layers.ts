@@ -8,6 +8,7 @@ import { PayHost } from '../pay/PayHost';
 import { QuickDialog } from '../quick/QuickDialog';
 import { SettingsSheet } from '../settings/SettingsSheet';
 import { StatementHost } from '../statement/StatementForm';
+import { GuidedTour } from '../tour/GuidedTour';
 import { SetupWizard } from '../wizard/SetupWizard';
 
 export type LayerType =
@@ -39,6 +40,7 @@ export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {
   'edit-card': CardEditHost,
   settings: SettingsSheet,
   sihirbaz: SetupWizard,
+  tur: GuidedTour,
 };
 
 export const hasLayer = (type: string): boolean => type in LAYER_HOSTS;

@@ -74,7 +74,7 @@ export function StatementTable() {
                 <tr key={r.model.ref} className={bad ? 'hatali' : undefined}>
                   <th scope="row">
                     <span className="toplu-kart">
-                      <span className="kart-cipi" style={{ background: currentGradient(r.model.label?.gradient) }} aria-hidden="true" />
+                      <span className="toplu-cip" style={{ background: currentGradient(r.model.label?.gradient) }} aria-hidden="true" />
                       {name}
                     </span>
                   </th>
