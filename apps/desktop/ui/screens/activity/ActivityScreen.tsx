@@ -104,7 +104,7 @@ export function ActivityScreen() {
         <p className="soluk">Ödemeler, ekstreler ve değişiklikler</p>
       </header>
       <div className="suzgecler">
-        <label className="alan satir-alan">
+        <label className="suzgec-alan">
           <span>Kayıt</span>
           <select
             value={kayit}
