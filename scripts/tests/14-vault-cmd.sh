@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # pelundo-cmd vault scenarios across processes, each phase inside its own private D-Bus session
 # with its own gnome-keyring (the device secret store): the main phase, then a restore on a
-# fresh data directory and a fresh keyring with the recovery key.
+# fresh data directory and a fresh keyring with the recovery key, then damage and probes of a
+# vault in a session of their own.
 source "$(dirname "$0")/../lib.sh"
 CMD="$BUILD/apps/desktop/host/pelundo-cmd"
 SCENARIOS="$ROOT/apps/desktop/host/tests/vault/cmd_scenarios.mjs"
@@ -32,11 +33,12 @@ out="$work/out"
 set +e
 in_session "$work/home-a" main 2>&1 | tee "$out"
 in_session "$work/home-b" restore 2>&1 | tee -a "$out"
+in_session "$work/home-c" hardening 2>&1 | tee -a "$out"
 set -e
 passed=0; failed=0
 while read -r p f; do passed=$((passed + p)); failed=$((failed + f)); done \
   < <(grep -E '^[0-9]+ passed, [0-9]+ failed$' "$out" | sed -E 's/ passed, / /; s/ failed//')
 runs=$(grep -cE '^[0-9]+ passed, [0-9]+ failed$' "$out" || true)
-[ "$runs" -eq 2 ] || failed=$((failed + 1))
+[ "$runs" -eq 3 ] || failed=$((failed + 1))
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,10 +1,12 @@
 #include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <vector>
 #include <cerrno>
 
 #include "platform/random.hpp"
@@ -56,6 +58,29 @@ fs::path parent_or_dot(const fs::path& p) {
   return parent.empty() ? fs::path(".") : parent;
 }
 
+// Missing folders are made 0700 whatever the umask; the target folder, ours, is tightened to
+// 0700 when an earlier version left it open to others.
+bool make_private_dirs(const fs::path& target) {
+  fs::path dir = target.lexically_normal();
+  if (!dir.has_filename()) dir = dir.parent_path();
+  std::vector<fs::path> missing;
+  struct stat st;
+  for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
+    if (::stat(p.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return false;
+      break;
+    }
+    if (errno != ENOENT) return false;
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::chmod(dir.c_str(), st.st_mode & 0700);
+  return true;
+}
+
 }  // namespace
 
 const char* file_op_name(FileOp op) noexcept {
@@ -97,6 +122,8 @@ void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> b
   before(FileOp::create, temp);
   Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (fd.get() < 0) throw_io();
+  // Held until the file is renamed or removed: a sweep of stale temporary files passes it by.
+  ::flock(fd.get(), LOCK_EX | LOCK_NB);
   after(FileOp::create, temp);
   try {
     before(FileOp::write, temp);
@@ -117,9 +144,9 @@ void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> b
   sync_dir(parent_or_dot(target));
 }
 
-void Files::create_new(const fs::path& target, std::span<const std::uint8_t> bytes, bool sync) const {
+void Files::create_new(const fs::path& target, std::span<const std::uint8_t> bytes, bool sync, unsigned mode) const {
   before(FileOp::create, target);
-  Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  Fd fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
   if (fd.get() < 0) throw VaultError(errno == EEXIST ? ErrorCode::already_exists : ErrorCode::io);
   after(FileOp::create, target);
   before(FileOp::write, target);
@@ -135,9 +162,7 @@ void Files::create_new(const fs::path& target, std::span<const std::uint8_t> byt
 
 void Files::make_dirs(const fs::path& dir) const {
   before(FileOp::make_dir, dir);
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec || !fs::is_directory(dir, ec)) throw_io();
+  if (!make_private_dirs(dir)) throw_io();
   after(FileOp::make_dir, dir);
 }
 
@@ -167,6 +192,27 @@ void Files::sync_dir(const fs::path& dir) const {
   Fd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() < 0 || ::fsync(fd.get()) != 0) throw_io();
   after(FileOp::sync_dir, dir);
+}
+
+void Files::sweep_stale_temps(const fs::path& dir, std::string_view extension) const noexcept {
+  const std::string middle = "." + std::string(extension) + ".";
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    // "." + name ending in ".<extension>" + "." + 12 hex + ".tmp", the name being more than that.
+    const std::size_t tail = middle.size() + 12 + 4;
+    if (name.size() <= 1 + tail || name[0] != '.' || !name.ends_with(".tmp") ||
+        name.compare(name.size() - tail, middle.size(), middle) != 0)
+      continue;
+    const std::string_view hex = std::string_view(name).substr(name.size() - 16, 12);
+    if (hex.find_first_not_of("0123456789abcdef") != std::string_view::npos) continue;
+    // Only a regular file that no running write holds.
+    Fd fd(::open(it->path().c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+    remove_quietly(it->path());
+  }
 }
 
 bool path_exists(const fs::path& p) noexcept {

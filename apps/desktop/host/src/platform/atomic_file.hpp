@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace tessarin::platform {
 
@@ -47,9 +48,13 @@ class Files {
   void write_atomic(const std::filesystem::path& target, const std::string& text) const;
 
   // Creates target as a new file holding bytes, never opening an existing one:
-  // already_exists if the name is taken, io otherwise. No flush to disk unless asked.
-  void create_new(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, bool sync) const;
+  // already_exists if the name is taken, io otherwise. No flush to disk unless asked. The mode
+  // is 0600 (the vault's files) unless the caller asks for another, before the umask.
+  void create_new(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, bool sync,
+                  unsigned mode = 0600) const;
 
+  // The folder and its missing parents, private to the user (0700); the folder itself is
+  // tightened to 0700 when it is already there and open to others.
   void make_dirs(const std::filesystem::path& dir) const;
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) const;
   // Removing a file that is already absent succeeds.
@@ -57,6 +62,10 @@ class Files {
   // Best effort: true when the file is gone afterwards.
   bool remove_quietly(const std::filesystem::path& target) const noexcept;
   void sync_dir(const std::filesystem::path& dir) const;
+
+  // Removes what interrupted atomic writes of "*.<extension>" files left in dir: hidden
+  // temporary names of that kind that no running write still holds. Best effort.
+  void sweep_stale_temps(const std::filesystem::path& dir, std::string_view extension) const noexcept;
 
   // Fault points for work done by others (the database engine writing a file).
   void before(FileOp op, const std::filesystem::path& target) const;

@@ -1,7 +1,9 @@
 #include "platform/paths.hpp"
 
+#include "platform/read_file.hpp"
+
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace tessarin::platform {
@@ -52,7 +54,10 @@ std::optional<std::filesystem::path> documents_dir() {
   auto home = absolute_env("HOME");
   if (!home) return std::nullopt;
   auto config = absolute_env("XDG_CONFIG_HOME").value_or(*home / ".config");
-  std::ifstream dirs(config / "user-dirs.dirs");
+  // A FIFO or a device in its place must not stall the start-up.
+  vault::SecretBytes text;
+  if (read_regular_file(config / "user-dirs.dirs", 64 * 1024, text) != ReadStatus::ok) text = vault::SecretBytes();
+  std::istringstream dirs{std::string(text.view())};
   for (std::string line; std::getline(dirs, line);) {
     if (auto found = parse_documents_line(line, *home)) {
       auto inside = found->lexically_relative(*home);

@@ -1,14 +1,10 @@
 #include "vault/backup.hpp"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
 #include "platform/atomic_file.hpp"
+#include "platform/read_file.hpp"
 #include "vault/json_strict.hpp"
 #include "vault/recovery_key.hpp"
 
@@ -33,29 +29,10 @@ class TempFile {
 };
 
 SecretBytes read_whole(const fs::path& path, std::uint64_t limit, ErrorCode too_big) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw VaultError(ErrorCode::io);
-  struct stat st;
-  if (::fstat(fd, &st) != 0) {
-    ::close(fd);
-    throw VaultError(ErrorCode::io);
-  }
-  if (static_cast<std::uint64_t>(st.st_size) > limit) {
-    ::close(fd);
-    throw VaultError(too_big);
-  }
-  SecretBytes out(static_cast<std::size_t>(st.st_size));
-  std::size_t done = 0;
-  while (done < out.size()) {
-    const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ::close(fd);
-      throw VaultError(ErrorCode::io);  // a file that shrank under us is a read failure too
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
+  SecretBytes out;
+  const platform::ReadStatus status = platform::read_regular_file(path, limit, out);
+  if (status == platform::ReadStatus::too_large) throw VaultError(too_big);
+  if (status != platform::ReadStatus::ok) throw VaultError(ErrorCode::io);
   return out;
 }
 
@@ -125,6 +102,9 @@ void export_backup(const Env& env, Database& db, const Key& amk, const KeysFile&
   const Key bk = derive_backup_key(amk, header.backup_salt);
   const Bytes sealed = seal_with_ad(bk, out, copy.span(), env.random);
   out.insert(out.end(), sealed.begin(), sealed.end());
+  // An export killed before its rename leaves a hidden temporary file beside the target, in a
+  // folder the vault does not own: each export to a folder clears such leftovers there.
+  env.files.sweep_stale_temps(target.parent_path(), "tsb");
   env.files.write_atomic(target, out);
 }
 

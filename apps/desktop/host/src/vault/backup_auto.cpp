@@ -21,7 +21,19 @@ fs::path free_name(const fs::path& dir, std::string_view prefix, const std::stri
   return candidate;
 }
 
-void prune(const Env& env, const fs::path& dir, std::string_view prefix) {
+// Whether a backup holds any record. One this vault's master key cannot read counts as holding
+// some: nothing speaks for deleting it.
+bool holds_records(const Env& env, const fs::path& file, const OpenVault& vault, const fs::path& tmp_dir) {
+  try {
+    return !extract_backup_records(env, read_backup_file(file), vault.amk, tmp_dir, ErrorCode::backup_corrupt).empty();
+  } catch (const VaultError&) {
+    return true;
+  }
+}
+
+bool vault_holds_records(OpenVault& vault) { return vault.db.prepare("SELECT 1 FROM records LIMIT 1").step(); }
+
+void prune(const Env& env, VaultState& state, const fs::path& dir, std::string_view prefix, const fs::path& taken) {
   struct Entry {
     fs::file_time_type time;
     fs::path path;
@@ -43,7 +55,25 @@ void prune(const Env& env, const fs::path& dir, std::string_view prefix) {
   if (kind.size() <= keep) return;
   std::sort(kind.begin(), kind.end(),
             [](const Entry& a, const Entry& b) { return a.time != b.time ? a.time < b.time : a.path < b.path; });
-  for (std::size_t i = 0; i + keep < kind.size(); ++i) env.files.remove_quietly(kind[i].path);
+  const std::size_t first_kept = kind.size() - keep;
+
+  // Backups of an emptied vault must not push out the last one that still has the user's
+  // records: while every kept one is empty, the newest older one with records stays too.
+  std::size_t spared = kind.size();
+  OpenVault& vault = *state.open;
+  if (!vault_holds_records(vault)) {
+    const fs::path tmp = state.dir / kTmpDir;
+    bool kept_has_records = false;
+    for (std::size_t i = kind.size(); i-- > first_kept && !kept_has_records;)
+      kept_has_records = kind[i].path != taken && holds_records(env, kind[i].path, vault, tmp);
+    for (std::size_t i = first_kept; !kept_has_records && i-- > 0;)
+      if (holds_records(env, kind[i].path, vault, tmp)) {
+        spared = i;
+        break;
+      }
+  }
+  for (std::size_t i = 0; i < first_kept; ++i)
+    if (i != spared) env.files.remove_quietly(kind[i].path);
 }
 
 // Temporary files of interrupted backups: hidden names of our own kinds, and the scratch
@@ -76,7 +106,7 @@ fs::path take_automatic_backup(const Env& env, VaultState& state, std::string_vi
   if (!state.open) throw VaultError(ErrorCode::locked);
   OpenVault& vault = *state.open;
   export_backup(env, vault.db, vault.amk, vault.keys, state.dir / kTmpDir, target);
-  prune(env, dir, prefix);
+  prune(env, state, dir, prefix, target);
   return target;
 }
 

@@ -1,5 +1,7 @@
 #include "vault/backup_restore.hpp"
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "vault/lock.hpp"
 #include "vault/recovery.hpp"
 #include "vault/recovery_key.hpp"
+#include "vault/restore_marker.hpp"
 #include "vault/status.hpp"
 #include "vault/store.hpp"
 
@@ -18,21 +21,26 @@ namespace fs = std::filesystem;
 namespace {
 
 // Moves the unreadable vault files into a new "bozuk-<stamp>" folder, never deleting them.
+// The restore note goes first, so an interruption from here on is settled by the next opening.
 void quarantine(const Env& env, const fs::path& dir) {
   const std::string base = std::string(kQuarantinePrefix) + platform::utc_stamp(env.clock.now());
-  fs::path folder = dir / base;
-  for (int n = 2; platform::path_exists(folder); ++n) folder = dir / (base + "-" + std::to_string(n));
+  std::string name = base;
+  for (int n = 2; platform::path_exists(dir / name); ++n) name = base + "-" + std::to_string(n);
+  const fs::path folder = dir / name;
   env.files.before(platform::FileOp::make_dir, folder);
-  std::error_code ec;
-  if (!fs::create_directory(folder, ec) || ec) throw VaultError(ErrorCode::io);
+  if (::mkdir(folder.c_str(), 0700) != 0) throw VaultError(ErrorCode::io);
   env.files.after(platform::FileOp::make_dir, folder);
-  for (const char* name : {kDbFile, kKeysFile, kPendingKeysFile})
-    if (platform::path_exists(dir / name)) env.files.rename(dir / name, folder / name);
+
+  RestoreMarker marker{name, {}};
+  for (const char* file : {kDbFile, kKeysFile, kPendingKeysFile})
+    if (platform::path_exists(dir / file)) marker.moving.emplace_back(file);
+  write_restore_marker(env.files, dir, marker);
   try {
     env.files.write_atomic(folder / kQuarantineNotice, std::string(kQuarantineNoticeText));
   } catch (const VaultError&) {
-    // The notice is a courtesy; the files are already safe.
+    // The notice is a courtesy; the files are kept either way.
   }
+  for (const std::string& file : marker.moving) env.files.rename(dir / file, folder / file);
 }
 
 void restore_into_new_vault(const Env& env, VaultState& state, const ParsedBackup& backup,
@@ -45,6 +53,8 @@ void restore_into_new_vault(const Env& env, VaultState& state, const ParsedBacku
   RecoveryWrap wrap = build_recovery_wrap(env, amk, rk.view(), backup.header.rk_salt, backup.header.kdf);
   if (with_quarantine) quarantine(env, state.dir);
   create_vault_files(env, state.dir, amk, std::move(wrap), records);
+  // The new vault is in place; a note left behind would be dropped by the next opening.
+  if (with_quarantine) env.files.remove_quietly(state.dir / kRestoreMarker);
   vault_open(env, state);
 }
 
@@ -77,12 +87,14 @@ bool no_vault_files(const VaultState& state) {
 void restore_backup(const Env& env, VaultState& state, const fs::path& path, std::optional<std::string_view> rk_text) {
   const ParsedBackup backup = read_backup_file(path);
   if (!state.open) {
+    // Decided under the lock, so another copy of the program cannot make a vault in between
+    // that the new one would then replace.
+    acquire_lock_file(env.files, state);
+    repair_pending_keys(env, state.dir);
     if (no_vault_files(state)) {
-      acquire_lock_file(state);
       restore_into_new_vault(env, state, backup, rk_text, false);
       return;
     }
-    acquire_lock_file(state);
     try {
       vault_open(env, state);
     } catch (const VaultError& e) {

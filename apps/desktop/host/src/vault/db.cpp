@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/read_file.hpp"
 #include "vault/error.hpp"
 
 namespace tessarin::vault {
@@ -42,11 +43,6 @@ class KeyedSql {
  private:
   std::string text_;
 };
-
-bool path_exists(const std::filesystem::path& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
-}
 
 // Every failure after the handle exists closes it before the error leaves.
 [[noreturn]] void fail_closed(Database& db, ErrorCode code) {
@@ -138,7 +134,7 @@ void Database::close() noexcept {
 }
 
 bool is_plaintext_sqlite(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = platform::open_regular_for_reading(path);
   if (fd < 0) {
     if (errno == ENOENT) return false;
     throw VaultError(ErrorCode::io);
@@ -161,11 +157,20 @@ bool is_plaintext_sqlite(const std::filesystem::path& path) {
 
 Database open_database(const std::filesystem::path& path, KeyView key, bool create) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-  if (!path_exists(path)) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
     if (!create) throw VaultError(ErrorCode::db_missing);
+    // SQLite would create the file readable by everyone; it keeps the mode of an existing one.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) throw VaultError(ErrorCode::io);
+    ::close(fd);
     flags |= SQLITE_OPEN_CREATE;
   } else {
+    if (!S_ISREG(st.st_mode)) throw VaultError(ErrorCode::db);
+    // An empty file is no database: opening it would quietly start a new, empty one.
+    if (st.st_size == 0 && !create) throw VaultError(ErrorCode::db_missing);
     if (is_plaintext_sqlite(path)) throw VaultError(ErrorCode::db_plaintext);
+    if ((st.st_mode & 077) != 0) ::chmod(path.c_str(), 0600);  // journals take the database's mode
     if (create) flags |= SQLITE_OPEN_CREATE;
   }
 
@@ -175,14 +180,18 @@ Database open_database(const std::filesystem::path& path, KeyView key, bool crea
   if (rc != SQLITE_OK) fail_closed(db, map_sqlite(rc));
   sqlite3_extended_result_codes(handle, 1);
   sqlite3_busy_timeout(handle, kBusyTimeoutMs);
-  // A wrong key is an expected answer here, not something to print on stderr.
-  sqlite3_exec(handle, "PRAGMA cipher_log_level = NONE;", nullptr, nullptr, nullptr);
 
   {
     KeyedSql sql("PRAGMA key = ", key, ";");
     if (sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
       fail_closed(db, ErrorCode::db_key_wrong);
   }
+  // The cipher's first keying resets its log level, so it is set only now: a wrong key or a
+  // damaged page is an answer to the caller, not something to print on stderr.
+  sqlite3_exec(handle, "PRAGMA cipher_log_level = NONE;", nullptr, nullptr, nullptr);
+  // Decrypted pages and row values are overwritten when the library frees them (process-wide,
+  // and it stays on), so record text does not outlive the connection in freed memory.
+  sqlite3_exec(handle, "PRAGMA cipher_memory_security = ON;", nullptr, nullptr, nullptr);
 
   try {
     auto version = db.prepare("PRAGMA cipher_version");
@@ -201,11 +210,31 @@ Database open_database(const std::filesystem::path& path, KeyView key, bool crea
 
   try {
     db.execute("PRAGMA secure_delete = ON; PRAGMA foreign_keys = ON;");
+    // Only a database being created starts without a schema; an existing file without one is
+    // not a vault database and is never initialised over.
+    if (!create && read_schema_version(db) == 0) fail_closed(db, ErrorCode::db);
     migrate_schema(db);
+    verify_schema(db);
   } catch (const VaultError& e) {
     fail_closed(db, e.code());
   }
   return db;
+}
+
+void verify_schema(Database& db) {
+  // Exactly the one table as created: a view, trigger, index or other table in its place could
+  // run code or answer with other rows.
+  std::string_view created = kCreateRecordsSql;
+  created.remove_suffix(1);  // SQLite keeps the statement without its ";"
+  auto stmt = db.prepare("SELECT type, name, tbl_name, sql FROM sqlite_master");
+  std::size_t rows = 0;
+  while (stmt.step()) {
+    ++rows;
+    if (stmt.column_text(0) != "table" || stmt.column_text(1) != "records" || stmt.column_text(2) != "records" ||
+        stmt.column_text(3) != created)
+      throw VaultError(ErrorCode::db);
+  }
+  if (rows != 1) throw VaultError(ErrorCode::db);
 }
 
 std::int64_t read_schema_version(Database& db) {

@@ -85,6 +85,8 @@ class Database {
 Database open_database(const std::filesystem::path& path, KeyView key, bool create);
 bool is_plaintext_sqlite(const std::filesystem::path& path);
 void migrate_schema(Database& db);
+// The schema must be exactly the table of kCreateRecordsSql and nothing else; db otherwise.
+void verify_schema(Database& db);
 void rekey_database(Database& db, KeyView new_key);
 std::int64_t read_schema_version(Database& db);
 void export_encrypted_copy(Database& db, const std::filesystem::path& target, KeyView export_key);

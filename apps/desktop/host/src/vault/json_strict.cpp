@@ -10,6 +10,9 @@ namespace tessarin::vault {
 std::optional<nlohmann::json> parse_strict_object(std::string_view text) {
   // A leading byte-order mark is not JSON, although the parser would skip it.
   if (text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
+  // The parser takes a NUL byte for the end of the input and would ignore what follows it;
+  // raw NUL is never valid JSON anyway.
+  if (text.find('\0') != std::string_view::npos) return std::nullopt;
   std::vector<std::set<std::string>> seen;
   bool duplicate = false;
   auto watch = [&](int, nlohmann::json::parse_event_t event, nlohmann::json& value) {

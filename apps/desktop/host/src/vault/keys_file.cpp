@@ -1,13 +1,10 @@
 #include "vault/keys_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <nlohmann/json.hpp>
 #include <vector>
 
 #include "platform/atomic_file.hpp"
+#include "platform/read_file.hpp"
 #include "vault/json_strict.hpp"
 
 namespace tessarin::vault {
@@ -15,6 +12,9 @@ namespace {
 
 using ordered = nlohmann::ordered_json;
 using json = nlohmann::json;
+
+// A real key file is about 1 KiB.
+constexpr std::uint64_t kMaxKeysFile = 64 * 1024;
 
 [[noreturn]] void corrupt() { throw VaultError(ErrorCode::keys_corrupt); }
 
@@ -117,25 +117,19 @@ KeysFile parse_keys_json(std::string_view text) {
 }
 
 std::optional<KeysFile> load_keys_file(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw VaultError(ErrorCode::io);
+  SecretBytes text;
+  switch (platform::read_regular_file(path, kMaxKeysFile, text)) {
+    case platform::ReadStatus::ok:
+      return parse_keys_json(text.view());
+    case platform::ReadStatus::absent:
+      return std::nullopt;
+    case platform::ReadStatus::too_large:
+      corrupt();
+    case platform::ReadStatus::not_regular:
+    case platform::ReadStatus::failed:
+      break;
   }
-  std::string text;
-  char buf[8192];
-  for (;;) {
-    const ssize_t n = ::read(fd, buf, sizeof buf);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ::close(fd);
-      throw VaultError(ErrorCode::io);
-    }
-    if (n == 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
-  return parse_keys_json(text);
+  throw VaultError(ErrorCode::io);
 }
 
 void save_keys_file(const KeysFile& keys, const std::filesystem::path& path, const platform::Files& files) {

@@ -2,15 +2,16 @@
 
 #include <system_error>
 
+#include "platform/atomic_file.hpp"
 #include "vault/error.hpp"
 
 namespace tessarin::vault {
 
-void acquire_lock_file(VaultState& state) {
+void acquire_lock_file(VaultState& state) { acquire_lock_file(platform::system_files(), state); }
+
+void acquire_lock_file(const platform::Files& files, VaultState& state) {
   if (state.lock_held()) return;
-  std::error_code error;
-  std::filesystem::create_directories(state.dir, error);
-  if (error) throw VaultError(ErrorCode::io);
+  files.make_dirs(state.dir);
   auto outcome = platform::LockFile::Outcome::failed;
   auto lock = platform::LockFile::try_acquire(state.dir / kLockFile, outcome);
   switch (outcome) {

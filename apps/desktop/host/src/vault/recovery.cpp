@@ -22,7 +22,7 @@ OpenVault& require_open(VaultState& state) {
 
 void recovery_open(const Env& env, VaultState& state, std::string_view rk_text) {
   state.open.reset();
-  acquire_lock_file(state);
+  acquire_lock_file(env.files, state);
   repair_pending_keys(env, state.dir);
   KeysFile keys = load_keys_for_opening(state.dir);
   Key amk = unlock_with_recovery_key(keys, rk_text);

@@ -1,6 +1,7 @@
 #include "vault/status.hpp"
 
 #include "vault/error.hpp"
+#include "vault/restore_marker.hpp"
 
 namespace tessarin::vault {
 
@@ -13,10 +14,15 @@ bool path_exists(const std::filesystem::path& path) noexcept {
 }
 
 Status vault_status_check(const VaultState& state) {
-  if (path_exists(state.dir / kKeysFile)) return Status::ready;
-  if (!path_exists(state.dir / kDbFile)) return Status::fresh;
+  // During an unfinished restore the files moved aside are still the vault's.
+  const auto marker = read_restore_marker(state.dir);
+  auto exists = [&](const char* name) {
+    return path_exists(state.dir / name) || (marker && path_exists(state.dir / marker->folder / name));
+  };
+  if (exists(kKeysFile)) return Status::ready;
+  if (!exists(kDbFile)) return Status::fresh;
   // An interrupted creation: the next opening finishes it.
-  if (path_exists(state.dir / kPendingKeysFile)) return Status::ready;
+  if (exists(kPendingKeysFile)) return Status::ready;
   throw VaultError(ErrorCode::keys_missing);
 }
 

@@ -5,6 +5,7 @@
 #include "vault/crypto.hpp"
 #include "vault/key_set.hpp"
 #include "vault/lock.hpp"
+#include "vault/restore_marker.hpp"
 #include "vault/status.hpp"
 #include "vault/store.hpp"
 
@@ -33,7 +34,7 @@ void remove_leftovers(const Env& env, const fs::path& dir) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
-    for (std::string_view base : {kDbFile, kKeysFile, kPendingKeysFile})
+    for (std::string_view base : {kDbFile, kKeysFile, kPendingKeysFile, kRestoreMarker})
       if (is_leftover_of(name, base)) {
         env.files.remove_quietly(entry.path());
         break;
@@ -47,6 +48,7 @@ void repair_pending_keys(const Env& env, const fs::path& dir) {
   // Only a process holding the lock file writes here, and that is us: any temporary file
   // of the vault's own files is what an interrupted earlier run left behind.
   remove_leftovers(env, dir);
+  settle_interrupted_restore(env.files, dir);
 
   const fs::path pending = dir / kPendingKeysFile;
   if (!path_exists(pending) || path_exists(dir / kKeysFile)) return;
@@ -88,8 +90,16 @@ void create_vault_files(const Env& env, const fs::path& dir, const Key& amk, Rec
 
 void vault_create(const Env& env, VaultState& state) {
   if (vault_status_check(state) == Status::ready) throw VaultError(ErrorCode::already_exists);
-  acquire_lock_file(state);
+  const bool held = state.lock_held();
+  acquire_lock_file(env.files, state);
   repair_pending_keys(env, state.dir);
+  // Another copy of the program may have made a vault between the first look and the lock.
+  try {
+    if (vault_status_check(state) == Status::ready) throw VaultError(ErrorCode::already_exists);
+  } catch (const VaultError&) {
+    if (!held) state.lock.reset();
+    throw;
+  }
   const Key amk = random_key(env.random);
   NewRecoveryWrap fresh = new_recovery_wrap(env, amk);
   create_vault_files(env, state.dir, amk, std::move(fresh.wrap), {});

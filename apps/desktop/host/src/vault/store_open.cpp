@@ -48,7 +48,7 @@ void install_open_vault(const Env& env, VaultState& state, KeysFile keys, Databa
 
 void vault_open(const Env& env, VaultState& state) {
   if (state.open) return;
-  acquire_lock_file(state);
+  acquire_lock_file(env.files, state);
   repair_pending_keys(env, state.dir);
   KeysFile keys = load_keys_for_opening(state.dir);
   Key amk = device_unwrap(env, keys);

@@ -60,6 +60,38 @@ TEST(AutomaticBackup, PrunesOnlyItsOwnKindToItsLimit) {
   EXPECT_FALSE(fs::exists(backups / "geri-yukleme-oncesi-20250314-092657.tsb"));
 }
 
+// A vault that lost its records (emptied, or a fresh one over damage) keeps taking daily
+// backups; they must not prune away the last one that holds the user's records.
+TEST(AutomaticBackup, EmptyBackupsNeverPruneTheLastOneWithRecords) {
+  test::OpenVaultFixture f;
+  f.create(test::sample_records());  // day 1's backup holds the records
+  const fs::path backups = f.dir / "yedekler";
+  const fs::path with_records = backups / "otomatik-20250314-092653.tsb";
+  ASSERT_TRUE(fs::exists(with_records));
+  replace_all_records(f.state.open->db, {}, f.world.clock);
+  auto daily_count = [&] {
+    std::size_t n = 0;
+    for (const auto& name : test::entries(backups)) n += name.starts_with(kDailyPrefix);
+    return n;
+  };
+  for (int day = 0; day < 20; ++day) {
+    f.world.clock.advance(hours(24));
+    daily_automatic_backup(f.env(), f.state);
+  }
+  EXPECT_EQ(daily_count(), 15u);  // fourteen empty ones and the one with records
+  ASSERT_TRUE(fs::exists(with_records));
+  EXPECT_EQ(extract_backup_records(f.env(), read_backup_file(with_records), f.state.open->amk, f.dir / "tmp",
+                                   ErrorCode::crypto).size(),
+            test::sample_records().size());
+
+  // Records again: the newest backup holds them, so the old one goes by the usual rule.
+  replace_all_records(f.state.open->db, test::sample_records(), f.world.clock);
+  f.world.clock.advance(hours(24));
+  daily_automatic_backup(f.env(), f.state);
+  EXPECT_EQ(daily_count(), 14u);
+  EXPECT_FALSE(fs::exists(with_records));
+}
+
 TEST(AutomaticBackup, DailyBackupOncePerUtcDay) {
   test::OpenVaultFixture f;
   f.world.clock.set(test::FixedClock::at(2025, 3, 14, 23, 59, 59, 999));

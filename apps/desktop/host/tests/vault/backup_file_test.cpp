@@ -1,5 +1,9 @@
 // The .tsb format: layout, header, the strict reader and the two ways of opening a backup.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "backup_fixture.hpp"
@@ -243,6 +247,54 @@ TEST(BackupFile, FailedExportLeavesNoPartialTargetAndTheNextExportCleansUp) {
     export_backup(f.env(), f.state.open->db, f.state.open->amk, f.state.open->keys, f.dir / "tmp", out);
     EXPECT_TRUE(test::entries(f.dir / "tmp").empty());
   }
+}
+
+// An export killed before its rename leaves a hidden temporary file in the user's folder; the
+// next export to that folder clears it, leaving alone what is not a stale temporary backup.
+TEST(BackupFile, AKilledExportsLeftoverIsClearedByTheNextExportThere) {
+  test::OpenVaultFixture f;
+  f.create(test::sample_records());
+  const fs::path docs = f.root / "docs";
+  fs::create_directory(docs);
+  f.world.device.get_or_create(f.world.random);
+  std::size_t written = 0;
+  {
+    test::OpenVaultFixture probe;
+    probe.create({});
+    export_backup(probe.env(), probe.state.open->db, probe.state.open->amk, probe.state.open->keys,
+                  probe.dir / "tmp", docs / "probe.tsb");
+    const auto& steps = probe.world.faults.steps();
+    for (std::size_t i = 0; i < steps.size(); ++i)
+      if (steps[i].op == platform::FileOp::write && steps[i].target.parent_path() == docs) written = i + 1;
+    fs::remove(docs / "probe.tsb");
+  }
+  ASSERT_GT(written, 0u);
+  f.world.faults.after(written, [] { ::raise(SIGKILL); });
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      export_backup(f.env(), f.state.open->db, f.state.open->amk, f.state.open->keys, f.dir / "tmp", docs / "y.tsb");
+    } catch (...) {
+    }
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  test::diverge(f.world.random);
+  ASSERT_EQ(test::temp_leftovers(docs).size(), 1u);
+
+  test::write_text(docs / ".notlar.txt.0123456789ab.tmp", "not a backup");
+  test::write_text(docs / ".tsb.0123456789ab.tmp", "no name");
+  const int busy = ::open((docs / ".baska.tsb.ba9876543210.tmp").c_str(), O_WRONLY | O_CREAT, 0600);
+  ASSERT_GE(busy, 0);
+  ASSERT_EQ(::flock(busy, LOCK_EX), 0);  // another export still writing it
+  f.world.faults.after(0, nullptr);
+  export_backup(f.env(), f.state.open->db, f.state.open->amk, f.state.open->keys, f.dir / "tmp", docs / "z.tsb");
+  ::close(busy);
+  EXPECT_EQ(test::entries(docs), (std::vector<std::string>{".baska.tsb.ba9876543210.tmp", ".notlar.txt.0123456789ab.tmp",
+                                                           ".tsb.0123456789ab.tmp", "z.tsb"}));
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 #include <unistd.h>
 
 #include "backup_fixture.hpp"
+#include "support/db_util.hpp"
 #include "support/expect.hpp"
 #include "vault/backup.hpp"
 #include "vault/backup_restore.hpp"
 #include "vault/key_set.hpp"
 #include "vault/recovery.hpp"
+#include "vault/status.hpp"
+#include "vault/store.hpp"
 
 namespace tessarin::vault {
 namespace {
@@ -71,6 +74,23 @@ TEST(Restore, IntoAnOpenVaultOfOtherKeysNeedsTheBackupsRecoveryKey) {
   EXPECT_EQ(describe(other.records()), describe(sample_records()));
 }
 
+// A backup is made with keys its maker knows, so its database can hold anything: a restore
+// accepts only exactly the records table as created.
+TEST(Restore, ABackupWhoseRecordsAreNotOurTableIsRefused) {
+  test::OpenVaultFixture f;
+  f.create(sample_records());
+  const fs::path crafted = f.root / "crafted.db";
+  test::raw_exec(crafted, test::key_of(3),
+                 "CREATE TABLE t (entity, id, data, updated_at); INSERT INTO t VALUES ('sources', 'x', '{}', 't');"
+                 "CREATE VIEW records AS SELECT entity, id, data, updated_at FROM t; PRAGMA user_version = 1;");
+  {
+    Database db = test::raw_database(crafted, test::key_of(3));
+    export_backup(f.env(), db, f.state.open->amk, f.state.open->keys, f.dir / "tmp", f.root / "crafted.tsb");
+  }
+  EXPECT_VAULT_ERROR(restore_backup(f.env(), f.state, f.root / "crafted.tsb", std::nullopt), ErrorCode::backup_corrupt);
+  EXPECT_EQ(describe(f.records()), describe(sample_records()));
+}
+
 TEST(Restore, AlteredHeaderIsRefusedEitherWay) {
   Source s;
   std::string file = test::read_text(s.backup);
@@ -102,6 +122,29 @@ TEST(Restore, OnAFreshMachineWithTheRecoveryKey) {
   close_vault(fresh.state);
   vault_open(fresh.clean(), fresh.state);
   EXPECT_EQ(describe(fresh.records()), describe(sample_records()));
+}
+
+// A vault made by another copy of the program after this one found the directory empty, but
+// before it took the lock, is restored into (after a safety backup), never replaced.
+TEST(Restore, IntoAnEmptyDirectoryChecksAgainUnderTheLock) {
+  Source s;
+  test::OpenVaultFixture target;
+  std::string others_keys;
+  target.world.faults.after(1, [&] {  // the vault directory made, the lock not yet taken
+    VaultState other(target.dir);
+    const Env clean = target.clean();
+    const Key amk = random_key(clean.random);
+    create_vault_files(clean, target.dir, amk, target.quick_recovery_wrap(amk), other_records());
+    others_keys = test::read_text(target.dir / "keys.json");
+  });
+  restore_backup(target.env(), target.state, s.backup, test::kKnownRk);
+  ASSERT_FALSE(others_keys.empty());
+  EXPECT_EQ(test::read_text(target.dir / "keys.json"), others_keys);
+  EXPECT_EQ(describe(target.records()), describe(sample_records()));
+  // The other vault's records are in the safety backup taken before they were replaced.
+  bool safety = false;
+  for (const auto& name : entries(target.dir / "yedekler")) safety |= name.starts_with("geri-yukleme-oncesi-");
+  EXPECT_TRUE(safety);
 }
 
 TEST(Restore, UnreadableVaultIsQuarantinedNeverDeleted) {
@@ -176,8 +219,20 @@ struct Broken : test::OpenVaultFixture {
 // The old database survives somewhere (in place or quarantined), no temporary file is left
 // once the vault has been opened again, and a second restore completes with the backup's
 // records.
+std::string status_or_code(const fs::path& dir) {
+  try {
+    VaultState state(dir);
+    return std::string(status_name(vault_status_check(state)));
+  } catch (const VaultError& e) {
+    return std::string(code_name(e.code()));
+  }
+}
+
 void expect_recovers(Broken& b, const std::string& context) {
   SCOPED_TRACE(context);
+  // Never "new" while the old files sit in quarantine: the interface would then create an
+  // empty vault over them.
+  EXPECT_NE(status_or_code(b.dir), "new");
   close_vault(b.state);
   bool old_db_kept = false;
   for (const fs::path& p : quarantine_folders(b.dir))
@@ -247,6 +302,45 @@ TEST(RestoreCrash, NewVaultSurvivesAKillAfterEveryStep) {
     ASSERT_TRUE(WIFSIGNALED(status)) << "step " << n;
     expect_recovers(b, "killed after step " + std::to_string(n));
   }
+}
+
+// Killed once the database is in quarantine and before the new vault is in place: the next
+// opening puts the files back, so the vault reads as it did before the restore.
+TEST(RestoreCrash, KilledWithTheOldFilesAsideIsUndoneByTheNextOpening) {
+  std::size_t moved = 0;
+  {
+    Broken b;
+    b.restore();
+    const auto& steps = b.world.faults.steps();
+    for (std::size_t i = 0; i < steps.size() && moved == 0; ++i)
+      if (steps[i].op == platform::FileOp::rename && steps[i].target.filename() == "tessarin.db" &&
+          steps[i].target.parent_path().filename().string().starts_with("bozuk-"))
+        moved = i + 1;
+  }
+  ASSERT_GT(moved, 0u);
+  Broken b;
+  const Names before = entries(b.dir);
+  b.world.faults.after(moved, [] { ::raise(SIGKILL); });
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      b.restore();
+    } catch (...) {
+    }
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  test::diverge(b.world.random);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_FALSE(fs::exists(b.dir / "tessarin.db"));
+  EXPECT_EQ(status_or_code(b.dir), "keys_missing");
+  VaultState fresh(b.dir);
+  EXPECT_VAULT_ERROR(vault_create(b.clean(), fresh), ErrorCode::keys_missing);
+  EXPECT_VAULT_ERROR(vault_open(b.clean(), fresh), ErrorCode::keys_missing);
+  EXPECT_EQ(entries(b.dir), before);
+  EXPECT_EQ(test::read_text(b.dir / "tessarin.db"), b.old_db);
 }
 
 // Restoring into the open vault: either every record is the backup's or none is.

@@ -2,7 +2,7 @@
 // program use the vault. Phase "main" runs in one desktop session; phase "restore" runs in a
 // fresh session with a fresh keyring and data directory, restoring the backup of phase "main"
 // with its recovery key. Prints one line per check and "N passed, N failed" at the end.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -19,8 +19,10 @@ function check(name, ok, detail = '') {
 
 // One running pelundo-cmd process; call() sends a line and resolves with the parsed answer.
 class Cmd {
-  constructor(dir) {
-    this.proc = spawn(bin, ['--dir', dir], { stdio: ['pipe', 'pipe', 'inherit'] });
+  constructor(dir, { captureStderr = false } = {}) {
+    this.proc = spawn(bin, ['--dir', dir], { stdio: ['pipe', 'pipe', captureStderr ? 'pipe' : 'inherit'] });
+    this.stderr = '';
+    if (captureStderr) this.proc.stderr.on('data', (chunk) => (this.stderr += chunk));
     this.waiting = [];
     createInterface({ input: this.proc.stdout }).on('line', (line) => this.waiting.shift()(JSON.parse(line)));
   }
@@ -139,8 +141,132 @@ async function restorePhase() {
   await c.close();
 }
 
+// Whether `needle` occurs anywhere in the writable memory of a running process.
+function inMemory(pid, needle) {
+  const maps = fs.readFileSync(`/proc/${pid}/maps`, 'utf8').split('\n');
+  const mem = fs.openSync(`/proc/${pid}/mem`, 'r');
+  const chunk = Buffer.alloc(1 << 20);
+  try {
+    for (const line of maps) {
+      const m = /^([0-9a-f]+)-([0-9a-f]+) rw/.exec(line);
+      if (!m) continue;
+      const start = BigInt(`0x${m[1]}`);
+      const end = BigInt(`0x${m[2]}`);
+      for (let at = start; at < end; at += BigInt(chunk.length - needle.length)) {
+        const want = Number(end - at < BigInt(chunk.length) ? end - at : BigInt(chunk.length));
+        let got = 0;
+        try {
+          got = fs.readSync(mem, chunk, 0, want, at);
+        } catch {
+          break;  // a region that cannot be read (guard pages)
+        }
+        if (chunk.subarray(0, got).indexOf(needle) >= 0) return true;
+        if (got < want) break;
+      }
+    }
+  } finally {
+    fs.closeSync(mem);
+  }
+  return false;
+}
+
+// Decrypted records and the recovery key as typed must not stay in the host's memory once
+// they have served: probed by reading the process's memory the way another program could.
+async function memoryProbe() {
+  const m = new Cmd(path.join(work, 'hard', 'memory'));
+  const secret = `GIZLI-KAYIT-${Date.now().toString(36)}-${'qwertyuiopasdfghjklzxcvbnm'.repeat(2)}`;
+  const probe = secret.slice(12, 52);
+  await m.call('vault_create');
+  await m.call('vault_open');
+  const rk = (await m.call('recovery_reveal')).ok;
+  await m.call('records_write', { upserts: [{ entity: 'notes', id: 'n1', data: { metin: secret } }], deletes: [] });
+  const listed = await m.call('records_list');
+  check('the probe record is listed', JSON.stringify(listed).includes(secret));
+  check('while open the record text may be in memory; after the lock it is gone',
+    same(await m.call('vault_lock'), { ok: null }) && !inMemory(m.proc.pid, probe));
+  const typed = rk.toLowerCase().replaceAll('-', '  ');
+  check('recovery_open with the key as typed', same(await m.call('recovery_open', { recoveryKey: typed }), { ok: null }));
+  check('the typed key is not left in memory', !inMemory(m.proc.pid, typed.slice(4, 44)));
+  await m.call('vault_lock');
+  check('nor the record text after a second session', !inMemory(m.proc.pid, probe));
+  await m.close();
+}
+
+// Damage and probes an attacker or an accident could bring about, in a session of its own.
+async function hardeningPhase() {
+  const dir = path.join(work, 'hard', 'vault');
+  const docs = path.join(work, 'hard', 'docs');
+  fs.mkdirSync(docs, { recursive: true });
+  const a = new Cmd(dir, { captureStderr: true });
+  const mode = (p) => (fs.statSync(p).mode & 0o777).toString(8);
+
+  check('create and open', same(await a.call('vault_create'), { ok: null }) && same(await a.call('vault_open'), { ok: null }));
+  check('write', same(await a.call('records_write', { upserts: records, deletes: [] }), { ok: null }));
+  check('folders are the user\'s alone',
+    ['', 'yedekler', 'tmp'].every((f) => mode(path.join(dir, f)) === '700'),
+    ['', 'yedekler', 'tmp'].map((f) => mode(path.join(dir, f))).join(' '));
+  check('files are the user\'s alone',
+    ['tessarin.db', 'keys.json', 'tessarin.lock'].every((f) => mode(path.join(dir, f)) === '600'),
+    ['tessarin.db', 'keys.json', 'tessarin.lock'].map((f) => mode(path.join(dir, f))).join(' '));
+
+  // A leftover of an export killed half-way, and a stranger's hidden file that must stay.
+  const stale = path.join(docs, '.eski.tsb.0123456789ab.tmp');
+  const foreign = path.join(docs, '.notlar.txt.0123456789ab.tmp');
+  fs.writeFileSync(stale, 'half a backup');
+  fs.writeFileSync(foreign, 'not ours');
+  check('export', same(await a.call('backup_export', { path: path.join(docs, 'yedek.tsb') }), { ok: null }));
+  check('the export sweeps an interrupted export\'s leftover and nothing else',
+    !fs.existsSync(stale) && fs.existsSync(foreign), fs.readdirSync(docs).join(' '));
+
+  check('lock', same(await a.call('vault_lock'), { ok: null }));
+  const good = { db: fs.readFileSync(path.join(dir, 'tessarin.db')), keys: fs.readFileSync(path.join(dir, 'keys.json')) };
+  const putBack = () => {
+    for (const f of ['tessarin.db', 'keys.json']) fs.rmSync(path.join(dir, f), { force: true });
+    fs.writeFileSync(path.join(dir, 'tessarin.db'), good.db);
+    fs.writeFileSync(path.join(dir, 'keys.json'), good.keys);
+  };
+  const backupsBefore = fs.readdirSync(path.join(dir, 'yedekler')).sort().join(' ');
+
+  fs.writeFileSync(path.join(dir, 'tessarin.db'), '');
+  check('an empty database file is db_missing, never a new vault', code(await a.call('vault_open')) === 'db_missing');
+  check('and stays empty', fs.statSync(path.join(dir, 'tessarin.db')).size === 0);
+  check('and no backup of an empty state is taken',
+    fs.readdirSync(path.join(dir, 'yedekler')).sort().join(' ') === backupsBefore);
+
+  // Another vault's database: a wrong key, answered without a word on stderr.
+  const other = new Cmd(path.join(work, 'hard', 'other'), { captureStderr: true });
+  await other.call('vault_create');
+  await other.close();
+  fs.copyFileSync(path.join(work, 'hard', 'other', 'tessarin.db'), path.join(dir, 'tessarin.db'));
+  check('another vault\'s database is db_key_wrong', code(await a.call('vault_open')) === 'db_key_wrong');
+  putBack();
+
+  fs.writeFileSync(path.join(dir, 'keys.json'), Buffer.concat([good.keys, Buffer.from('\0garbage')]));
+  check('a key file with bytes after a NUL is keys_corrupt', code(await a.call('vault_open')) === 'keys_corrupt');
+
+  fs.rmSync(path.join(dir, 'keys.json'));
+  execFileSync('mkfifo', [path.join(dir, 'keys.json')]);
+  const started = Date.now();
+  const fifo = await Promise.race([a.call('vault_open'), new Promise((r) => setTimeout(() => r('hang'), 5000))]);
+  check('a FIFO as key file is io at once', code(fifo) === 'io' && Date.now() - started < 5000, JSON.stringify(fifo));
+  if (fifo === 'hang') {
+    a.proc.kill('SIGKILL');
+    check('hardening phase went on after the hang', false);
+    return;
+  }
+  fs.rmSync(path.join(dir, 'keys.json'));
+  fs.symlinkSync('/dev/zero', path.join(dir, 'keys.json'));
+  check('a link to a device as key file is io', code(await a.call('vault_open')) === 'io');
+  putBack();
+  check('the vault opens again as it was', same(await a.call('vault_open'), { ok: null }) &&
+    same(await a.call('records_list'), { ok: records }));
+  await a.close();
+  check('nothing was printed on stderr', a.stderr === '', a.stderr);
+  await memoryProbe();
+}
+
 try {
-  await (phase === 'restore' ? restorePhase() : mainPhase());
+  await (phase === 'restore' ? restorePhase() : phase === 'hardening' ? hardeningPhase() : mainPhase());
 } catch (e) {
   check(`phase ${phase} ran to the end`, false, String(e?.stack ?? e));
 }

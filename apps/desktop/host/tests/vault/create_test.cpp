@@ -2,6 +2,7 @@
 // safety for every file step (failed, or the process killed right after it).
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,6 +56,42 @@ TEST_F(Create, RefusesOrRepairsWhatIsAlreadyThere) {
   vault_create(env(), state);
   EXPECT_EQ(entries(dir), (std::vector<std::string>{".other.0123456789ab.tmp", "keys.json", "tessarin.db",
                                                     "tessarin.lock"}));
+}
+
+// A second copy of the program may create a vault between this one's look at the directory
+// and its taking the lock: the look is repeated under the lock and the other vault is kept.
+TEST_F(Create, ChecksAgainUnderTheLock) {
+  platform::Files plain(world.random);
+  const Env clean{world.random, world.clock, plain, world.device};
+  std::string others_keys;
+  world.faults.after(1, [&] {  // the vault directory made, the lock not yet taken
+    VaultState other(dir);
+    vault_create(clean, other);
+    others_keys = test::read_text(dir / "keys.json");
+  });
+  VaultState state(dir);
+  EXPECT_VAULT_ERROR(vault_create(env(), state), ErrorCode::already_exists);
+  EXPECT_FALSE(state.lock_held());
+  ASSERT_FALSE(others_keys.empty());
+  EXPECT_EQ(test::read_text(dir / "keys.json"), others_keys);
+  EXPECT_TRUE(open_and_list().empty());
+}
+
+// Whatever the umask, the vault's folders are the user's alone and its files too.
+TEST_F(Create, FilesAndFoldersArePrivate) {
+  const mode_t old_mask = ::umask(022);
+  VaultState state(dir);
+  vault_create(env(), state);
+  vault_open(env(), state);  // takes the day's backup through tmp into yedekler
+  ::umask(old_mask);
+  auto mode = [](const std::filesystem::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 0777;
+  };
+  for (const char* folder : {"", "yedekler", "tmp"}) EXPECT_EQ(mode(dir / folder), 0700u) << folder;
+  for (const char* file : {"tessarin.db", "keys.json", "tessarin.lock"}) EXPECT_EQ(mode(dir / file), 0600u) << file;
+  for (const auto& name : entries(dir / "yedekler")) EXPECT_EQ(mode(dir / "yedekler" / name), 0600u) << name;
 }
 
 // After an interrupted creation the directory must be either empty of a vault ("new") or a

@@ -1,5 +1,7 @@
 // keys.json: the exact text written, the strict reader, loading and atomic saving.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/expect.hpp"
 #include "support/fakes.hpp"
@@ -137,6 +139,8 @@ TEST(KeysFileReader, RefusesAnythingMalformed) {
       base + "x",
       base + "{}",
       base + "\f",
+      base + std::string("\0", 1) + "garbage",  // the parser would stop at the NUL
+      base + std::string("\0", 1),
       "\xEF\xBB\xBF" + base,
       replace("\"version\": 1", "\"version\": 2"),
       replace("\"version\": 1", "\"version\": 1.0"),
@@ -175,6 +179,23 @@ TEST(KeysFileLoad, AbsentUnreadableAndCorrupt) {
   EXPECT_VAULT_ERROR(load_keys_file(dir / "keys.json"), ErrorCode::keys_corrupt);
   write_text(dir / "keys.json", write_keys_json(sample(true)));
   EXPECT_EQ(load_keys_file(dir / "keys.json"), sample(true));
+}
+
+// Only a regular file is read, and never past a small limit: a FIFO would block the opening
+// (and the command lock) for ever, a device would be read without end.
+TEST(KeysFileLoad, OnlyARegularFileOfBoundedSize) {
+  TempDir dir;
+  ::alarm(20);  // a hang fails the test instead of stalling the suite
+  ASSERT_EQ(::mkfifo((dir / "fifo.json").c_str(), 0600), 0);
+  EXPECT_VAULT_ERROR(load_keys_file(dir / "fifo.json"), ErrorCode::io);
+  std::filesystem::create_symlink("/dev/zero", dir / "zero.json");
+  EXPECT_VAULT_ERROR(load_keys_file(dir / "zero.json"), ErrorCode::io);
+  ::alarm(0);
+  write_text(dir / "big.json", write_keys_json(sample(true)) + std::string(1 << 20, ' '));
+  EXPECT_VAULT_ERROR(load_keys_file(dir / "big.json"), ErrorCode::keys_corrupt);
+  std::filesystem::create_symlink(dir / "keys.json", dir / "link.json");
+  write_text(dir / "keys.json", write_keys_json(sample(true)));
+  EXPECT_EQ(load_keys_file(dir / "link.json"), sample(true));  // a link to a regular file is fine
 }
 
 TEST(KeysFileSave, EveryFailedStepLeavesTheOldFileAndNoTemporaryFile) {

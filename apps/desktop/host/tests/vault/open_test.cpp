@@ -83,6 +83,10 @@ TEST_F(Open, BrokenOrMissingFilesGiveTheirCodesAndKeepTheLock) {
     ErrorCode code;
   } cases[] = {
       {"db deleted", [](const fs::path& d, test::FakeWorld&) { fs::remove(d / "tessarin.db"); }, ErrorCode::db_missing},
+      {"db emptied", [](const fs::path& d, test::FakeWorld&) { test::write_text(d / "tessarin.db", ""); },
+       ErrorCode::db_missing},
+      {"db not a database", [](const fs::path& d, test::FakeWorld&) { test::write_text(d / "tessarin.db", std::string(8192, 'x')); },
+       ErrorCode::db_key_wrong},
       {"keys deleted", [](const fs::path& d, test::FakeWorld&) { fs::remove(d / "keys.json"); }, ErrorCode::keys_missing},
       {"keys garbage", [](const fs::path& d, test::FakeWorld&) { test::write_text(d / "keys.json", "{"); },
        ErrorCode::keys_corrupt},

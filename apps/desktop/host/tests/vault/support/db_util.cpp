@@ -36,6 +36,28 @@ std::string raw_query(const std::filesystem::path& db, const vault::Key& key, co
   return out;
 }
 
+void raw_exec(const std::filesystem::path& db, const vault::Key& key, const std::string& sql) {
+  char hex[65];
+  sodium_bin2hex(hex, sizeof hex, key.data(), key.size());
+  const std::string batch = std::string("PRAGMA key = \"x'") + hex + "'\"; " + sql;
+  sqlite3* h = nullptr;
+  const int rc = sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK
+                     ? sqlite3_exec(h, batch.c_str(), nullptr, nullptr, nullptr)
+                     : SQLITE_CANTOPEN;
+  sqlite3_close(h);
+  if (rc != SQLITE_OK) throw std::runtime_error("exec failed: " + sql);
+}
+
+vault::Database raw_database(const std::filesystem::path& db, const vault::Key& key) {
+  sqlite3* h = nullptr;
+  sqlite3_open_v2(db.c_str(), &h, SQLITE_OPEN_READWRITE, nullptr);
+  vault::Database out(h);
+  char hex[65];
+  sodium_bin2hex(hex, sizeof hex, key.data(), key.size());
+  out.execute(std::string("PRAGMA key = \"x'") + hex + "'\";");
+  return out;
+}
+
 void write_plain_sqlite(const std::filesystem::path& db) {
   sqlite3* h = nullptr;
   sqlite3_open(db.c_str(), &h);
