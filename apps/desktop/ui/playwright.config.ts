@@ -1,4 +1,5 @@
 import { defineConfig } from '@playwright/test';
+import { CHROMIUM } from './e2e/chromium';
 
 // Browser tests of the built preview. scripts/tests/21-ui-browser.sh serves the build and
 // passes its address in PELUNDO_PREVIEW_URL; Debian's Chromium stands in for a downloaded one.
@@ -11,17 +12,6 @@ export default defineConfig({
     baseURL: process.env.PELUNDO_PREVIEW_URL ?? 'http://127.0.0.1:4173/',
     locale: 'tr-TR',
     timezoneId: 'UTC',
-    launchOptions: {
-      executablePath: process.env.PELUNDO_CHROMIUM ?? '/usr/bin/chromium',
-      args: [
-        '--no-sandbox',
-        '--disable-gpu',
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--disable-sync',
-        '--no-first-run',
-        '--disable-quic',
-      ],
-    },
+    launchOptions: CHROMIUM,
   },
 });

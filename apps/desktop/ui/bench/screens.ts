@@ -2,6 +2,7 @@
 // (?fixture=buyuk): from navigation to the Today screen painted, and from a tab press to the
 // next screen painted. Run: bash scripts/bench-screens.sh
 import { chromium, type Page } from '@playwright/test';
+import { CHROMIUM } from '../e2e/chromium';
 
 const url = process.env.PELUNDO_PREVIEW_URL ?? 'http://127.0.0.1:4173/';
 const ROUNDS = Number(process.env.ROUNDS ?? 5);
@@ -35,18 +36,7 @@ const painted = (page: Page, tab: string | null) =>
     }
   })`) as Promise<number>;
 
-const browser = await chromium.launch({
-  executablePath: process.env.PELUNDO_CHROMIUM ?? '/usr/bin/chromium',
-  args: [
-    '--no-sandbox',
-    '--disable-gpu',
-    '--disable-background-networking',
-    '--disable-component-update',
-    '--disable-sync',
-    '--no-first-run',
-    '--disable-quic',
-  ],
-});
+const browser = await chromium.launch(CHROMIUM);
 const page = await browser.newPage({ viewport: { width: 1280, height: 800 } });
 for (const fixture of ['buyuk', '']) {
   const start: number[] = [];
