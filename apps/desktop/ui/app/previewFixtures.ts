@@ -6,9 +6,15 @@ import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
 import { recordingData } from './recordingFixture';
 import { analysisData, cardsData, suggestionsData } from './cardsFixtures';
+import { settingsData } from './settingsFixtures';
 import { itemId, type AppData, type Obligation } from '../engine';
 
-const bill = (id: string, first_date: string, lira: number | null, extra: Partial<Obligation> = {}): Obligation => ({
+const bill = (
+  id: string,
+  first_date: string,
+  lira: number | null,
+  extra: Partial<Obligation> = {},
+): Obligation => ({
   id,
   kind: 'recurring',
   source_id: null,
@@ -33,7 +39,9 @@ export function calendarData(): AppData {
             source_id: 'bonus',
             limit: 5_000_000,
             parent_card_id: null,
-            terms: [{ statement_day: 22, due_rule: 'offset_days', due_value: 10, valid_from: null }],
+            terms: [
+              { statement_day: 22, due_rule: 'offset_days', due_value: 10, valid_from: null },
+            ],
             statements: [],
           },
         },
@@ -75,6 +83,71 @@ export function calendarData(): AppData {
   };
 }
 
+/** One main card cut on the 11th, a loan and a bill; "?fixture=formlar" keeps each save on the page. */
+export function formsData(): AppData {
+  return {
+    portfolio: {
+      cards: [
+        {
+          account: {
+            source_id: 'ana-kart',
+            limit: 5_000_000,
+            parent_card_id: null,
+            tax_profile: 'individual',
+            terms: [
+              { statement_day: 11, due_rule: 'offset_days', due_value: 10, valid_from: null },
+            ],
+            statements: [],
+          },
+          rates: [{ rate_monthly_bp: 425, valid_from: null }],
+        },
+      ],
+      loans: [
+        {
+          id: 'kredi',
+          principal: 12_000_000,
+          installment_amount: 1_234_567,
+          count: 24,
+          first_date: '2026-03-15',
+          frequency: 'monthly',
+          drawn_on: '2026-02-10',
+          tax_profile: 'individual',
+          rates: [{ rate_monthly_bp: 325, valid_from: '2026-02-10', installment_amount: null }],
+          balance_snapshots: [],
+          early_close_fee_bp: null,
+        },
+      ],
+      obligations: [
+        bill('fatura', '2026-01-20', 450.5, { source_id: 'bank', end_date: '2027-12-20' }),
+      ],
+    },
+    labels: {
+      'ana-kart': {
+        name: 'Bonus',
+        bank_id: 'garanti',
+        bank: 'Garanti BBVA',
+        color: '#00843D',
+        last4: '4417',
+        program: 'Bonus',
+        network: 'visa',
+      },
+      kredi: { name: 'Konut kredisi', bank_id: 'akbank', bank: 'Akbank', color: '#DC0005' },
+      fatura: { name: 'Ev elektriği', category: 'Elektrik', degisken: true },
+    },
+  };
+}
+
+function keptStore(data: AppData): DataStore {
+  const store = createMemoryStore(data);
+  return {
+    ...store,
+    save: async (next) => {
+      (window as unknown as { __kaydedilen?: AppData }).__kaydedilen = structuredClone(next);
+      return store.save(next);
+    },
+  };
+}
+
 export function fixtureStore(search: string): DataStore | null {
   const name = new URLSearchParams(search).get('fixture');
   if (name === 'bos') return createMemoryStore({ portfolio: {}, labels: {} });
@@ -84,5 +157,7 @@ export function fixtureStore(search: string): DataStore | null {
   if (name === 'kartlar') return createMemoryStore(cardsData());
   if (name === 'analiz') return createMemoryStore(analysisData());
   if (name === 'oneri') return createMemoryStore(suggestionsData());
+  if (name === 'ayarlar') return createMemoryStore(settingsData());
+  if (name === 'formlar') return keptStore(formsData());
   return null;
 }

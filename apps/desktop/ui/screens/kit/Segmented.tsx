@@ -3,6 +3,7 @@ import { useRef, type KeyboardEvent } from 'react';
 export interface Segment<T extends string> {
   id: T;
   label: string;
+  disabled?: boolean;
 }
 
 /** A choice of one among a few, as a radio group with arrow-key movement. */
@@ -12,8 +13,11 @@ export function Segmented<T extends string>({
   value,
   onChange,
   className,
+  id,
 }: {
   label: string;
+  /** Carried by the first option, so a form can move the focus to the choice. */
+  id?: string;
   options: readonly Segment<T>[];
   value: NoInfer<T>;
   onChange(id: T): void;
@@ -24,19 +28,28 @@ export function Segmented<T extends string>({
     const step = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 }[e.key];
     if (!step) return;
     e.preventDefault();
-    const next = (index + step + options.length) % options.length;
+    let next = index;
+    do next = (next + step + options.length) % options.length;
+    while (options[next].disabled && next !== index);
     onChange(options[next].id);
     group.current?.querySelectorAll<HTMLButtonElement>('[role=radio]')[next]?.focus();
   };
   return (
-    <div ref={group} role="radiogroup" aria-label={label} className={`segmentli ${className ?? ''}`}>
+    <div
+      ref={group}
+      role="radiogroup"
+      aria-label={label}
+      className={`segmentli ${className ?? ''}`}
+    >
       {options.map((o, i) => (
         <button
           key={o.id}
+          id={i === 0 ? id : undefined}
           type="button"
+          disabled={o.disabled}
           role="radio"
           aria-checked={o.id === value}
-          tabIndex={o.id === value ? 0 : -1}
+          tabIndex={o.id === value || (i === 0 && !options.some((x) => x.id === value)) ? 0 : -1}
           onClick={() => onChange(o.id)}
           onKeyDown={(e) => move(e, i)}
         >

@@ -1,0 +1,479 @@
+import { useCallback, useState, type ReactNode, type InputHTMLAttributes } from 'react';
+import { BANKS, OWNER_PALETTE, searchBanks, type Bank } from '../../engine';
+import { BANK_COUNT } from './fields';
+import { Icon } from './icons';
+import { Segmented, type Segment } from './Segmented';
+import './form.css';
+
+/** Field texts and errors of one form; every field is held as text. */
+export interface FormState<K extends string> {
+  v: Record<K, string>;
+  err: Partial<Record<K, string>>;
+  set(key: K, text: string): void;
+  setError(key: K, error: string | undefined): void;
+  /** Shows every error, lets the caller open sections, then focuses the first failed field. */
+  fail(errors: Partial<Record<K, string>>, order: readonly K[], focus?: boolean): void;
+}
+
+export const fieldId = (key: string) => `ek-${key}`;
+
+export function useForm<K extends string>(initial: () => Record<K, string>): FormState<K> {
+  const [v, setV] = useState(initial);
+  const [err, setErr] = useState<Partial<Record<K, string>>>({});
+  const set = useCallback((key: K, text: string) => {
+    setV((old) => ({ ...old, [key]: text }));
+    setErr((old) => {
+      if (!(key in old)) return old;
+      const next = { ...old };
+      delete next[key];
+      return next;
+    });
+  }, []);
+  const setError = useCallback((key: K, error: string | undefined) => {
+    setErr((old) => {
+      const next = { ...old };
+      if (error) next[key] = error;
+      else delete next[key];
+      return next;
+    });
+  }, []);
+  const fail = useCallback(
+    (errors: Partial<Record<K, string>>, order: readonly K[], focus = true) => {
+      setErr(errors);
+      const first = order.find((k) => errors[k]);
+      if (first && focus)
+        requestAnimationFrame(() => document.getElementById(fieldId(first))?.focus());
+    },
+    [],
+  );
+  return { v, err, set, setError, fail };
+}
+
+/** Reads each field in the form's order; gives the values, or the errors by field. */
+export function readAll<K extends string>(
+  readers: readonly (readonly [K, () => { value?: unknown; error?: string }])[],
+): { values: Partial<Record<K, unknown>>; errors: Partial<Record<K, string>>; order: K[] } {
+  const values: Partial<Record<K, unknown>> = {};
+  const errors: Partial<Record<K, string>> = {};
+  for (const [key, read] of readers) {
+    const r = read();
+    if (r.error !== undefined) errors[key] = r.error;
+    else values[key] = r.value;
+  }
+  return { values, errors, order: readers.map(([k]) => k) };
+}
+
+/** The line under a field: its error as an alert, else its hint. */
+export function Note({ id, error, hint }: { id: string; error?: string; hint?: ReactNode }) {
+  if (error)
+    return (
+      <small id={`${id}-not`} className="hata" role="alert">
+        {error}
+      </small>
+    );
+  return hint ? <small id={`${id}-not`}>{hint}</small> : null;
+}
+
+/** The attributes that tie a control to its note. */
+export function described(id: string, error?: string, hint?: ReactNode) {
+  return {
+    id,
+    'aria-invalid': error ? (true as const) : undefined,
+    'aria-describedby': error || hint ? `${id}-not` : undefined,
+  };
+}
+
+type InputProps = Omit<InputHTMLAttributes<HTMLInputElement>, 'onChange' | 'value' | 'id' | 'form'>;
+
+/** A labelled text field with its suffix and note. */
+export function TextField<K extends string>({
+  form,
+  k,
+  label,
+  hint,
+  suffix,
+  filter,
+  onText,
+  ...input
+}: {
+  form: FormState<K>;
+  k: K;
+  label: string;
+  hint?: ReactNode;
+  suffix?: string;
+  /** Rewrites the typed text before it is kept. */
+  filter?: (text: string) => string;
+  /** Takes over keeping the typed text. */
+  onText?: (text: string) => void;
+} & InputProps) {
+  const id = fieldId(k);
+  const error = form.err[k];
+  return (
+    <div className="alan">
+      <label htmlFor={id}>{label}</label>
+      <div className={suffix ? 'sonekli' : undefined}>
+        <input
+          type="text"
+          autoComplete="off"
+          spellCheck={false}
+          {...input}
+          {...described(id, error, hint)}
+          value={form.v[k]}
+          onChange={(e) =>
+            onText
+              ? onText(e.target.value)
+              : form.set(k, filter ? filter(e.target.value) : e.target.value)
+          }
+        />
+        {suffix && <span aria-hidden="true">{suffix}</span>}
+      </div>
+      <Note id={id} error={error} hint={hint} />
+    </div>
+  );
+}
+
+/** A labelled select with its note. */
+export function SelectField<K extends string>({
+  form,
+  k,
+  label,
+  hint,
+  options,
+  disabled,
+}: {
+  form: FormState<K>;
+  k: K;
+  label: string;
+  hint?: ReactNode;
+  options: readonly { value: string; label: string }[];
+  disabled?: boolean;
+}) {
+  const id = fieldId(k);
+  const error = form.err[k];
+  return (
+    <div className="alan">
+      <label htmlFor={id}>{label}</label>
+      <select
+        {...described(id, error, hint)}
+        value={form.v[k]}
+        disabled={disabled}
+        onChange={(e) => form.set(k, e.target.value)}
+      >
+        {options.map((o) => (
+          <option key={o.value} value={o.value}>
+            {o.label}
+          </option>
+        ))}
+      </select>
+      <Note id={id} error={error} hint={hint} />
+    </div>
+  );
+}
+
+/** A segmented choice in a fieldset; the first option carries the field's id. */
+export function ChoiceField<K extends string, T extends string>({
+  form,
+  k,
+  label,
+  options,
+  toggle,
+  onPick,
+}: {
+  form: FormState<K>;
+  k: K;
+  label: string;
+  options: readonly Segment<T>[];
+  onPick?(id: T): void;
+  /** Choosing the chosen option again clears the choice. */
+  toggle?: boolean;
+}) {
+  return (
+    <fieldset className="alan secim">
+      <legend className="alan-ad">{label}</legend>
+      <Segmented
+        id={fieldId(k)}
+        label={label}
+        options={options}
+        value={form.v[k] as T}
+        onChange={(id) => {
+          form.set(k, toggle && form.v[k] === id ? '' : id);
+          if (id !== form.v[k]) onPick?.(id);
+        }}
+      />
+    </fieldset>
+  );
+}
+
+/** "Her ayın" [−] day [+]. */
+export function DayStepper<K extends string>({
+  form,
+  k,
+  label,
+  hint,
+}: {
+  form: FormState<K>;
+  k: K;
+  label: string;
+  hint?: ReactNode;
+}) {
+  const id = fieldId(k);
+  const error = form.err[k];
+  const typed = /^\d+$/.test(form.v[k]) ? Number(form.v[k]) : null;
+  const step = (d: number) => form.set(k, String(Math.min(31, Math.max(1, (typed ?? 1) + d))));
+  return (
+    <div className="alan">
+      <label htmlFor={id}>{label}</label>
+      <div className="gun-adimlayici">
+        <span>Her ayın</span>
+        <button
+          type="button"
+          className="dugme ikincil kucuk"
+          aria-label="Bir gün önce"
+          disabled={typed !== null && typed <= 1}
+          onClick={() => step(-1)}
+        >
+          −
+        </button>
+        <input
+          type="text"
+          inputMode="numeric"
+          autoComplete="off"
+          spellCheck={false}
+          {...described(id, error, hint)}
+          value={form.v[k]}
+          onChange={(e) => form.set(k, e.target.value.replace(/\D/g, '').slice(0, 2))}
+        />
+        <button
+          type="button"
+          className="dugme ikincil kucuk"
+          aria-label="Bir gün sonra"
+          disabled={typed !== null && typed >= 31}
+          onClick={() => step(1)}
+        >
+          +
+        </button>
+      </div>
+      <Note id={id} error={error} hint={hint} />
+    </div>
+  );
+}
+
+/** The "Diğer bilgiler" section: closed until asked for or until one of its fields failed. */
+export function Disclosure({
+  open,
+  onToggle,
+  summary,
+  children,
+}: {
+  open: boolean;
+  onToggle(): void;
+  summary: string;
+  children: ReactNode;
+}) {
+  const id = 'ek-diger';
+  return (
+    <div className="diger">
+      <button
+        type="button"
+        className="diger-dugme"
+        aria-expanded={open}
+        aria-controls={id}
+        onClick={onToggle}
+      >
+        <Icon name="stack" />
+        <span>
+          Diğer bilgiler <span className="soluk">({summary})</span>
+          <small>sonra ekleyebilirsin</small>
+        </span>
+        <span className={`diger-ok${open ? ' acik' : ''}`}>
+          <Icon name="chevron" />
+        </span>
+      </button>
+      {open && (
+        <div id={id} className="diger-alanlar">
+          {children}
+        </div>
+      )}
+    </div>
+  );
+}
+
+/** Bank chips, the chosen one pressed, and a search over the whole catalogue. */
+export function BankPicker<K extends string>({
+  form,
+  k,
+  label = 'Banka',
+  optional,
+  onPick,
+}: {
+  form: FormState<K>;
+  k: K;
+  label?: string;
+  optional?: boolean;
+  onPick?(id: string): void;
+}) {
+  const [searching, setSearching] = useState(false);
+  const [query, setQuery] = useState('');
+  const chosen = form.v[k];
+  const first = BANKS.slice(0, 8);
+  const chosenBank = BANKS.find((b) => b.id === chosen);
+  const chips: readonly Bank[] =
+    chosenBank && !first.includes(chosenBank) ? [chosenBank, ...BANKS.slice(0, 7)] : first;
+  const id = fieldId(k);
+  const error = form.err[k];
+  const pick = (b: Bank) => {
+    const next = optional && b.id === chosen ? '' : b.id;
+    form.set(k, next);
+    onPick?.(next);
+    setSearching(false);
+    setQuery('');
+  };
+  const found = searchBanks(query);
+  return (
+    <fieldset className="alan banka-secici" aria-describedby={error ? `${id}-not` : undefined}>
+      <legend className="alan-ad">{label}</legend>
+      <div className="banka-cipleri">
+        {chips.map((b, i) => (
+          <button
+            key={b.id}
+            id={i === 0 ? id : undefined}
+            type="button"
+            className="secim-cip"
+            aria-pressed={b.id === chosen}
+            aria-invalid={i === 0 && error ? true : undefined}
+            onClick={() => pick(b)}
+          >
+            {b.id === chosen && <Icon name="tamam" size={14} />}
+            {b.chip}
+          </button>
+        ))}
+        <button
+          type="button"
+          className="secim-cip"
+          aria-expanded={searching}
+          onClick={() => setSearching((s) => !s)}
+        >
+          Tümü ›
+        </button>
+      </div>
+      {searching && (
+        <div className="banka-ara">
+          <input
+            type="text"
+            aria-label="Banka ara"
+            autoComplete="off"
+            spellCheck={false}
+            placeholder={`${BANK_COUNT} banka içinde ara`}
+            value={query}
+            autoFocus
+            onChange={(e) => setQuery(e.target.value)}
+          />
+          {found.length ? (
+            <ul>
+              {found.map((b) => (
+                <li key={b.id}>
+                  <button type="button" aria-pressed={b.id === chosen} onClick={() => pick(b)}>
+                    {b.name}
+                  </button>
+                </li>
+              ))}
+            </ul>
+          ) : (
+            <p className="soluk">Bu adla banka yok</p>
+          )}
+        </div>
+      )}
+      <Note id={id} error={error} />
+    </fieldset>
+  );
+}
+
+/** "Profil": the owner select, with an inline row that adds a new owner. */
+export function OwnerPicker({
+  owners,
+  value,
+  onChange,
+  onAdd,
+}: {
+  owners: readonly { id: string; name: string; color: string | null }[];
+  value: string;
+  onChange(id: string): void;
+  onAdd(name: string, color: string): void;
+}) {
+  const [adding, setAdding] = useState(false);
+  const [name, setName] = useState('');
+  const [color, setColor] = useState<string>(OWNER_PALETTE[owners.length % OWNER_PALETTE.length]);
+  const current = owners.find((o) => o.id === value);
+  const add = () => {
+    if (!name.trim()) return;
+    onAdd(name.trim(), color);
+    setAdding(false);
+    setName('');
+  };
+  return (
+    <fieldset className="alan profil-secici">
+      <legend className="alan-ad">Profil</legend>
+      <div className="profil-satir">
+        <span
+          className="renk-nokta"
+          style={{ background: current?.color ?? 'var(--ink-3)' }}
+          aria-hidden="true"
+        />
+        <select aria-label="Profil" value={value} onChange={(e) => onChange(e.target.value)}>
+          {owners.map((o) => (
+            <option key={o.id} value={o.id}>
+              {o.name}
+            </option>
+          ))}
+        </select>
+        <button
+          type="button"
+          className="dugme ikincil kucuk"
+          title="Yeni profil"
+          aria-label="Yeni profil"
+          aria-expanded={adding}
+          onClick={() => setAdding((a) => !a)}
+        >
+          <Icon name="plus" size={16} />
+        </button>
+      </div>
+      {adding && (
+        <div className="profil-ekle">
+          <input
+            type="text"
+            aria-label="Yeni profil adı"
+            placeholder="Şirket ya da kişi adı"
+            maxLength={32}
+            autoComplete="off"
+            spellCheck={false}
+            autoFocus
+            value={name}
+            onChange={(e) => setName(e.target.value)}
+            onKeyDown={(e) => {
+              if (e.key === 'Enter') {
+                e.preventDefault();
+                add();
+              }
+            }}
+          />
+          <div role="group" aria-label="Profil rengi" className="renkler">
+            {OWNER_PALETTE.map((c) => (
+              <button
+                key={c}
+                type="button"
+                aria-label={c}
+                aria-pressed={c === color}
+                style={{ background: c }}
+                onClick={() => setColor(c)}
+              />
+            ))}
+          </div>
+          <button type="button" className="dugme kucuk" disabled={!name.trim()} onClick={add}>
+            Ekle
+          </button>
+        </div>
+      )}
+      <small>Şirket ya da kişi; kişisel / ticari ayrı seçilir.</small>
+    </fieldset>
+  );
+}
