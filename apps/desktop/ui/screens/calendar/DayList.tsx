@@ -88,7 +88,7 @@ export function Row({ row }: { row: CalendarRow }) {
   );
 }
 
-export function CutRow({ cut }: { cut: StatementCut }) {
+function CutRow({ cut }: { cut: StatementCut }) {
   const { open } = useApp();
   return (
     <li className="takvim-satir">
@@ -103,6 +103,16 @@ export function CutRow({ cut }: { cut: StatementCut }) {
         </span>
       </button>
     </li>
+  );
+}
+
+export function CutRows({ cuts }: { cuts: readonly StatementCut[] }) {
+  return (
+    <ul className="satirlar">
+      {cuts.map((c) => (
+        <CutRow key={c.key} cut={c} />
+      ))}
+    </ul>
   );
 }
 
@@ -163,13 +173,7 @@ export function DayList({ list }: { list: CalendarList }) {
             </header>
           )}
           {d.holiday && <p className="tatil-satiri soluk">{d.holiday.name}</p>}
-          {d.cuts.length > 0 && (
-            <ul className="satirlar">
-              {d.cuts.map((c) => (
-                <CutRow key={c.key} cut={c} />
-              ))}
-            </ul>
-          )}
+          {d.cuts.length > 0 && <CutRows cuts={d.cuts} />}
         </div>
       ))}
     </div>

@@ -1,6 +1,6 @@
 import { useEffect, useId, useLayoutEffect, useRef, useState } from 'react';
 import { dayWeekdayText, type CalendarCell, type CalendarFilter } from '../../engine';
-import { CutRow, DaySection, holidayLine } from './DayList';
+import { CutRows, DaySection, holidayLine } from './DayList';
 
 const GAP = 8;
 const FIRST_HEIGHT = 220;
@@ -58,6 +58,11 @@ export function DayPopover({
     }
   }, [cell.date, placeKey]);
 
+  // A day near the window's foot: the whole popover is brought into view once placed.
+  useEffect(() => {
+    if (place) box.current?.scrollIntoView?.({ block: 'nearest' });
+  }, [place]);
+
   useEffect(() => {
     const down = (e: MouseEvent) => {
       const t = e.target as Element | null;
@@ -102,11 +107,7 @@ export function DayPopover({
       {cell.cuts.length > 0 && (
         <section className="gun-bolumu" aria-label="Hesap kesimleri">
           <h3>Hesap kesimi</h3>
-          <ul className="satirlar">
-            {cell.cuts.map((c) => (
-              <CutRow key={c.key} cut={c} />
-            ))}
-          </ul>
+          <CutRows cuts={cell.cuts} />
         </section>
       )}
     </section>

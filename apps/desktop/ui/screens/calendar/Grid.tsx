@@ -95,7 +95,7 @@ const Cell = memo(function Cell({
       )}
       {total && total.total > 0 && (
         <span className={`hucre-toplam ${own.length > 1 ? 'vurgu' : ''}`} aria-hidden="true">
-          {'Toplam '}
+          <span>{'Toplam '}</span>
           <CellAmount text={compactTotalText(total)} />
         </span>
       )}
