@@ -270,19 +270,9 @@ TEST(BackupFile, AKilledExportsLeftoverIsClearedByTheNextExportThere) {
   }
   ASSERT_GT(written, 0u);
   f.world.faults.after(written, [] { ::raise(SIGKILL); });
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      export_backup(f.env(), f.state.open->db, f.state.open->amk, f.state.open->keys, f.dir / "tmp", docs / "y.tsb");
-    } catch (...) {
-    }
-    ::_exit(3);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  test::diverge(f.world.random);
+  ASSERT_TRUE(test::killed_in_child(f.world.random, [&] {
+    export_backup(f.env(), f.state.open->db, f.state.open->amk, f.state.open->keys, f.dir / "tmp", docs / "y.tsb");
+  }));
   ASSERT_EQ(test::temp_leftovers(docs).size(), 1u);
 
   test::write_text(docs / ".notlar.txt.0123456789ab.tmp", "not a backup");

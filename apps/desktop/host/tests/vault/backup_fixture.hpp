@@ -1,6 +1,11 @@
 #pragma once
 // An open vault with a known recovery key, built without touching the fault plan, so a
 // test's counted file steps are only those of the operation under test.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,23 @@ struct OpenVaultFixture : VaultFixture {
 inline void diverge(platform::RandomSource& random) {
   std::uint8_t skip[64];
   random.fill(skip);
+}
+
+// Runs `body` in a child process that a fault plan is set to kill; true when it died that way.
+inline bool killed_in_child(platform::RandomSource& random, const std::function<void()>& body) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    try {
+      body();
+    } catch (...) {
+    }
+    ::_exit(3);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return false;
+  diverge(random);
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 }  // namespace tessarin::test

@@ -286,20 +286,7 @@ TEST(RestoreCrash, NewVaultSurvivesAKillAfterEveryStep) {
   for (std::size_t n = 1; n <= steps; ++n) {
     Broken b;
     b.world.faults.after(n, [] { ::raise(SIGKILL); });
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      try {
-        b.restore();
-      } catch (...) {
-        ::_exit(3);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    test::diverge(b.world.random);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "step " << n;
+    ASSERT_TRUE(test::killed_in_child(b.world.random, [&] { b.restore(); })) << "step " << n;
     expect_recovers(b, "killed after step " + std::to_string(n));
   }
 }
@@ -321,19 +308,7 @@ TEST(RestoreCrash, KilledWithTheOldFilesAsideIsUndoneByTheNextOpening) {
   Broken b;
   const Names before = entries(b.dir);
   b.world.faults.after(moved, [] { ::raise(SIGKILL); });
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    try {
-      b.restore();
-    } catch (...) {
-    }
-    ::_exit(3);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  test::diverge(b.world.random);
-  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(test::killed_in_child(b.world.random, [&] { b.restore(); }));
   ASSERT_FALSE(fs::exists(b.dir / "tessarin.db"));
   EXPECT_EQ(status_or_code(b.dir), "keys_missing");
   VaultState fresh(b.dir);
@@ -389,20 +364,7 @@ TEST(RestoreCrash, OpenVaultSurvivesAKillAfterEveryStep) {
   for (std::size_t n = 1; n <= steps; ++n) {
     Replacing r;
     r.world.faults.after(n, [] { ::raise(SIGKILL); });
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      try {
-        r.restore_with_key();
-      } catch (...) {
-        ::_exit(3);
-      }
-      ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    test::diverge(r.world.random);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "step " << n;
+    ASSERT_TRUE(test::killed_in_child(r.world.random, [&] { r.restore_with_key(); })) << "step " << n;
     close_vault(r.state);
     expect_all_or_nothing(r, "killed after step " + std::to_string(n));
   }
