@@ -15,6 +15,7 @@ import {
 } from './statementForm';
 import { detailModel } from './detail';
 import { activityEvents } from './activity';
+import { limitFormSubmit, rateFormSubmit } from './detailForms';
 
 const item = (extra: Partial<PayableItemModel>): PayableItemModel => ({
   item_ref: 'card|k|2026-11',
@@ -332,5 +333,27 @@ describe('records that go together', () => {
       'Ayşe',
       'yok',
     ]);
+  });
+});
+
+describe('drawer forms', () => {
+  it.each([
+    [{ rate: '', date: TODAY, installment: null }, 'Aylık oranı yaz, ör. 4,25'],
+    [{ rate: 'abc', date: TODAY, installment: null }, 'Aylık oranı yaz, ör. 4,25'],
+    [{ rate: '4,25', date: '', installment: null }, 'Geçerlilik tarihini seç'],
+    [{ rate: '4,25', date: TODAY, installment: 'x' }, 'Taksit tutarını sayı olarak yaz'],
+    [{ rate: '4,25', date: TODAY, installment: '₺0' }, 'Taksit tutarı sıfır olamaz'],
+  ])('rate form %j → %s', (input, error) => {
+    expect(rateFormSubmit({ ref: 'k', ...input })).toEqual({ ok: false, error });
+  });
+
+  it('reads a rate with a loan installment, and a limit', () => {
+    expect(rateFormSubmit({ ref: 'k', rate: '%3,5', date: TODAY, installment: '8.750,50 TL' })).toEqual({
+      ok: true,
+      rate: { ref: 'k', rate_monthly_bp: 350, valid_from: TODAY, installment_amount: 875_050 },
+    });
+    expect(limitFormSubmit('₺150.000')).toEqual({ ok: true, value: 15_000_000 });
+    expect(limitFormSubmit('0')).toEqual({ ok: false, error: 'Limit sıfır olamaz' });
+    expect(limitFormSubmit('-5')).toEqual({ ok: false, error: 'Kart limitini yaz, ör. 150.000' });
   });
 });

@@ -16,6 +16,7 @@ function FormShell({
   error,
   hint,
   onCancel,
+  onSubmit,
   children,
 }: {
   id: string;
@@ -23,12 +24,23 @@ function FormShell({
   error: string | null;
   hint?: string;
   onCancel(): void;
+  onSubmit(): Promise<void>;
   children: React.ReactNode;
 }) {
   return (
     <section className="ayrinti-bolum ic-form" aria-labelledby={`${id}-baslik`}>
       <h3 id={`${id}-baslik`}>{title}</h3>
-      {children}
+      <form
+        id={id}
+        className="ic-form-alanlar"
+        noValidate
+        onSubmit={(e) => {
+          e.preventDefault();
+          void onSubmit();
+        }}
+      >
+        {children}
+      </form>
       {error ? (
         <p role="alert" className="form-hata">
           {error}
@@ -68,58 +80,51 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
       error={error}
       hint="Eski oran saklanır; o güne kadarki hesaplar eski oranla yapılır."
       onCancel={onDone}
+      onSubmit={submit}
     >
-      <form
-        id={formId}
-        className="ic-form-alanlar"
-        noValidate
-        onSubmit={(e) => {
-          e.preventDefault();
-          void submit();
-        }}
-      >
+      <div className="od-alan">
+        <label htmlFor={`${formId}-oran`}>Yeni oran (aylık %)</label>
+        <input
+          ref={first}
+          id={`${formId}-oran`}
+          inputMode="decimal"
+          placeholder="4,25"
+          value={rate}
+          onChange={(e) => {
+            setRate(e.target.value);
+            setError(null);
+          }}
+        />
+      </div>
+      <div className="od-alan">
+        <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
+        <input
+          id={`${formId}-tarih`}
+          type="date"
+          value={date}
+          onChange={(e) => {
+            setDate(e.target.value);
+            setError(null);
+          }}
+        />
+      </div>
+      {isLoan && (
         <div className="od-alan">
-          <label htmlFor={`${formId}-oran`}>Yeni oran (aylık %)</label>
+          <label htmlFor={`${formId}-taksit`}>
+            Bankanın bildirdiği yeni taksit (değişmediyse boş bırak)
+          </label>
           <input
-            ref={first}
-            id={`${formId}-oran`}
+            id={`${formId}-taksit`}
             inputMode="decimal"
-            placeholder="4,25"
-            value={rate}
+            placeholder="₺"
+            value={installment}
             onChange={(e) => {
-              setRate(e.target.value);
+              setInstallment(e.target.value);
               setError(null);
             }}
           />
         </div>
-        <div className="od-alan">
-          <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
-          <input
-            id={`${formId}-tarih`}
-            type="date"
-            value={date}
-            onChange={(e) => {
-              setDate(e.target.value);
-              setError(null);
-            }}
-          />
-        </div>
-        {isLoan && (
-          <div className="od-alan">
-            <label htmlFor={`${formId}-taksit`}>Bankanın bildirdiği yeni taksit (değişmediyse boş bırak)</label>
-            <input
-              id={`${formId}-taksit`}
-              inputMode="decimal"
-              placeholder="₺"
-              value={installment}
-              onChange={(e) => {
-                setInstallment(e.target.value);
-                setError(null);
-              }}
-            />
-          </div>
-        )}
-      </form>
+      )}
     </FormShell>
   );
 }
@@ -142,32 +147,23 @@ export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
       error={error}
       hint="Kullanılabilir limit ve asgari ödeme tahmini için gerekir."
       onCancel={onDone}
+      onSubmit={submit}
     >
-      <form
-        id={formId}
-        className="ic-form-alanlar"
-        noValidate
-        onSubmit={(e) => {
-          e.preventDefault();
-          void submit();
-        }}
-      >
-        <div className="od-alan">
-          <label htmlFor={`${formId}-limit`}>Kart limiti</label>
-          <input
-            ref={first}
-            id={`${formId}-limit`}
-            inputMode="decimal"
-            placeholder="₺"
-            value={text}
-            aria-invalid={error ? true : undefined}
-            onChange={(e) => {
-              setText(e.target.value);
-              setError(null);
-            }}
-          />
-        </div>
-      </form>
+      <div className="od-alan">
+        <label htmlFor={`${formId}-limit`}>Kart limiti</label>
+        <input
+          ref={first}
+          id={`${formId}-limit`}
+          inputMode="decimal"
+          placeholder="₺"
+          value={text}
+          aria-invalid={error ? true : undefined}
+          onChange={(e) => {
+            setText(e.target.value);
+            setError(null);
+          }}
+        />
+      </div>
     </FormShell>
   );
 }
