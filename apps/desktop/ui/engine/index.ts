@@ -12,3 +12,4 @@ export * from './overdraft';
 export * from './portfolio';
 export * from './views';
 export * from './state';
+export * from './import';

@@ -1,0 +1,25 @@
+export { decodeText, parseCsv, toSheet, type Cell, type Sheet } from './csv';
+export {
+  FIELDS as IMPORT_FIELDS,
+  normalizeKey,
+  maskCardNumbers,
+  maskedText,
+  findHeaderRow,
+  matchColumns,
+  type ImportField,
+  type FieldMapping,
+  type CardHit,
+  type Masked,
+} from './columns';
+export { readRow, readKind, readCurrency, readDayCell, type ImportKind, type RowValues, type RowIssue } from './row';
+export {
+  buildDraft,
+  planImport,
+  identityKey,
+  type Draft,
+  type ImportPlan,
+  type PlanEntry,
+  type MissingField,
+} from './plan';
+export { applyImport, bankFromText } from './apply';
+export { templateCsv, templateName, TEMPLATE_NAME } from './template';
