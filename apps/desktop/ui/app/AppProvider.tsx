@@ -2,7 +2,7 @@ import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } fro
 import { DEMO_TODAY } from '../client/demo/portfolio';
 import { MEMORY_KIND, type DataStore } from '../client/store';
 import type { AppData } from '../engine/model/types';
-import { makeContext } from '../engine/rules';
+import { makeContext, withPortfolioHolidays } from '../engine/rules';
 import {
   ALL_OWNERS,
   DEFAULT_OWNER_ID,
@@ -27,7 +27,6 @@ const errorMessage = (e: unknown) => (e instanceof Error ? e.message : String(e)
 
 export function AppProvider({ store, children }: { store: DataStore; children: ReactNode }) {
   const today = useToday(store.kind === MEMORY_KIND ? DEMO_TODAY : null);
-  const ctx = useMemo(() => makeContext(today), [today]);
 
   const [yukleme, setYukleme] = useState<Yukleme>({ durum: 'bekliyor' });
   const [ham, setHamState] = useState<AppData>({ portfolio: {}, labels: {} });
@@ -107,6 +106,12 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   }, [yukleme, today, update]);
 
   const data = useMemo(() => withoutTrash(ham), [ham]);
+  // Due dates move past the user's own closed days too, wherever the screens work them out.
+  const holidays = data.portfolio.custom_holidays;
+  const ctx = useMemo(
+    () => withPortfolioHolidays(makeContext(today), { custom_holidays: holidays }),
+    [today, holidays],
+  );
   const aktif = useMemo(() => shownData(data, ctx, sahip), [data, ctx, sahip]);
   const yeniSahip =
     sahip !== ALL_OWNERS ? sahip : (activeOwners(data.portfolio)[0]?.id ?? DEFAULT_OWNER_ID);

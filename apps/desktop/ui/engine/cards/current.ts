@@ -11,17 +11,13 @@ import { currentPeriod, suggestedPeriod } from './periods';
 import { statementsInMonth } from './statements';
 import { dueRuleForMonth, shiftedDueDate, statementDateInMonth } from './terms';
 
-function portfolioContext(ctx: CalcContext, portfolio: Portfolio): CalcContext {
-  return ctx.custom_holidays ? ctx : withPortfolioHolidays(ctx, portfolio);
-}
-
 export function currentCardItem(
   portfolio: Portfolio,
   entry: CardEntry,
   calc: CalcContext,
   period?: string | null,
 ): CardPeriodItem | null {
-  const ctx = portfolioContext(calc, portfolio);
+  const ctx = withPortfolioHolidays(calc, portfolio);
   const account = effectiveCard(portfolio, entry);
   const payments = portfolio.payments ?? [];
   if (period) return cardPeriodItem(account, period, ctx, payments);

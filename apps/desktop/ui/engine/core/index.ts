@@ -7,3 +7,4 @@ export * from './decimal';
 export * from './read';
 export * from './today';
 export * from './fields';
+export * from './same';

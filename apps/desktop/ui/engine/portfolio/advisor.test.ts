@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { CardAccount } from '../model';
+import { makeContext, withPortfolioHolidays } from '../rules';
 import { adviseCard, exclusionText } from './index';
 import { card, ctx, paid, statement, terms } from './fixtures';
 
@@ -30,6 +31,16 @@ describe('adviseCard', () => {
       due_date: '2026-12-21',
       days: 39,
     });
+  });
+
+  it("moves the due date past the user's own closed days given with the portfolio", () => {
+    const holiday = { date: '2026-12-21', name: 'Kapalı', closes_banks: true };
+    const calc = withPortfolioHolidays(makeContext(ctx.today), { custom_holidays: [holiday] });
+    expect(withPortfolioHolidays(makeContext(ctx.today), { custom_holidays: [holiday] })).toBe(
+      calc,
+    );
+    const advice = adviseCard([account('a')], { amount: 100_000, date: '2026-11-12' }, calc, []);
+    expect(advice.best).toMatchObject({ due_date: '2026-12-22', days: 40 });
   });
 
   it('ranks by days, then free limit, then id', () => {

@@ -1,12 +1,9 @@
 // Answers kept by the identity of what they were computed from. The application data is never
 // changed in place, so the same objects always give the same answer.
 
-export function sameItems(a: readonly unknown[], b: readonly unknown[]): boolean {
-  if (a === b) return true;
-  if (a.length !== b.length) return false;
-  for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
-  return true;
-}
+import { sameItems } from '../core';
+
+export { sameItems };
 
 /** One kept answer per key object, remade when the inputs it was made from are not the same. */
 export class Kept<K extends object, V> {

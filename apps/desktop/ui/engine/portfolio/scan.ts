@@ -36,8 +36,7 @@ import type {
   Portfolio,
 } from '../model';
 import { personalDebtView, type PersonalDebtView } from '../personal';
-import type { CalcContext } from '../rules';
-import { portfolioContext } from './context';
+import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { ledger, type Ledger } from './ledger';
 import { Kept, sameItems } from './memo';
 
@@ -199,7 +198,7 @@ const scans = new WeakMap<CalcContext, { contents: unknown[]; scan: Scan }[]>();
 
 /** The scan of the portfolio for the day, shared by every answer asked of the same data. */
 export function scanPortfolio(portfolio: Portfolio, calc: CalcContext): Scan {
-  const ctx = portfolioContext(calc, portfolio);
+  const ctx = withPortfolioHolidays(calc, portfolio);
   const seen = contents(portfolio);
   const kept = scans.get(ctx) ?? [];
   const found = kept.find((k) => sameItems(k.contents, seen));

@@ -6,8 +6,7 @@ import type { AppData, Label, Obligation, Payment, Portfolio } from '../model';
 import { itemId } from '../model';
 import { totals, type Settlement, type Totals } from '../payments';
 import type { MonthPart } from '../personal';
-import type { CalcContext } from '../rules';
-import { portfolioContext } from './context';
+import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { ledger, type Ledger } from './ledger';
 import { remainingPart } from './month';
 
@@ -56,7 +55,12 @@ export function billPaidInMonth(
   month: string,
 ): BillPaid | null {
   parseMonth(month);
-  return paidIn(portfolioContext(ctx, portfolio), ledger(portfolio.payments ?? []), bill, month);
+  return paidIn(
+    withPortfolioHolidays(ctx, portfolio),
+    ledger(portfolio.payments ?? []),
+    bill,
+    month,
+  );
 }
 
 function averageOf(ctx: CalcContext, book: Ledger, bill: Obligation): number | null {
@@ -78,7 +82,7 @@ export function variableBillAmount(
   bill: Obligation,
 ): number | null {
   const { portfolio } = data;
-  return averageOf(portfolioContext(ctx, portfolio), ledger(portfolio.payments ?? []), bill);
+  return averageOf(withPortfolioHolidays(ctx, portfolio), ledger(portfolio.payments ?? []), bill);
 }
 
 const isVarying = (labels: Record<string, Label>, id: string): boolean =>
@@ -88,7 +92,7 @@ const isVarying = (labels: Record<string, Label>, id: string): boolean =>
 export function withVariableBills(data: AppData, ctx: CalcContext): AppData {
   const obligations = data.portfolio.obligations ?? [];
   if (!obligations.some((o) => o.kind === 'recurring' && isVarying(data.labels, o.id))) return data;
-  const calc = portfolioContext(ctx, data.portfolio);
+  const calc = withPortfolioHolidays(ctx, data.portfolio);
   const book = ledger(data.portfolio.payments ?? []);
   let changed = false;
   const next = obligations.map((o) => {

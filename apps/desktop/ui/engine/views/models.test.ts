@@ -72,7 +72,7 @@ describe('overview', () => {
       ['taksit', 'Taksitler', '₺37.800'],
       ['cek', 'Çek / Senet', '₺37.000'],
       ['kisi', 'Kişiye borç', '₺108.058 (yaklaşık)'],
-      ['duzenli', 'Düzenli ödemeler', '₺19.190'],
+      ['duzenli', 'Düzenli ödemeler', '₺19.190 (yaklaşık)'],
     ]);
     expect(overview.groups.at(-1)!.totalNote).toBe('aylık');
     expect(groupRow(overview, 'kmh').sub).toBe('Faiz kesilecek 1 Ara · ₺1.022 (yaklaşık)');
