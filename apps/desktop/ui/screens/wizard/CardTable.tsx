@@ -14,12 +14,40 @@ import {
 
 type Field = Exclude<keyof BulkCardRow, 'sahip'>;
 
-const COLUMNS: { field: Field; head: string; label: string; placeholder?: string; max?: number; numeric?: boolean }[] = [
+const COLUMNS: {
+  field: Field;
+  head: string;
+  label: string;
+  placeholder?: string;
+  max?: number;
+  numeric?: boolean;
+}[] = [
   { field: 'ad', head: 'Kart adı', label: 'kart adı', max: 40 },
-  { field: 'son4', head: 'Son 4', label: 'kart son 4 hane', placeholder: '1234', max: 19, numeric: true },
+  {
+    field: 'son4',
+    head: 'Son 4',
+    label: 'kart son 4 hane',
+    placeholder: '1234',
+    max: 19,
+    numeric: true,
+  },
   { field: 'limit', head: 'Limit', label: 'kart limit', placeholder: '₺ 100.000' },
-  { field: 'kesim', head: 'Kesim günü', label: 'kart kesim günü', placeholder: 'ör. 11', max: 2, numeric: true },
-  { field: 'sonOdeme', head: 'Son ödeme günü', label: 'kart son ödeme günü', placeholder: 'ör. 21', max: 2, numeric: true },
+  {
+    field: 'kesim',
+    head: 'Kesim günü',
+    label: 'kart kesim günü',
+    placeholder: 'ör. 11',
+    max: 2,
+    numeric: true,
+  },
+  {
+    field: 'sonOdeme',
+    head: 'Son ödeme günü',
+    label: 'kart son ödeme günü',
+    placeholder: 'ör. 21',
+    max: 2,
+    numeric: true,
+  },
 ];
 
 export function CardTable() {
@@ -80,7 +108,12 @@ export function CardTable() {
               return (
                 <tr key={i} className={bad ? 'hatali' : undefined}>
                   <td>
-                    <select aria-label={`${n}. kart banka`} aria-invalid={bad || undefined} value={r.banka} onChange={(e) => edit(i, 'banka', e.target.value)}>
+                    <select
+                      aria-label={`${n}. kart banka`}
+                      aria-invalid={bad || undefined}
+                      value={r.banka}
+                      onChange={(e) => edit(i, 'banka', e.target.value)}
+                    >
                       <option value="">Seç</option>
                       {BANKS.map((b) => (
                         <option key={b.id} value={b.id}>
@@ -97,14 +130,20 @@ export function CardTable() {
                         value={r[c.field]}
                         maxLength={c.max}
                         inputMode={c.numeric ? 'numeric' : undefined}
-                        placeholder={c.field === 'ad' ? (bankById(r.banka)?.chip ?? 'Bonus') : c.placeholder}
+                        placeholder={
+                          c.field === 'ad' ? (bankById(r.banka)?.chip ?? 'Bonus') : c.placeholder
+                        }
                         onChange={(e) => edit(i, c.field, e.target.value)}
                       />
                     </td>
                   ))}
                   {owners.length > 1 && (
                     <td>
-                      <select aria-label={`${n}. kart profili`} value={r.sahip} onChange={(e) => edit(i, 'sahip', e.target.value)}>
+                      <select
+                        aria-label={`${n}. kart profili`}
+                        value={r.sahip}
+                        onChange={(e) => edit(i, 'sahip', e.target.value)}
+                      >
                         {owners.map((o) => (
                           <option key={o.id} value={o.id}>
                             {o.name}
@@ -120,17 +159,25 @@ export function CardTable() {
         </table>
       </div>
       {errors.length > 0 && (
-        <ul className="toplu-hatalar" role="alert">
-          {errors.map((e) => (
-            <li key={e.row}>{`${e.row + 1}. satır: ${e.message}`}</li>
-          ))}
-        </ul>
+        <div role="alert">
+          <ul className="toplu-hatalar">
+            {errors.map((e) => (
+              <li key={e.row}>{`${e.row + 1}. satır: ${e.message}`}</li>
+            ))}
+          </ul>
+        </div>
       )}
       <p className="soluk">
-        Son ödeme günü ayın günü: kesim 11, son ödeme 21 ise aynı ayın 21'i; kesim 27, son ödeme 1 ise sonraki ayın 1'i.
+        Son ödeme günü ayın günü: kesim 11, son ödeme 21 ise aynı ayın 21'i; kesim 27, son ödeme 1
+        ise sonraki ayın 1'i.
       </p>
       <div className="toplu-alt">
-        <button type="button" className="dugme" disabled={counted === 0} onClick={() => void save()}>
+        <button
+          type="button"
+          className="dugme"
+          disabled={counted === 0}
+          onClick={() => void save()}
+        >
           {counted > 0 ? `${counted} kartı ekle` : 'Kart ekle'}
         </button>
         {status && (

@@ -48,7 +48,11 @@ export function StatementTable() {
   if (rows.length === 0)
     return (
       <>
-        {status && <p role="status" className="toplu-durum">{status}</p>}
+        {status && (
+          <p role="status" className="toplu-durum">
+            {status}
+          </p>
+        )}
         <p className="ayar-bos">Bütün kartların ekstresi girilmiş. İleri'ye geçebilirsin.</p>
       </>
     );
@@ -74,7 +78,11 @@ export function StatementTable() {
                 <tr key={r.model.ref} className={bad ? 'hatali' : undefined}>
                   <th scope="row">
                     <span className="toplu-kart">
-                      <span className="toplu-cip" style={{ background: currentGradient(r.model.label?.gradient) }} aria-hidden="true" />
+                      <span
+                        className="toplu-cip"
+                        style={{ background: currentGradient(r.model.label?.gradient) }}
+                        aria-hidden="true"
+                      />
                       {name}
                     </span>
                   </th>
@@ -125,17 +133,26 @@ export function StatementTable() {
         </table>
       </div>
       {errors.size > 0 && (
-        <ul className="toplu-hatalar" role="alert">
-          {rows
-            .filter((r) => errors.has(r.model.ref))
-            .map((r) => (
-              <li key={r.model.ref}>{`${r.model.name}: ${errors.get(r.model.ref)}`}</li>
-            ))}
-        </ul>
+        <div role="alert">
+          <ul className="toplu-hatalar">
+            {rows
+              .filter((r) => errors.has(r.model.ref))
+              .map((r) => (
+                <li key={r.model.ref}>{`${r.model.name}: ${errors.get(r.model.ref)}`}</li>
+              ))}
+          </ul>
+        </div>
       )}
-      <p className="soluk">Boş bıraktığın kartlar atlanır; Bugün ekranındaki Ekstre gir ile sonra girersin.</p>
+      <p className="soluk">
+        Boş bıraktığın kartlar atlanır; Bugün ekranındaki Ekstre gir ile sonra girersin.
+      </p>
       <div className="toplu-alt">
-        <button type="button" className="dugme" disabled={counted === 0} onClick={() => void save()}>
+        <button
+          type="button"
+          className="dugme"
+          disabled={counted === 0}
+          onClick={() => void save()}
+        >
           {counted > 0 ? `${counted} ekstreyi kaydet` : 'Ekstreleri kaydet'}
         </button>
         {status && (
