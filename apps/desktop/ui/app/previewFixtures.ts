@@ -120,6 +120,21 @@ export function formsData(): AppData {
       obligations: [
         bill('fatura', '2026-01-20', 450.5, { source_id: 'bank', end_date: '2027-12-20' }),
       ],
+      personal_debts: [
+        {
+          debt: {
+            id: 'borc',
+            unit: 'XAU_G',
+            principal: 3593,
+            counterparty: 'Ayşe',
+            open_ended: false,
+            installment_amount: 3593,
+            count: 1,
+            first_date: '2027-01-15',
+            frequency: 'monthly',
+          },
+        },
+      ],
     },
     labels: {
       'ana-kart': {
@@ -133,6 +148,7 @@ export function formsData(): AppData {
       },
       kredi: { name: 'Konut kredisi', bank_id: 'akbank', bank: 'Akbank', color: '#DC0005' },
       fatura: { name: 'Ev elektriği', category: 'Elektrik', degisken: true },
+      borc: { name: 'Ayşe' },
     },
   };
 }

@@ -15,7 +15,7 @@ async function openForm(page: Page, tile: string, theme: Theme = 'koyu') {
   await openApp(page, { theme, fixture: 'formlar' });
   await page.getByRole('button', { name: 'Ekle', exact: true }).first().click();
   const chooser = page.getByRole('dialog', { name: 'Ne eklemek istersin?' });
-  await chooser.getByRole('button', { name: new RegExp(`^${tile}`) }).click();
+  await chooser.getByRole('button', { name: new RegExp(`^${tile.replace(/[()]/g, '\\$&')}`) }).click();
   return page.getByRole('dialog');
 }
 
@@ -356,6 +356,115 @@ test.describe('recurring payment form', () => {
   });
 });
 
+test.describe('overdraft, cheque and personal debt forms', () => {
+  test('an overdraft asks for a used amount, takes 0, and a bad quarterly day opens the section', async ({ page }) => {
+    await openForm(page, 'Hesap (KMH)');
+    await page.getByRole('button', { name: 'Ziraat', exact: true }).click();
+    await field(page, 'Limit').fill('20.000');
+    await field(page, 'Aylık faiz oranı').fill('4,25');
+    await page.getByRole('radio', { name: '3 ayda bir' }).click();
+    await page.getByRole('button', { name: /Diğer bilgiler/ }).click();
+    await field(page, 'Faiz tahsil günü').fill('40');
+    await page.getByRole('button', { name: /Diğer bilgiler/ }).click();
+    await submit(page, 'Hesabı ekle');
+    await expect(note(page, 'kullanilan')).toHaveText('Kullanmıyorsan 0 yaz');
+    await expect(note(page, 'gun')).toHaveText('1 ile 31 arasında bir gün yaz');
+    await expect(field(page, 'Kullanılan tutar')).toBeFocused();
+    await field(page, 'Kullanılan tutar').fill('0');
+    await submit(page, 'Hesabı ekle');
+    await expect(field(page, 'Faiz tahsil günü')).toBeFocused();
+    await field(page, 'Faiz tahsil günü').fill('15');
+    await field(page, 'Tahsil ayları').selectOption('1');
+    await submit(page, 'Hesabı ekle');
+    await expect(page.getByRole('dialog', { name: /Ziraat Bankası KMH/ })).toBeVisible();
+    const data = await saved(page);
+    const od = data.portfolio.overdrafts!.at(-1)!;
+    expect(od.account).toMatchObject({
+      balance: 0,
+      terms: [{ charge_frequency: 'quarterly', charge_day: 15, anchor_month: 1, valid_from: TODAY }],
+      rates: [{ rate_monthly_bp: 425, valid_from: null }],
+    });
+    expect(data.labels[od.account.source_id]).toMatchObject({ name: 'Ziraat Bankası KMH', kmh_limit: 2_000_000 });
+  });
+
+  test('a note is saved with its creditor as name', async ({ page }) => {
+    await openForm(page, 'Çek / Senet');
+    await page.getByRole('radio', { name: 'Senet' }).click();
+    await field(page, 'Tutar').fill('7.500');
+    await field(page, 'Vade').fill('2027-02-01');
+    await field(page, 'Alacaklı').fill(' Usta Ltd. ');
+    await submit(page, 'Senedi ekle');
+    await expect(page.getByRole('dialog', { name: /Usta Ltd\./ })).toBeVisible();
+    const ob = (await saved(page)).portfolio.obligations!.at(-1)!;
+    expect(ob).toMatchObject({ kind: 'note', name: 'Usta Ltd.', source_id: null, amount: 750000, first_date: '2027-02-01', count: 1 });
+  });
+
+  test('personal debts: units, bounds and installments that exceed the debt', async ({ page }) => {
+    await openForm(page, 'Kişiye borç');
+    await field(page, 'Kime').fill('Mehmet');
+    await field(page, 'Tutar').fill('100 $');
+    await field(page, 'Vade').fill('2027-01-01');
+    await submit(page, 'Borcu ekle');
+    await expect(note(page, 'tutar')).toHaveText('Birim bu alanla uyuşmuyor');
+    await field(page, 'Tutar').fill('1.000');
+    await page.getByRole('radio', { name: 'Taksitli' }).click();
+    await field(page, 'Aylık taksit').fill('500');
+    await field(page, 'Taksit sayısı').fill('241');
+    await field(page, 'İlk taksit tarihi').fill('2026-12-01');
+    await submit(page, 'Borcu ekle');
+    await expect(note(page, 'sayi')).toHaveText('1 ile 240 arasında bir sayı yaz');
+    await field(page, 'Taksit sayısı').fill('3');
+    await submit(page, 'Borcu ekle');
+    await expect(note(page, 'taksit')).toHaveText('Taksitler toplam borcu aşıyor; taksit tutarını ya da sayısını düzelt');
+    await expect(field(page, 'Aylık taksit')).toBeFocused();
+    await field(page, 'Birim').selectOption('XAU_G');
+    await field(page, 'Tutar').fill('250 gr');
+    await field(page, 'Aylık taksit').fill('50');
+    await submit(page, 'Borcu ekle');
+    await expect(page.getByRole('dialog', { name: /Mehmet/ })).toBeVisible();
+    const debt = (await saved(page)).portfolio.personal_debts!.at(-1)!.debt;
+    expect(debt).toEqual({
+      id: debt.id,
+      unit: 'XAU_G',
+      principal: 250000,
+      counterparty: 'Mehmet',
+      open_ended: false,
+      installment_amount: 50000,
+      count: 3,
+      first_date: '2026-12-01',
+      frequency: 'monthly',
+    });
+  });
+
+  test('a single-date gold debt reopens with "Tek tarih", its grams and date, and saves unchanged', async ({ page }) => {
+    await openApp(page, { fixture: 'formlar' });
+    await page.getByRole('combobox', { name: 'Ara' }).fill('Ayşe');
+    await page.getByRole('option', { name: /Ayşe/ }).first().click();
+    await page.getByRole('button', { name: 'Düzenle' }).click();
+    await expect(page.getByRole('dialog', { name: 'Kişiye borç düzenle' })).toBeVisible();
+    await expect(page.getByRole('radio', { name: 'Tek tarih' })).toHaveAttribute('aria-checked', 'true');
+    await expect(field(page, 'Tutar')).toHaveValue('3,593');
+    await expect(field(page, 'Vade')).toHaveValue('2027-01-15');
+    await submit(page, 'Kaydet');
+    await expect(page.getByRole('dialog', { name: 'Kişiye borç düzenle' })).toHaveCount(0);
+    const { owner_id, ...entry } = (await saved(page)).portfolio.personal_debts![0];
+    expect(owner_id).toBe('kisisel');
+    expect(entry).toEqual({
+      debt: {
+        id: 'borc',
+        unit: 'XAU_G',
+        principal: 3593,
+        counterparty: 'Ayşe',
+        open_ended: false,
+        installment_amount: 3593,
+        count: 1,
+        first_date: '2027-01-15',
+        frequency: 'monthly',
+      },
+    });
+  });
+});
+
 test.describe('accessibility of each form', () => {
   test.setTimeout(60_000);
   const FORMS = [
@@ -363,6 +472,9 @@ test.describe('accessibility of each form', () => {
     ['Kredi', 'Krediyi ekle'],
     ['Taksit', 'Taksiti ekle'],
     ['Düzenli ödeme', 'Ödemeyi ekle'],
+    ['Hesap (KMH)', 'Hesabı ekle'],
+    ['Çek / Senet', 'Çeki ekle'],
+    ['Kişiye borç', 'Borcu ekle'],
   ] as const;
   for (const theme of ['koyu', 'acik'] as const) {
     for (const [tile, submitName] of FORMS) {

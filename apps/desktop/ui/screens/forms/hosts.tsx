@@ -4,12 +4,16 @@ import { findRecord } from '../../engine';
 import { CardAddForm } from './CardForm';
 import { Missing } from './Frame';
 import { InstallmentForm, LoanForm } from './LoanForms';
+import { ChequeForm, OverdraftForm, PersonalDebtForm } from './OtherForms';
 import { RecurringForm } from './RecurringForm';
 
 const FORMS: Record<string, ComponentType<{ refId: string | null }>> = {
   loan: LoanForm,
   installment: InstallmentForm,
   recurring: RecurringForm,
+  overdraft: OverdraftForm,
+  cheque: ChequeForm,
+  personal_debt: PersonalDebtForm,
 };
 
 /** `add-form` with its kind. */
