@@ -4,6 +4,7 @@ import { DetailHost } from '../detail/DetailDrawer';
 import { AddChooser } from '../forms/AddChooser';
 import { CardEditHost } from '../forms/CardForm';
 import { AddFormHost, EditHost } from '../forms/hosts';
+import { ImportDialog } from '../import/ImportDialog';
 import { PayHost } from '../pay/PayHost';
 import { QuickDialog } from '../quick/QuickDialog';
 import { SettingsSheet } from '../settings/SettingsSheet';
@@ -41,6 +42,7 @@ export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {
   settings: SettingsSheet,
   sihirbaz: SetupWizard,
   tur: GuidedTour,
+  import: ImportDialog,
 };
 
 export const hasLayer = (type: string): boolean => type in LAYER_HOSTS;

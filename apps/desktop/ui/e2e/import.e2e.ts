@@ -1,0 +1,89 @@
+import { readFile } from 'node:fs/promises';
+import { expect, test, type Page } from '@playwright/test';
+import { templateCsv, type AppData } from '../engine';
+import { expectAccessible, openApp, watchErrors, type Theme } from './support';
+
+// The import dialog through its real controls, on the "formlar" portfolio whose saves the page
+// keeps for reading back.
+
+const COUNTS_TEMPLATE = '5 hazır · 0 eksik · 0 okunamadı · 0 tekrar';
+
+async function openImport(page: Page, theme: Theme = 'koyu') {
+  await openApp(page, { theme, fixture: 'formlar' });
+  await page.getByRole('button', { name: 'Ekle', exact: true }).first().click();
+  await page.getByRole('dialog', { name: 'Ne eklemek istersin?' }).getByRole('button', { name: /^Excel'den aktar/ }).click();
+  const dialog = page.getByRole('dialog', { name: "Excel'den aktar" });
+  await expect(dialog.getByRole('button', { name: 'CSV dosyası seç' })).toBeVisible();
+  return dialog;
+}
+
+const choose = (page: Page, name: string, text: string | Buffer) =>
+  page.locator('input[type=file]').setInputFiles({ name, mimeType: 'text/csv', buffer: Buffer.from(text) });
+
+const saved = (page: Page) =>
+  page.evaluate(() => (window as unknown as { __kaydedilen?: AppData }).__kaydedilen ?? null);
+
+for (const theme of ['koyu', 'acik'] as const) {
+  test(`the template downloaded, chosen unchanged and added (${theme})`, async ({ page }) => {
+    const errors = watchErrors(page);
+    const dialog = await openImport(page, theme);
+    await expectAccessible(page);
+
+    const downloading = page.waitForEvent('download');
+    await dialog.getByRole('button', { name: 'Şablonu indir' }).click();
+    const download = await downloading;
+    expect(download.suggestedFilename()).toBe('Pelundo aktarma şablonu.csv');
+    const bytes = await readFile((await download.path())!);
+    expect(bytes.toString('utf8')).toBe(templateCsv());
+    await expect(dialog.getByText('Şablon indirildi.')).toBeVisible();
+
+    await choose(page, download.suggestedFilename(), bytes);
+    await expect(dialog.getByText(COUNTS_TEMPLATE)).toBeVisible();
+    await expect(dialog.getByLabel('Son ödeme', { exact: true })).toHaveValue('8');
+    await expectAccessible(page);
+
+    await dialog.getByRole('button', { name: '5 kaydı ekle' }).click();
+    await expect(dialog.getByText('5 kayıt eklendi.')).toBeVisible();
+    await expect(dialog.getByRole('button', { name: 'CSV dosyası seç' })).toBeVisible();
+    const data = (await saved(page))!;
+    const names = Object.values(data.labels).map((l) => l.name);
+    for (const name of ['ÖRNEK Bonus', 'ÖRNEK İhtiyaç kredisi', 'ÖRNEK Kira', 'Atlas Lojistik', 'Ahmet'])
+      expect(names).toContain(name);
+    await expectAccessible(page);
+    await dialog.getByRole('button', { name: 'Tamam' }).click();
+    await expect(dialog).toBeHidden();
+    expect(errors).toEqual([]);
+  });
+}
+
+test('an Excel workbook shows the save-as-CSV instruction and stays on the start view', async ({ page }) => {
+  const dialog = await openImport(page);
+  await choose(page, 'Borçlar.xlsx', 'PK\u0003\u0004');
+  await expect(dialog.getByRole('alert')).toHaveText(
+    "Excel dosyasını Excel'de 'Farklı kaydet → CSV (noktalı virgülle ayrılmış)' ile kaydedip onu seç.",
+  );
+  await expect(dialog.getByRole('button', { name: 'Şablonu indir' })).toBeVisible();
+  await expect(dialog.getByRole('button', { name: /kaydı ekle$/ })).toHaveCount(0);
+});
+
+test('"Hepsi kart" fills an empty kind column and leaves a row saying "Kredi" a loan', async ({ page }) => {
+  const dialog = await openImport(page);
+  await choose(page, 'kartlar.csv', 'Tür;Banka;Ad;Kesim;Son ödeme\n;Akbank;Axess;5;15\nKredi;Akbank;İhtiyaç;;\n');
+  await expect(dialog.getByText('0 hazır · 2 eksik · 0 okunamadı · 0 tekrar')).toBeVisible();
+  await expect(dialog.getByRole('listitem').filter({ hasText: 'Satır 2' })).toContainText('eksik: Tür');
+  await expect(dialog.getByRole('button', { name: '0 kaydı ekle' })).toBeDisabled();
+  await dialog.getByLabel('Tür', { exact: true }).first().selectOption({ label: 'Hepsi kart' });
+  await expect(dialog.getByText('1 hazır · 1 eksik · 0 okunamadı · 0 tekrar')).toBeVisible();
+  await expect(dialog.getByRole('listitem').filter({ hasText: 'Satır 3' })).toContainText(
+    'eksik: Taksit tutarı, Taksit sayısı, İlk tarih / vade',
+  );
+});
+
+test('remapping "Son ödeme" to "—" turns the card row incomplete', async ({ page }) => {
+  const dialog = await openImport(page);
+  await choose(page, 'şablon.csv', templateCsv());
+  await expect(dialog.getByText(COUNTS_TEMPLATE)).toBeVisible();
+  await dialog.getByLabel('Son ödeme', { exact: true }).selectOption({ label: '—' });
+  await expect(dialog.getByRole('listitem').filter({ hasText: 'ÖRNEK Bonus' })).toContainText('eksik: Son ödeme');
+  await expect(dialog.getByText(/^3 hazır · 2 eksik/)).toBeVisible();
+});

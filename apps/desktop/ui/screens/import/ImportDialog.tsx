@@ -1,0 +1,330 @@
+import { useMemo, useRef, useState, type ChangeEvent } from 'react';
+import { useApp } from '../../app/state';
+import {
+  IMPORT_FIELDS,
+  activeOwners,
+  applyImport,
+  decodeText,
+  findHeaderRow,
+  matchColumns,
+  maskedText,
+  parseCsv,
+  planImport,
+  toSheet,
+  type FieldMapping,
+  type ImportField,
+  type ImportKind,
+  type ImportPlan,
+  type MissingField,
+  type PlanEntry,
+  type Sheet,
+} from '../../engine';
+import { Modal } from '../kit';
+import { saveTemplate } from './saveTemplate';
+import './import.css';
+
+const FIELD_LABELS: Record<ImportField, string> = {
+  kind: 'Tür',
+  bank: 'Banka',
+  name: 'Ad',
+  last4: 'Son 4 hane',
+  limit: 'Limit',
+  amount: 'Tutar / dönem borcu',
+  minimum: 'Asgari',
+  statement_day: 'Kesim günü',
+  due_value: 'Son ödeme',
+  principal: 'Anapara',
+  installment_amount: 'Taksit tutarı',
+  count: 'Taksit sayısı',
+  first_date: 'İlk tarih / vade',
+  interest_rate: 'Faiz oranı',
+  counterparty: 'Kişi / firma',
+  currency: 'Para birimi',
+};
+
+const KIND_CHOICES: readonly { value: '' | ImportKind; label: string }[] = [
+  { value: '', label: 'Satırdaki türe göre' },
+  { value: 'card', label: 'Hepsi kart' },
+  { value: 'loan', label: 'Hepsi kredi' },
+  { value: 'cheque', label: 'Hepsi çek' },
+  { value: 'recurring', label: 'Hepsi düzenli ödeme' },
+  { value: 'personal_debt', label: 'Hepsi kişiye borç' },
+];
+
+const SHOWN = 50;
+
+const EXCEL_ERROR =
+  "Excel dosyasını Excel'de 'Farklı kaydet → CSV (noktalı virgülle ayrılmış)' ile kaydedip onu seç.";
+
+interface Loaded {
+  sheet: Sheet;
+  header: number;
+  mapping: FieldMapping;
+}
+
+function missingText(e: PlanEntry): string {
+  const fields: MissingField[] = e.missing?.length ? e.missing : [...new Set(e.issues.map((i) => i.field))];
+  return `eksik: ${fields.map((f) => FIELD_LABELS[f]).join(', ')}`;
+}
+
+function Preview({ plan }: { plan: ImportPlan }) {
+  const ready = plan.ready.slice(0, SHOWN);
+  const incomplete = plan.incomplete.slice(0, SHOWN);
+  return (
+    <section className="aktar-onizleme" aria-labelledby="aktar-onizleme-baslik">
+      <h3 id="aktar-onizleme-baslik">Önizleme</h3>
+      <p className="aktar-sayilar" role="status">
+        {`${plan.ready.length} hazır · ${plan.incomplete.length} eksik · ${plan.unreadable.length} okunamadı · ${plan.duplicates.length} tekrar`}
+      </p>
+      {ready.length + incomplete.length > 0 && (
+        <ul className="aktar-satirlar">
+          {ready.map((e) => (
+            <li key={e.row}>
+              <span className="aktar-no">Satır {e.row}</span>
+              <span className="aktar-ad">{e.values.name ?? e.values.counterparty ?? e.values.bank ?? '—'}</span>
+              <span className="aktar-durum hazir">hazır</span>
+            </li>
+          ))}
+          {incomplete.map((e) => (
+            <li key={e.row}>
+              <span className="aktar-no">Satır {e.row}</span>
+              <span className="aktar-ad">{e.values.name ?? e.values.bank ?? '—'}</span>
+              <span className="aktar-durum eksik">{missingText(e)}</span>
+            </li>
+          ))}
+        </ul>
+      )}
+      {plan.incomplete.length > 0 && (
+        <p className="aktar-not">
+          Eksik satırlar eklenmez; tabloyu düzeltip yeniden seçebilir ya da sonra elle ekleyebilirsin.
+        </p>
+      )}
+    </section>
+  );
+}
+
+function Mapping({ loaded, onChange }: { loaded: Loaded; onChange(field: ImportField, column: number | null): void }) {
+  const headers = loaded.sheet.rows[loaded.header] ?? [];
+  return (
+    <section aria-labelledby="aktar-sutunlar">
+      <h3 id="aktar-sutunlar">Sütunlar</h3>
+      <div className="aktar-esleme">
+        {IMPORT_FIELDS.map((field) => (
+          <div className="alan" key={field}>
+            <label htmlFor={`aktar-${field}`}>{FIELD_LABELS[field]}</label>
+            <select
+              id={`aktar-${field}`}
+              value={loaded.mapping[field] ?? ''}
+              onChange={(e) => onChange(field, e.target.value === '' ? null : Number(e.target.value))}
+            >
+              <option value="">—</option>
+              {headers.map((cell, i) => (
+                <option key={i} value={i}>
+                  {maskedText(cell) || `Sütun ${i + 1}`}
+                </option>
+              ))}
+            </select>
+          </div>
+        ))}
+      </div>
+    </section>
+  );
+}
+
+function Start({ onTemplate, templateMessage }: { onTemplate(): void; templateMessage: string }) {
+  return (
+    <>
+      <p>
+        Kartlarını, kredilerini ve diğer borçlarını tuttuğun tabloyu seç. Sütunları biz eşleştiririz, sen kontrol
+        edersin.
+      </p>
+      <section className="aktar-sablon" aria-labelledby="aktar-sablon-baslik">
+        <h3 id="aktar-sablon-baslik">Hazır şablonla daha kolay</h3>
+        <ol>
+          <li>Şablonu indir ve Excel&apos;de aç; her türden bir örnek satır var.</li>
+          <li>
+            Örnek satırları silip kendi kartlarını, kredilerini, düzenli ödemelerini, çeklerini yaz. Tür sütununa
+            &quot;Kredi kartı&quot;, &quot;Kredi&quot;, &quot;Düzenli ödeme&quot;, &quot;Çek&quot; ya da &quot;Kişiye
+            borç&quot; yaz.
+          </li>
+          <li>Kaydet (biçimi değiştirme) ve aşağıdan seç.</li>
+        </ol>
+        <small>KMH&apos;yi faiz bilgisiyle birlikte Ekle → Hesap (KMH) ile ekle.</small>
+        <div>
+          <button type="button" className="dugme ikincil" onClick={onTemplate}>
+            Şablonu indir
+          </button>
+        </div>
+      </section>
+      {templateMessage && (
+        <p className="aktar-mesaj" role="status">
+          {templateMessage}
+        </p>
+      )}
+    </>
+  );
+}
+
+/** Layer `import`: "Excel'den aktar". */
+export function ImportDialog() {
+  const { data, ctx, yeniSahip, update, close } = useApp();
+  const owners = useMemo(() => activeOwners(data.portfolio), [data.portfolio]);
+  const [loaded, setLoaded] = useState<Loaded | null>(null);
+  const [kind, setKind] = useState<'' | ImportKind>('');
+  const [owner, setOwner] = useState(yeniSahip);
+  const [templateMessage, setTemplateMessage] = useState('');
+  const [error, setError] = useState('');
+  const [success, setSuccess] = useState('');
+  const input = useRef<HTMLInputElement>(null);
+
+  const planned = useMemo((): { plan: ImportPlan } | { error: string } | null => {
+    if (!loaded) return null;
+    try {
+      return {
+        plan: planImport(loaded.sheet, loaded.mapping, {
+          header_row: loaded.header,
+          kind: kind || null,
+          unit_id: owner,
+          today: ctx.today,
+        }),
+      };
+    } catch (e) {
+      return { error: e instanceof Error ? e.message : String(e) };
+    }
+  }, [loaded, kind, owner, ctx.today]);
+  const plan = planned && 'plan' in planned ? planned.plan : null;
+  const readyCount = plan?.ready.length ?? 0;
+
+  const choose = async (e: ChangeEvent<HTMLInputElement>) => {
+    const file = e.target.files?.[0];
+    e.target.value = '';
+    if (!file) return;
+    setError('');
+    setSuccess('');
+    const name = file.name.toLowerCase();
+    if (name.endsWith('.xlsx') || name.endsWith('.xls')) {
+      setError(EXCEL_ERROR);
+      return;
+    }
+    const sheet = toSheet(file.name, parseCsv(decodeText(new Uint8Array(await file.arrayBuffer()))));
+    if (sheet.rows.length < 2) {
+      setError('Dosyada veri satırı bulunamadı.');
+      return;
+    }
+    const header = findHeaderRow(sheet);
+    setLoaded({ sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) });
+  };
+
+  const remap = (field: ImportField, column: number | null) =>
+    setLoaded((l) => {
+      if (!l) return l;
+      const mapping = { ...l.mapping };
+      if (column === null) delete mapping[field];
+      else mapping[field] = column;
+      return { ...l, mapping };
+    });
+
+  const add = async () => {
+    if (!plan) return;
+    const drafts = plan.ready.map((r) => r.draft!);
+    let counts = { eklenen: 0, atlanan: 0 };
+    const saved = await update((d) => {
+      const result = applyImport(d, drafts, owner, ctx.today, () => crypto.randomUUID());
+      counts = result;
+      return result.data;
+    });
+    if (!saved) return;
+    setSuccess(
+      `${counts.eklenen} kayıt eklendi${
+        counts.atlanan ? `, ${counts.atlanan} kayıt (KMH ya da karta bağlı olmayan taksit) elle eklenmeli` : ''
+      }.`,
+    );
+    setLoaded(null);
+  };
+
+  const footer = (
+    <>
+      <button type="button" className="dugme ikincil" onClick={close}>
+        Kapat
+      </button>
+      {loaded && (
+        <button type="button" className="dugme" disabled={readyCount === 0} onClick={() => void add()}>
+          {readyCount} kaydı ekle
+        </button>
+      )}
+    </>
+  );
+
+  return (
+    <Modal title="Excel'den aktar" variant="sheet" onClose={close} footer={footer} className="aktar">
+      {success && (
+        <div className="aktar-basari" role="status">
+          <p>{success}</p>
+          <button type="button" className="dugme" onClick={close}>
+            Tamam
+          </button>
+        </div>
+      )}
+      {loaded ? (
+        <>
+          <div className="aktar-secimler">
+            <div className="alan">
+              <label htmlFor="aktar-sahip">Kayıtlar kime ait</label>
+              <select id="aktar-sahip" value={owner} onChange={(e) => setOwner(e.target.value)}>
+                {owners.map((o) => (
+                  <option key={o.id} value={o.id}>
+                    {o.name}
+                  </option>
+                ))}
+              </select>
+            </div>
+            <div className="alan">
+              <label htmlFor="aktar-tur">Tür</label>
+              <select id="aktar-tur" value={kind} onChange={(e) => setKind(e.target.value as '' | ImportKind)}>
+                {KIND_CHOICES.map((k) => (
+                  <option key={k.value} value={k.value}>
+                    {k.label}
+                  </option>
+                ))}
+              </select>
+            </div>
+          </div>
+          <Mapping loaded={loaded} onChange={remap} />
+          {planned && 'error' in planned ? (
+            <p className="hata" role="alert">
+              {planned.error}
+            </p>
+          ) : (
+            plan && <Preview plan={plan} />
+          )}
+        </>
+      ) : (
+        <>
+          <Start onTemplate={() => void saveTemplate().then(setTemplateMessage)} templateMessage={templateMessage} />
+          <div>
+            <button type="button" className="dugme" onClick={() => input.current?.click()}>
+              CSV dosyası seç
+            </button>
+            <input
+              ref={input}
+              type="file"
+              accept=".csv,.txt,.xlsx,.xls"
+              hidden
+              aria-label="CSV dosyası seç"
+              onChange={(e) => void choose(e)}
+            />
+          </div>
+          <p className="aktar-not">
+            Excel dosyası için: Excel&apos;de Dosya → Farklı kaydet → &quot;CSV (noktalı virgülle ayrılmış)&quot;. Tam
+            kart numarası okunmaz, yalnız son 4 hane alınır.
+          </p>
+          {error && (
+            <p className="hata" role="alert">
+              {error}
+            </p>
+          )}
+        </>
+      )}
+    </Modal>
+  );
+}

@@ -1,0 +1,51 @@
+import { hostBridge } from '../../client/bridge';
+import { saveTemplateFile } from '../../client/commands';
+import { templateCsv, templateName } from '../../engine';
+
+// The template goes into the Documents folder through the host, under the first free name;
+// the preview offers it as a download.
+
+const ATTEMPTS = 50;
+
+function errorCode(e: unknown): unknown {
+  return typeof e === 'object' && e !== null && 'code' in e ? (e as { code: unknown }).code : undefined;
+}
+
+function errorMessage(e: unknown): string {
+  if (typeof e === 'object' && e !== null && 'message' in e) return String((e as { message: unknown }).message);
+  return String(e);
+}
+
+function download(text: string): void {
+  const url = URL.createObjectURL(new Blob([text], { type: 'text/csv;charset=utf-8' }));
+  const a = document.createElement('a');
+  a.href = url;
+  a.download = templateName(1);
+  a.click();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+/** The message the dialog shows once the template is saved or refused. */
+export async function saveTemplate(): Promise<string> {
+  const text = templateCsv();
+  const path = typeof window === 'undefined' ? undefined : window.__TESSARIN__?.path;
+  if (!hostBridge() || !path) {
+    download(text);
+    return 'Şablon indirildi.';
+  }
+  try {
+    const dir = await path.documentDir();
+    for (let n = 1; n <= ATTEMPTS; n++) {
+      const target = await path.join(dir, templateName(n));
+      try {
+        await saveTemplateFile(target, text);
+        return `Şablon kaydedildi: ${target}`;
+      } catch (e) {
+        if (errorCode(e) !== 'already_exists') throw e;
+      }
+    }
+    return 'Belgeler klasöründe çok fazla şablon var; birkaçını sil.';
+  } catch (e) {
+    return `Şablon kaydedilemedi: ${errorMessage(e)}`;
+  }
+}
