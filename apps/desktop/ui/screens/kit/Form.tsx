@@ -282,7 +282,9 @@ export function Disclosure({
       >
         <Icon name="stack" />
         <span>
-          Diğer bilgiler <span className="soluk">({summary})</span>
+          <span>
+            Diğer bilgiler <span className="soluk">({summary})</span>
+          </span>
           <small>sonra ekleyebilirsin</small>
         </span>
         <span className={`diger-ok${open ? ' acik' : ''}`}>
@@ -340,7 +342,6 @@ export function BankPicker<K extends string>({
             type="button"
             className="secim-cip"
             aria-pressed={b.id === chosen}
-            aria-invalid={i === 0 && error ? true : undefined}
             onClick={() => pick(b)}
           >
             {b.id === chosen && <Icon name="tamam" size={14} />}
