@@ -3,7 +3,11 @@
 #include <sodium.h>
 #include <sqlite3.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <array>
 #include <cerrno>
 #include <utility>
@@ -22,6 +26,38 @@ constexpr std::size_t kStatementCacheSize = 16;
 constexpr int kBusyTimeoutMs = 5000;
 constexpr std::array<unsigned char, 16> kPlainHeader = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                                         'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
+// The library's memory goes through malloc and is zeroed before it is freed, so decrypted pages
+// and row values do not outlive the connection in freed memory. (The cipher's own memory
+// security does the same but locks every allocation in RAM with a system call each.)
+void* wiping_malloc(int n) { return std::malloc(static_cast<std::size_t>(n)); }
+void wiping_free(void* p) {
+  if (p == nullptr) return;
+  explicit_bzero(p, malloc_usable_size(p));
+  std::free(p);
+}
+void* wiping_realloc(void* p, int n) {
+  if (p == nullptr) return wiping_malloc(n);
+  const std::size_t old = malloc_usable_size(p);
+  void* q = std::malloc(static_cast<std::size_t>(n));
+  if (q == nullptr) return nullptr;
+  std::memcpy(q, p, std::min(old, static_cast<std::size_t>(n)));
+  wiping_free(p);
+  return q;
+}
+int wiping_size(void* p) { return p == nullptr ? 0 : static_cast<int>(malloc_usable_size(p)); }
+int wiping_roundup(int n) { return (n + 7) & ~7; }
+int wiping_init(void*) { return SQLITE_OK; }
+void wiping_shutdown(void*) {}
+
+bool install_wiping_allocator() {
+  static const sqlite3_mem_methods methods = {wiping_malloc, wiping_free,   wiping_realloc, wiping_size,
+                                              wiping_roundup, wiping_init, wiping_shutdown, nullptr};
+  return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+}
+
+// Before main: the allocator can only be chosen before the library's first use.
+const bool kWipingAllocator = install_wiping_allocator();
 
 ErrorCode map_sqlite(int rc) { return (rc & 0xff) == SQLITE_NOTADB ? ErrorCode::db_key_wrong : ErrorCode::db; }
 
@@ -189,9 +225,8 @@ Database open_database(const std::filesystem::path& path, KeyView key, bool crea
   // The cipher's first keying resets its log level, so it is set only now: a wrong key or a
   // damaged page is an answer to the caller, not something to print on stderr.
   sqlite3_exec(handle, "PRAGMA cipher_log_level = NONE;", nullptr, nullptr, nullptr);
-  // Decrypted pages and row values are overwritten when the library frees them (process-wide,
-  // and it stays on), so record text does not outlive the connection in freed memory.
-  sqlite3_exec(handle, "PRAGMA cipher_memory_security = ON;", nullptr, nullptr, nullptr);
+  // Without our allocator (the library was set up before us) the cipher's own wiping stands in.
+  if (!kWipingAllocator) sqlite3_exec(handle, "PRAGMA cipher_memory_security = ON;", nullptr, nullptr, nullptr);
 
   try {
     auto version = db.prepare("PRAGMA cipher_version");
