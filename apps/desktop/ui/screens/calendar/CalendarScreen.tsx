@@ -1,5 +1,13 @@
 import './calendar.css';
-import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from 'react';
+import {
+  useCallback,
+  useDeferredValue,
+  useEffect,
+  useLayoutEffect,
+  useMemo,
+  useRef,
+  useState,
+} from 'react';
 import { useApp } from '../../app/state';
 import {
   addDays,
@@ -114,9 +122,12 @@ export function CalendarScreen() {
   const anchor =
     selected ??
     (s.view === 'iki' ? s.start : monthOf(today) === s.month ? today : `${s.month}-01`);
+  // The agenda follows the grid by a frame: a month arrow paints the new month first.
+  const laterAnchor = useDeferredValue(anchor);
+  const laterFilter = useDeferredValue(filter);
   const agenda = useMemo(
-    () => (s.view === 'liste' ? null : calendarAgenda(aktif, ctx, anchor, filter)),
-    [aktif, ctx, s.view, anchor, filter],
+    () => (s.view === 'liste' ? null : calendarAgenda(aktif, ctx, laterAnchor, laterFilter)),
+    [aktif, ctx, s.view, laterAnchor, laterFilter],
   );
   const list = useMemo(
     () => (s.view === 'liste' ? calendarUpcoming(aktif, ctx, filter) : null),
@@ -294,10 +305,10 @@ export function CalendarScreen() {
           <section className="ajanda" aria-label="Ajanda">
             <header className="ajanda-baslik">
               <h2>Ajanda</h2>
-              <p className="soluk">{`${dayWeekdayText(anchor)} itibarıyla 15 gün · başka güne tıklayınca oradan başlar`}</p>
+              <p className="soluk">{`${dayWeekdayText(laterAnchor)} itibarıyla 15 gün · başka güne tıklayınca oradan başlar`}</p>
             </header>
             {agenda.overdue.length === 0 && agenda.days.length === 0 ? (
-              <Empty text={`${dayWeekdayText(anchor)} itibarıyla 15 günde kayıt yok`} />
+              <Empty text={`${dayWeekdayText(laterAnchor)} itibarıyla 15 günde kayıt yok`} />
             ) : (
               <DayList list={agenda} />
             )}
