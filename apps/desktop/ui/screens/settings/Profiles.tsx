@@ -16,15 +16,23 @@ import { RowIcon } from './RowIcon';
 
 const NAME_MAX = 40;
 
-function AddRow({ onDone }: { onDone(): void }) {
+/** Adds an owner with a new id and the trimmed name; a blank name adds nothing. */
+export function useAddOwner(): (name: string, color: string) => boolean {
   const { update } = useApp();
+  return (name, color) => {
+    if (!name.trim()) return false;
+    const owner: Owner = { id: crypto.randomUUID(), name: name.trim(), color };
+    void update((d) => addOwner(d, owner));
+    return true;
+  };
+}
+
+function AddRow({ onDone }: { onDone(): void }) {
+  const addNamed = useAddOwner();
   const [name, setName] = useState('');
   const [color, setColor] = useState<string>(OWNER_PALETTE[1]);
   const add = () => {
-    if (!name.trim()) return;
-    const owner: Owner = { id: crypto.randomUUID(), name: name.trim(), color };
-    void update((d) => addOwner(d, owner));
-    onDone();
+    if (addNamed(name, color)) onDone();
   };
   return (
     <li className="ayar-satir profil-duzen">

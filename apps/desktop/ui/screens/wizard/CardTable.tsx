@@ -1,4 +1,5 @@
 import { useMemo, useState } from 'react';
+import { TableFooter } from './TableParts';
 import { useApp } from '../../app/state';
 import { useSharing } from '../../app/sharing';
 import {
@@ -87,7 +88,7 @@ export function CardTable() {
   const wrong = new Set(errors.map((e) => e.row));
 
   return (
-    <div className="toplu">
+    <div className="toplu-giris">
       <div className="toplu-kaydir">
         <table className="toplu-tablo">
           <thead>
@@ -158,34 +159,14 @@ export function CardTable() {
           </tbody>
         </table>
       </div>
-      {errors.length > 0 && (
-        <div role="alert">
-          <ul className="toplu-hatalar">
-            {errors.map((e) => (
-              <li key={e.row}>{`${e.row + 1}. satır: ${e.message}`}</li>
-            ))}
-          </ul>
-        </div>
-      )}
-      <p className="soluk">
-        Son ödeme günü ayın günü: kesim 11, son ödeme 21 ise aynı ayın 21'i; kesim 27, son ödeme 1
-        ise sonraki ayın 1'i.
-      </p>
-      <div className="toplu-alt">
-        <button
-          type="button"
-          className="dugme"
-          disabled={counted === 0}
-          onClick={() => void save()}
-        >
-          {counted > 0 ? `${counted} kartı ekle` : 'Kart ekle'}
-        </button>
-        {status && (
-          <p role="status" className="toplu-durum">
-            {status}
-          </p>
-        )}
-      </div>
+      <TableFooter
+        errors={errors.map((e) => `${e.row + 1}. satır: ${e.message}`)}
+        note="Son ödeme günü ayın günü: kesim 11, son ödeme 21 ise aynı ayın 21'i; kesim 27, son ödeme 1 ise sonraki ayın 1'i."
+        label={counted > 0 ? `${counted} kartı ekle` : 'Kart ekle'}
+        disabled={counted === 0}
+        onSave={() => void save()}
+        status={status}
+      />
     </div>
   );
 }

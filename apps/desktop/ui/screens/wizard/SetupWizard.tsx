@@ -1,9 +1,10 @@
 import { useMemo, useState, type ReactNode } from 'react';
 import { useApp, type Katman } from '../../app/state';
 import { DESKTOP_KIND } from '../../client/store';
-import { activeOwners, addOwner, OWNER_PALETTE, type Owner } from '../../engine';
+import { activeOwners, OWNER_PALETTE } from '../../engine';
 import { Icon, Modal, OwnerBadge, Swatches, type AnyIconName } from '../kit';
 import { confirmRecoveryKeySaved, errorTextForm, revealKey } from '../settings/hostFiles';
+import { useAddOwner } from '../settings/Profiles';
 import { hasLayer } from '../shell/layers';
 import { platformPhrases } from '../shell/platform';
 import { readSetup, writeSetup } from '../shell/setup';
@@ -85,15 +86,13 @@ function Welcome() {
 }
 
 function OwnersStep() {
-  const { data, update } = useApp();
+  const { data } = useApp();
   const owners = useMemo(() => activeOwners(data.portfolio), [data]);
+  const addNamed = useAddOwner();
   const [name, setName] = useState('');
   const [color, setColor] = useState<string>(OWNER_PALETTE[1]);
   const add = () => {
-    if (!name.trim()) return;
-    const owner: Owner = { id: crypto.randomUUID(), name: name.trim(), color };
-    void update((d) => addOwner(d, owner));
-    setName('');
+    if (addNamed(name, color)) setName('');
   };
   return (
     <>

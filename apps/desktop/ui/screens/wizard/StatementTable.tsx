@@ -1,4 +1,5 @@
 import { useMemo, useState } from 'react';
+import { TableFooter } from './TableParts';
 import { useApp } from '../../app/state';
 import {
   bulkStatementRows,
@@ -58,7 +59,7 @@ export function StatementTable() {
     );
 
   return (
-    <div className="toplu">
+    <div className="toplu-giris">
       <div className="toplu-kaydir">
         <table className="toplu-tablo">
           <thead>
@@ -132,35 +133,14 @@ export function StatementTable() {
           </tbody>
         </table>
       </div>
-      {errors.size > 0 && (
-        <div role="alert">
-          <ul className="toplu-hatalar">
-            {rows
-              .filter((r) => errors.has(r.model.ref))
-              .map((r) => (
-                <li key={r.model.ref}>{`${r.model.name}: ${errors.get(r.model.ref)}`}</li>
-              ))}
-          </ul>
-        </div>
-      )}
-      <p className="soluk">
-        Boş bıraktığın kartlar atlanır; Bugün ekranındaki Ekstre gir ile sonra girersin.
-      </p>
-      <div className="toplu-alt">
-        <button
-          type="button"
-          className="dugme"
-          disabled={counted === 0}
-          onClick={() => void save()}
-        >
-          {counted > 0 ? `${counted} ekstreyi kaydet` : 'Ekstreleri kaydet'}
-        </button>
-        {status && (
-          <p role="status" className="toplu-durum">
-            {status}
-          </p>
-        )}
-      </div>
+      <TableFooter
+        errors={rows.filter((r) => errors.has(r.model.ref)).map((r) => `${r.model.name}: ${errors.get(r.model.ref)}`)}
+        note="Boş bıraktığın kartlar atlanır; Bugün ekranındaki Ekstre gir ile sonra girersin."
+        label={counted > 0 ? `${counted} ekstreyi kaydet` : 'Ekstreleri kaydet'}
+        disabled={counted === 0}
+        onSave={() => void save()}
+        status={status}
+      />
     </div>
   );
 }
