@@ -5,6 +5,7 @@ import {
   bankFromText,
   decodeText,
   findHeaderRow,
+  importLegacy,
   matchColumns,
   maskCardNumbers,
   parseCsv,
@@ -259,4 +260,52 @@ it.each([
   ['  ', 'diger'],
 ])('bank %j is %s', (text, id) => {
   expect(bankFromText(text).id).toBe(id);
+});
+
+describe('the previous generation', () => {
+  const legacy = {
+    owners: [
+      { id: 'o1', name: 'Ben', color: '#123456', owner_type: 'personal' },
+      { id: 'o2', name: 'Dükkan', owner_type: 'business' },
+    ],
+    cards: [
+      { id: 'ek', bank: 'Akbank', parent_card_id: 'ana', card_kind: 'ek', statement_day: 5, due_day: 15, owner_id: 'o1' },
+      { id: 'ana', bank: 'Akbank', nickname: 'Axess', statement_day: 5, due_day: 15, limit_amount: '20000', current_debt: '1234,5', last4: '9876', network: 'master', owner_id: 'o1' },
+      { id: 'ticari', bank: 'Garanti BBVA', statement_day: 20, due_day: 30, current_debt: 99.99, is_active: false, owner_id: 'o2' },
+      { id: 'eksik', bank: 'QNB', statement_day: 3 },
+      { id: 'yetim', bank: 'QNB', parent_card_id: 'yok', statement_day: 3, due_day: 13 },
+    ],
+    transactions_count: 42,
+  };
+
+  it('adds owners and cards, supplementary cards after their main card, and skips what it cannot place', () => {
+    const r = importLegacy(empty(), legacy, TODAY);
+    expect([r.sahip, r.kart, r.guncellenen, r.atlanan, r.hareket]).toEqual([2, 3, 0, 2, 42]);
+    expect(r.data.portfolio.owners).toEqual([
+      { id: 'kisisel', name: 'Ben', color: '#123456' },
+      { id: 'o2', name: 'Dükkan', color: '#e0457f' },
+    ]);
+    const [ana, ticari, ek] = r.data.portfolio.cards!;
+    expect(ana.account).toMatchObject({
+      source_id: 'ana', limit: 2_000_000, tax_profile: 'individual',
+      terms: [{ statement_day: 5, due_rule: 'fixed_day', due_value: 15 }],
+      balance_snapshots: [{ as_of: TODAY, amount: 123_450 }],
+    });
+    expect(ana.owner_id).toBe('kisisel');
+    expect(r.data.labels.ana).toMatchObject({ name: 'Axess', bank_id: 'akbank', last4: '9876', network: 'mastercard' });
+    expect(ticari.account).toMatchObject({ tax_profile: 'commercial', inactive: true });
+    expect(ticari.owner_id).toBe('o2');
+    expect(ek.account).toMatchObject({ parent_card_id: 'ana', limit: null });
+    expect(ek.account.balance_snapshots).toBeUndefined();
+  });
+
+  it('run again refreshes only the current debt of known main cards', () => {
+    const first = importLegacy(empty(), legacy, TODAY).data;
+    const again = importLegacy(first, legacy, TODAY);
+    expect([again.sahip, again.kart, again.guncellenen]).toEqual([0, 0, 0]);
+    const changed = { ...legacy, cards: legacy.cards.map((c) => (c.id === 'ana' ? { ...c, current_debt: 500 } : c)) };
+    const later = importLegacy(first, changed, '2026-11-20');
+    expect(later.guncellenen).toBe(1);
+    expect(later.data.portfolio.cards![0].account.balance_snapshots!.at(-1)).toMatchObject({ as_of: '2026-11-20', amount: 50_000 });
+  });
 });

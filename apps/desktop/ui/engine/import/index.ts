@@ -23,3 +23,4 @@ export {
 } from './plan';
 export { applyImport, bankFromText } from './apply';
 export { templateCsv, templateName, TEMPLATE_NAME } from './template';
+export { importLegacy, isLegacyData, type LegacyData, type LegacyResult } from './legacy';
