@@ -31,10 +31,11 @@ export function createVaultStore(call: CommandCall = hostCommand): DataStore {
 
   const save = (data: AppData) =>
     enqueue(async () => {
-      const records = toRecords(data).map(canonical);
+      // The diff compares canonical forms itself: only what is sent is written out again.
+      const records = toRecords(data);
       const { upserts, deletes } = diffRecords(known, records);
       if (upserts.length === 0 && deletes.length === 0) return;
-      await call('records_write', { upserts, deletes });
+      await call('records_write', { upserts: upserts.map(canonical), deletes });
       known = [...records, ...known.filter((r) => r.entity === LOCAL)];
     });
 

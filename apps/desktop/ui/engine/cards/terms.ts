@@ -10,7 +10,7 @@ import {
   daysInMonth,
 } from '../core';
 import type { CardAccount, CardTerms, DueRule, Statement } from '../model';
-import { latestValid, shiftedDate, type CalcContext } from '../rules';
+import { rowInForce, shiftedDate, type CalcContext } from '../rules';
 import { lastStatement } from './statements';
 
 export interface DueRuleValue {
@@ -33,11 +33,7 @@ function lastDay(month: string): string {
 /** Terms are chosen at the month's last day, so a row valid from the 20th governs the whole month. */
 export function termsForMonth(account: CardAccount, month: string): CardTerms | null {
   const terms = account.terms ?? [];
-  return (
-    latestValid(terms, lastDay(month)) ??
-    terms.find((t) => t.valid_from === null || t.valid_from === undefined) ??
-    null
-  );
+  return rowInForce(terms, lastDay(month), { undated: 'first' });
 }
 
 export function dueRuleForMonth(account: CardAccount, month: string): DueRuleValue | null {

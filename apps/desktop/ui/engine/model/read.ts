@@ -33,6 +33,7 @@ import type {
   StoredRecord,
   TaxProfile,
 } from './types';
+import { MAPPED_ENTITIES } from './entities';
 import type { Tables } from './write';
 
 interface Row {
@@ -41,22 +42,6 @@ interface Row {
 }
 
 const OBLIGATION_KINDS = new Set(['installment', 'recurring', 'cheque', 'note']);
-const MAPPED_ENTITIES = new Set([
-  'sources',
-  'card_terms',
-  'statements',
-  'obligations',
-  'balance_snapshots',
-  'rates',
-  'overdraft_terms',
-  'overdraft_charges',
-  'overdraft_periods',
-  'owners',
-  'fx_rates',
-  'holidays',
-  'payments',
-  'labels',
-]);
 
 /**
  * True for records the reader turns into data, and which a save therefore produces again.

@@ -1,3 +1,4 @@
+import { SUFFIXED_ENTITIES } from './entities';
 import { itemId } from './itemRef';
 import type {
   AppData,
@@ -15,16 +16,6 @@ export interface Tables {
   payments: Payment[];
 }
 
-/** Entities whose composite ids get "|1", "|2", … on a collision instead of replacing. */
-const SUFFIXED = new Set([
-  'card_terms',
-  'overdraft_terms',
-  'balance_snapshots',
-  'rates',
-  'fx_rates',
-  'holidays',
-  'owners',
-]);
 
 class TableBuilder {
   readonly tables = new Map<string, Map<string, JsonObject>>();
@@ -33,7 +24,7 @@ class TableBuilder {
   put(entity: string, id: string, data: JsonObject): void {
     let table = this.tables.get(entity);
     if (!table) this.tables.set(entity, (table = new Map()));
-    table.set(SUFFIXED.has(entity) ? this.unique(entity, id) : id, data);
+    table.set(SUFFIXED_ENTITIES.has(entity) ? this.unique(entity, id) : id, data);
   }
 
   /** The id itself the first time, then id|1, id|2, … */

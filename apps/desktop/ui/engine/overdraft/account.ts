@@ -3,8 +3,7 @@
 import { addDays, checkMoney, type AmountStatus } from '../core';
 import type { AppData, EnteredBy, OverdraftAccount, OverdraftEntry, Payment } from '../model';
 import { itemId, itemRef } from '../model';
-import { settleTarget, type Settlement } from '../payments';
-import type { MonthPart, TotalPart } from '../personal';
+import { settleTarget, type Settlement, type MonthPart, type TotalPart } from '../payments';
 import { latestValid, type CalcContext } from '../rules';
 import { chargeDatesBetween, interestPeriodStart, lastDayOfMonth } from './charges';
 import { overdraftInterest, type OverdraftInterest } from './interest';

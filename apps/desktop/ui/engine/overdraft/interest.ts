@@ -10,7 +10,7 @@ import {
 } from '../core';
 import type { BalanceSnapshot, OverdraftCharge, RateRow } from '../model';
 import { taxMultiplier } from '../loans';
-import type { RulesPackage } from '../rules';
+import { RATE_ROWS, rowInForce, type RulesPackage } from '../rules';
 
 export interface InterestInput {
   tax_profile: string;
@@ -87,18 +87,7 @@ function latest(
 }
 
 function rateAt(rates: readonly RateRow[], date: string): number | null {
-  let dated: RateRow | null = null;
-  let undated: RateRow | null = null;
-  for (const r of rates) {
-    if (r.valid_from === null || r.valid_from === undefined) undated = r;
-    else if (
-      r.valid_from <= date &&
-      (!dated || (r.valid_from as string) >= (dated.valid_from as string))
-    )
-      dated = r;
-  }
-  const row = dated ?? undated;
-  return row ? row.rate_monthly_bp : null;
+  return rowInForce(rates, date, RATE_ROWS)?.rate_monthly_bp ?? null;
 }
 
 export function overdraftInterest(input: InterestInput, rules: RulesPackage): OverdraftInterest {

@@ -4,3 +4,4 @@ export * from './dedupe';
 export * from './settle';
 export * from './totals';
 export * from './status';
+export type { MonthPart, TotalPart, PartKind } from './parts';

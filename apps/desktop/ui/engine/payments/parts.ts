@@ -1,4 +1,4 @@
-// What one debt contributes to a month's payments and to the total debt.
+// What one debt of any kind contributes to a month's payments and to the total debt.
 import type { AmountStatus } from '../core';
 import type { EnteredBy } from '../model';
 

@@ -23,7 +23,7 @@ import type {
 import { itemRef } from '../model';
 import type { CalcContext } from '../rules';
 import { convertToTry, rateOnOrBefore, type Conversion } from './fx';
-import type { MonthPart, TotalPart } from './parts';
+import type { MonthPart, TotalPart } from '../payments';
 
 export interface DebtItem {
   id_input: string;

@@ -1,4 +1,3 @@
-export type { MonthPart, TotalPart, PartKind } from './parts';
 export { rateOnOrBefore, firstRateAfter, convertToTry, rateText } from './fx';
 export type { Conversion } from './fx';
 export {

@@ -3,8 +3,7 @@
 import { addDays, addMonths, monthOf, parseMonth, type AmountStatus } from '../core';
 import { isSupplementary } from '../cards';
 import type { Portfolio } from '../model';
-import { totals, type Totals } from '../payments';
-import type { MonthPart, PartKind } from '../personal';
+import { totals, type Totals, type MonthPart, type PartKind } from '../payments';
 import type { CalcContext } from '../rules';
 import { scanMonthParts, scanMonthView } from './month';
 import { targetOfRef } from './ledger';

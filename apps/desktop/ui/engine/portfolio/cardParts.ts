@@ -11,10 +11,10 @@ import {
   type CardPeriodItem,
 } from '../cards';
 import type { CardAccount, CardEntry, EnteredBy, Payment } from '../model';
-import type { MonthPart, TotalPart } from '../personal';
 import { cardPayers } from './context';
 import { sameRecords } from './memo';
 import type { Scan } from './scan';
+import type { MonthPart, TotalPart } from '../payments';
 
 function cardPart(
   ref: string,

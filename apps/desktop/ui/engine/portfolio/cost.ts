@@ -5,7 +5,7 @@ import { effectiveMonthlyRate, monthInterest, type EffectiveRate, type Fraction 
 import type { Portfolio, RateRow } from '../model';
 import { balanceAt, overdraftMonthItem } from '../overdraft';
 import { personalDebtCost } from '../personal';
-import type { CalcContext } from '../rules';
+import { RATE_ROWS, rowInForce, type CalcContext } from '../rules';
 import { scanPortfolio, type Scan } from './scan';
 
 export type CostKind = 'card' | 'overdraft' | 'loan' | 'personal_debt';
@@ -31,17 +31,7 @@ export interface CostRanking {
 
 /** The rate row in force on the date: the latest dated row not after it (the later of equal ones), else the last undated row. */
 export function rateInForce(rows: readonly RateRow[], date: string): RateRow | null {
-  let dated: RateRow | null = null;
-  let undated: RateRow | null = null;
-  for (const row of rows) {
-    if (row.valid_from === null || row.valid_from === undefined) undated = row;
-    else if (
-      row.valid_from <= date &&
-      (dated === null || row.valid_from >= (dated.valid_from as string))
-    )
-      dated = row;
-  }
-  return dated ?? undated;
+  return rowInForce(rows, date, RATE_ROWS);
 }
 
 interface Draft {

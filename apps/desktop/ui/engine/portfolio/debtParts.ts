@@ -3,8 +3,7 @@ import { monthOf } from '../core';
 import type { LoanView, Occurrence, ScheduleItem } from '../loans';
 import type { Loan, Obligation } from '../model';
 import { itemId, itemRef } from '../model';
-import { totals } from '../payments';
-import type { MonthPart, TotalPart } from '../personal';
+import { totals, type MonthPart, type TotalPart } from '../payments';
 import type { Scan } from './scan';
 
 const NO_PARTS: readonly MonthPart[] = [];

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { generatePortfolio, GENERATED_TODAY } from '../../bench/generate';
 import { addMonths } from '../core';
-import type { MonthPart } from '../personal';
+import type { MonthPart } from '../payments';
 import { makeContext } from '../rules';
 import { monthView, todayAgenda, totalDebt } from './index';
 

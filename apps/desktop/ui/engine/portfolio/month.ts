@@ -2,9 +2,8 @@
 import { parseMonth, toSafeNumber } from '../core';
 import type { Portfolio } from '../model';
 import { overdraftMonthItem, overdraftPartOf, overdraftTarget } from '../overdraft/account';
-import { totals, type Totals, type TotalsPart } from '../payments';
+import { totals, type Totals, type TotalsPart, type MonthPart } from '../payments';
 import { personalDebtMonthPartsOf } from '../personal/debt';
-import type { MonthPart } from '../personal';
 import type { CalcContext } from '../rules';
 import { cardMonthParts } from './cardParts';
 import { loanMonthParts, obligationMonthParts } from './debtParts';

@@ -1,8 +1,8 @@
 // How much is owed in total, debt by debt.
 import type { Portfolio } from '../model';
 import { overdraftTotalPart } from '../overdraft';
-import { totals, type Totals } from '../payments';
-import { personalDebtTotalPart, type TotalPart } from '../personal';
+import { totals, type Totals, type TotalPart } from '../payments';
+import { personalDebtTotalPart } from '../personal';
 import type { CalcContext } from '../rules';
 import { cardTotalParts } from './cardParts';
 import { loanTotalPart, obligationTotalPart } from './debtParts';

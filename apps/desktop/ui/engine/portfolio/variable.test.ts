@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { AppData, Payment } from '../model';
-import type { MonthPart } from '../personal';
+import type { MonthPart } from '../payments';
 import {
   billPaidInMonth,
   effectiveStatus,

@@ -4,8 +4,7 @@ import { addMonths, divRound, formatDate, monthOf, parseMonth, toSafeNumber } fr
 import { obligationSchedule } from '../loans';
 import type { AppData, Label, Obligation, Payment, Portfolio } from '../model';
 import { itemId } from '../model';
-import { totals, type Settlement, type Totals } from '../payments';
-import type { MonthPart } from '../personal';
+import { totals, type Settlement, type Totals, type MonthPart } from '../payments';
 import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { ledger, type Ledger } from './ledger';
 import { remainingPart } from './month';

@@ -34,7 +34,11 @@ function closedDays(rules: RulesPackage): ClosedDays | null {
     if (isDateText(h.date)) days.add(dayNumber(h.date));
     else oddDates.add(h.date);
   }
-  const closed = { weekend: [0, 1, 2, 3, 4, 5, 6].map((w) => weekend.includes(w)), holidays: days, oddDates };
+  const closed = {
+    weekend: [0, 1, 2, 3, 4, 5, 6].map((w) => weekend.includes(w)),
+    holidays: days,
+    oddDates,
+  };
   const frozen =
     Object.isFrozen(rules) &&
     Object.isFrozen(weekend) &&
@@ -45,8 +49,16 @@ function closedDays(rules: RulesPackage): ClosedDays | null {
 }
 
 /** Open by the package alone (weekend and public holidays); `date` is the text of `day`. */
-function openByRules(day: number, date: DateText, rules: RulesPackage, closed: ClosedDays | null): boolean {
-  if (closed) return !closed.weekend[weekdayOf(day)] && !closed.holidays.has(day) && !closed.oddDates.has(date);
+function openByRules(
+  day: number,
+  date: DateText,
+  rules: RulesPackage,
+  closed: ClosedDays | null,
+): boolean {
+  if (closed)
+    return (
+      !closed.weekend[weekdayOf(day)] && !closed.holidays.has(day) && !closed.oddDates.has(date)
+    );
   if (rules.weekend.includes(weekdayOf(day))) return false;
   return !rules.holidays.some((h) => h.date === date && !h.half_day);
 }
@@ -109,22 +121,50 @@ export function holidaysBetween(
   last: DateText,
 ): Record<DateText, HolidayInfo> {
   const out: Record<DateText, HolidayInfo> = {};
-  for (const h of [...rules.holidays].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0))) {
-    if (h.date >= first && h.date <= last) out[h.date] = { date: h.date, name: h.name, half_day: h.half_day };
+  for (const h of [...rules.holidays].sort((a, b) =>
+    a.date < b.date ? -1 : a.date > b.date ? 1 : 0,
+  )) {
+    if (h.date >= first && h.date <= last)
+      out[h.date] = { date: h.date, name: h.name, half_day: h.half_day };
   }
   return out;
 }
+
+export interface InForce {
+  /** Which of rows dated the same day wins: the earlier in the list (rules) or the later (rates). */
+  ties?: 'earlier' | 'later';
+  /** The row without a date that stands in when no dated row is in force yet. */
+  undated?: 'none' | 'first' | 'last';
+}
+
+/** The row in force on `date`: the greatest `valid_from` not after it, else an undated row. */
+export function rowInForce<T extends { valid_from?: DateText | null }>(
+  rows: readonly T[],
+  date: DateText,
+  { ties = 'earlier', undated = 'none' }: InForce = {},
+): T | null {
+  let best: T | null = null;
+  let fallback: T | null = null;
+  for (const row of rows) {
+    const from = row.valid_from;
+    if (from == null) {
+      if (undated === 'last' || (undated === 'first' && fallback === null)) fallback = row;
+      continue;
+    }
+    if (from > date) continue;
+    const than = best?.valid_from as DateText;
+    if (best === null || from > than || (ties === 'later' && from === than)) best = row;
+  }
+  return best ?? fallback;
+}
+
+/** How rate rows are read: the later of rows of one day, else the last undated row. */
+export const RATE_ROWS: InForce = { ties: 'later', undated: 'last' };
 
 /** The row in force on `date`: greatest `valid_from` not after it, the earlier row on a tie. */
 export function latestValid<T extends { valid_from?: DateText | null }>(
   rows: readonly T[],
   date: DateText,
 ): T | null {
-  let best: T | null = null;
-  for (const row of rows) {
-    const from = row.valid_from;
-    if (from == null || from > date) continue;
-    if (best === null || from > (best.valid_from as DateText)) best = row;
-  }
-  return best;
+  return rowInForce(rows, date);
 }

@@ -5,6 +5,8 @@ import {
   holidaysBetween,
   isBusinessDay,
   latestValid,
+  rowInForce,
+  RATE_ROWS,
   makeContext,
   nextBusinessDay,
   previousBusinessDay,
@@ -210,6 +212,15 @@ describe('latestValid', () => {
     ['9999-12-31', 'b'],
   ])('at %s → %s', (date, id) => {
     expect(latestValid(rows, date)?.id ?? null).toBe(id);
+  });
+
+  it.each([
+    ['2024-12-31', { ties: 'later', undated: 'last' }, 'end'],
+    ['2024-12-31', { undated: 'first' }, 'start'],
+    ['2026-06-01', { ties: 'later' }, 'b2'],
+    ['2026-06-01', RATE_ROWS, 'b2'],
+  ] as const)('rowInForce at %s, %o → %s', (date, how, id) => {
+    expect(rowInForce([...rows, { id: 'end', valid_from: null }], date, how)?.id).toBe(id);
   });
 
   it('finds the legal minimum rows of the package', () => {

@@ -11,7 +11,7 @@ import {
   type LimitUsage,
 } from '../cards';
 import type { AppData, Loan } from '../model';
-import type { MonthPart } from '../personal';
+import type { MonthPart } from '../payments';
 import {
   monthsProjection,
   todayAgenda,

@@ -5,7 +5,7 @@ import { dueDateFor, dueRuleForMonth, statementsInMonth, type CardPeriodItem } f
 import type { AppData, Label, Obligation } from '../model';
 import { parseItemRef } from '../model';
 import { rowStatus, type Durum } from '../payments';
-import type { MonthPart } from '../personal';
+import type { MonthPart } from '../payments';
 import { effectiveStatus } from '../portfolio';
 import { obligationSchedule, stepDate } from '../loans';
 import type { CalcContext } from '../rules';
