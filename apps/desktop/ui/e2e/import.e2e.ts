@@ -87,3 +87,34 @@ test('remapping "Son ödeme" to "—" turns the card row incomplete', async ({ p
   await expect(dialog.getByRole('listitem').filter({ hasText: 'ÖRNEK Bonus' })).toContainText('eksik: Son ödeme');
   await expect(dialog.getByText(/^3 hazır · 2 eksik/)).toBeVisible();
 });
+
+test("the previous generation's JSON brings its cards; other JSON is refused", async ({ page }) => {
+  const dialog = await openImport(page);
+  await choose(page, 'notlar.json', '{"notes": []}');
+  await expect(dialog.getByRole('alert')).toHaveText('Bu dosya eski Tessarin verisi değil.');
+  await choose(page, 'bozuk.json', '{');
+  await expect(dialog.getByRole('alert')).toHaveText('JSON dosyası okunamadı.');
+  const legacy = {
+    owners: [{ id: 'o1', name: 'Eski profil', owner_type: 'business' }],
+    cards: [
+      { id: 'eski-1', bank: 'Akbank', nickname: 'Eski Axess', statement_day: 5, due_day: 15, current_debt: '1250,5', owner_id: 'o1' },
+      { id: 'eski-2', bank: 'QNB', statement_day: 3 },
+    ],
+    transactions_count: 7,
+  };
+  await choose(page, 'tessarin.json', JSON.stringify(legacy));
+  await expect(dialog.getByText('Eski Tessarin verisi: 2 kart, 1 profil, 7 hareket (aktarılmaz).')).toBeVisible();
+  await expectAccessible(page);
+  await dialog.getByRole('button', { name: 'Aktar', exact: true }).click();
+  await expect(
+    dialog.getByText(
+      '1 kart ve 1 profil eklendi, 1 kart atlandı (kesim/son ödeme günü eksik). 7 hareket (harcama/ödeme günlüğü) aktarılmadı; yeni uygulama ödemeleri ekstreye bağlar.',
+    ),
+  ).toBeVisible();
+  const data = (await saved(page))!;
+  expect(data.labels['eski-1']).toMatchObject({ name: 'Eski Axess', bank_id: 'akbank' });
+  expect(data.portfolio.cards!.find((c) => c.account.source_id === 'eski-1')).toMatchObject({
+    owner_id: 'o1',
+    account: { tax_profile: 'commercial', balance_snapshots: [{ amount: 125_050 }] },
+  });
+});

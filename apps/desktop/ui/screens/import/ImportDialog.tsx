@@ -6,6 +6,8 @@ import {
   applyImport,
   decodeText,
   findHeaderRow,
+  importLegacy,
+  isLegacyData,
   matchColumns,
   maskedText,
   parseCsv,
@@ -15,6 +17,7 @@ import {
   type ImportField,
   type ImportKind,
   type ImportPlan,
+  type LegacyData,
   type MissingField,
   type PlanEntry,
   type Sheet,
@@ -131,6 +134,25 @@ function Mapping({ loaded, onChange }: { loaded: Loaded; onChange(field: ImportF
   );
 }
 
+function Legacy({ legacy, onImport }: { legacy: LegacyData; onImport(): void }) {
+  const hareket = Number(legacy.transactions_count) || 0;
+  return (
+    <>
+      <p>
+        {`Eski Tessarin verisi: ${legacy.cards?.length ?? 0} kart, ${legacy.owners?.length ?? 0} profil`}
+        {hareket > 0 && `, ${hareket} hareket (aktarılmaz)`}.
+      </p>
+      <p className="aktar-not">
+        Kartlar profilleriyle, ek kartlar ana kartlarıyla, güncel borç bugünkü tarihle eklenir. Yeniden aktarırsan
+        yeni kartlar eklenir, var olan kartların güncel borcu yenilenir.
+      </p>
+      <button type="button" className="dugme" onClick={onImport}>
+        Aktar
+      </button>
+    </>
+  );
+}
+
 function Start({ onTemplate, templateMessage }: { onTemplate(): void; templateMessage: string }) {
   return (
     <>
@@ -170,6 +192,7 @@ export function ImportDialog() {
   const { data, ctx, yeniSahip, update, close } = useApp();
   const owners = useMemo(() => activeOwners(data.portfolio), [data.portfolio]);
   const [loaded, setLoaded] = useState<Loaded | null>(null);
+  const [legacy, setLegacy] = useState<LegacyData | null>(null);
   const [kind, setKind] = useState<'' | ImportKind>('');
   const [owner, setOwner] = useState(yeniSahip);
   const [templateMessage, setTemplateMessage] = useState('');
@@ -202,6 +225,18 @@ export function ImportDialog() {
     setError('');
     setSuccess('');
     const name = file.name.toLowerCase();
+    if (name.endsWith('.json')) {
+      let json: unknown;
+      try {
+        json = JSON.parse(await file.text());
+      } catch {
+        setError('JSON dosyası okunamadı.');
+        return;
+      }
+      if (isLegacyData(json)) setLegacy(json);
+      else setError('Bu dosya eski Tessarin verisi değil.');
+      return;
+    }
     if (name.endsWith('.xlsx') || name.endsWith('.xls')) {
       setError(EXCEL_ERROR);
       return;
@@ -242,6 +277,27 @@ export function ImportDialog() {
     setLoaded(null);
   };
 
+  const bringLegacy = async () => {
+    if (!legacy) return;
+    let r = { kart: 0, sahip: 0, guncellenen: 0, atlanan: 0, hareket: 0 };
+    const saved = await update((d) => {
+      const result = importLegacy(d, legacy, ctx.today);
+      r = result;
+      return result.data;
+    });
+    if (!saved) return;
+    setSuccess(
+      `${r.kart} kart ve ${r.sahip} profil eklendi` +
+        (r.guncellenen ? `, ${r.guncellenen} kartın güncel borcu yenilendi` : '') +
+        (r.atlanan ? `, ${r.atlanan} kart atlandı (kesim/son ödeme günü eksik)` : '') +
+        (r.hareket
+          ? `. ${r.hareket} hareket (harcama/ödeme günlüğü) aktarılmadı; yeni uygulama ödemeleri ekstreye bağlar`
+          : '') +
+        '.',
+    );
+    setLegacy(null);
+  };
+
   const footer = (
     <>
       <button type="button" className="dugme ikincil" onClick={close}>
@@ -265,7 +321,9 @@ export function ImportDialog() {
           </button>
         </div>
       )}
-      {loaded ? (
+      {legacy ? (
+        <Legacy legacy={legacy} onImport={() => void bringLegacy()} />
+      ) : loaded ? (
         <>
           <div className="aktar-secimler">
             <div className="alan">
@@ -308,7 +366,7 @@ export function ImportDialog() {
             <input
               ref={input}
               type="file"
-              accept=".csv,.txt,.xlsx,.xls"
+              accept=".csv,.txt,.xlsx,.xls,.json"
               hidden
               aria-label="CSV dosyası seç"
               onChange={(e) => void choose(e)}
