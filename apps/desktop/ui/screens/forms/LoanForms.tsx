@@ -12,7 +12,7 @@ import {
   type Obligation,
 } from '../../engine';
 import {
-  BankPicker,
+  BankAndName,
   Disclosure,
   SelectField,
   TextField,
@@ -70,7 +70,6 @@ export function LoanForm({ refId }: { refId: string | null }) {
   const [more, setMore] = useState(false);
   const { owner, picker } = useOwner(refId);
   const save = useRecordSave(refId);
-  const bank = bankById(form.v.banka);
 
   const submit = () => {
     const v = form.v;
@@ -123,14 +122,12 @@ export function LoanForm({ refId }: { refId: string | null }) {
       onSubmit={submit}
     >
       {picker}
-      <BankPicker form={form} k="banka" />
-      <TextField
+      <BankAndName
         form={form}
-        k="ad"
+        bankKey="banka"
+        nameKey="ad"
         label="Kredi adı"
-        hint="Boş bırakırsan banka adı"
-        placeholder={bank ? `${bank.name} kredisi` : 'Örn. İhtiyaç kredisi'}
-        maxLength={40}
+        placeholder={(b) => (b ? `${b.name} kredisi` : 'Örn. İhtiyaç kredisi')}
       />
       <TextField form={form} k="taksit" label="Taksit tutarı" suffix="₺" inputMode="decimal" />
       <div className="alan-satiri">

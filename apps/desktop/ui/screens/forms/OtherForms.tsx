@@ -14,6 +14,7 @@ import {
   type PersonalDebtEntry,
 } from '../../engine';
 import {
+  BankAndName,
   BankPicker,
   ChoiceField,
   DayStepper,
@@ -67,7 +68,6 @@ export function OverdraftForm({ refId }: { refId: string | null }) {
   const [more, setMore] = useState(false);
   const { owner, picker } = useOwner(refId);
   const save = useRecordSave(refId);
-  const bank = bankById(form.v.banka);
   const quarterly = form.v.siklik === 'quarterly';
 
   const submit = () => {
@@ -126,14 +126,12 @@ export function OverdraftForm({ refId }: { refId: string | null }) {
       onSubmit={submit}
     >
       {picker}
-      <BankPicker form={form} k="banka" />
-      <TextField
+      <BankAndName
         form={form}
-        k="ad"
+        bankKey="banka"
+        nameKey="ad"
         label="Hesap adı"
-        hint="Boş bırakırsan banka adı"
-        placeholder={bank ? `${bank.name} KMH` : 'Örn. Maaş hesabı'}
-        maxLength={40}
+        placeholder={(b) => (b ? `${b.name} KMH` : 'Örn. Maaş hesabı')}
       />
       <div className="alan-satiri">
         <TextField form={form} k="limit" label="Limit" suffix="₺" inputMode="decimal" />

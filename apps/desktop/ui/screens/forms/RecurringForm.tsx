@@ -11,6 +11,7 @@ import {
 import {
   ChoiceField,
   Disclosure,
+  InlineAdd,
   SelectField,
   TextField,
   amountFieldText,
@@ -49,7 +50,6 @@ export function RecurringForm({ refId }: { refId: string | null }) {
   }));
   const [added, setAdded] = useState<string[]>([]);
   const [newOpen, setNewOpen] = useState(false);
-  const [newText, setNewText] = useState('');
   const [more, setMore] = useState(false);
   const { owner, picker } = useOwner(refId);
   const save = useRecordSave(refId);
@@ -61,13 +61,10 @@ export function RecurringForm({ refId }: { refId: string | null }) {
     if (name.trim() === '' || name === form.v.tur) form.set('ad', c);
     form.set('tur', c);
   };
-  const addCategory = () => {
-    const c = newText.trim();
-    if (!c) return;
+  const addCategory = (c: string) => {
     setAdded((a) => [...a, c]);
     choose(c);
     setNewOpen(false);
-    setNewText('');
   };
 
   const submit = () => {
@@ -132,28 +129,7 @@ export function RecurringForm({ refId }: { refId: string | null }) {
           </button>
         </div>
         {newOpen && (
-          <div className="yeni-tur">
-            <input
-              type="text"
-              aria-label="Yeni tür"
-              placeholder="Örn. Jeneratör bakımı"
-              maxLength={32}
-              autoComplete="off"
-              spellCheck={false}
-              autoFocus
-              value={newText}
-              onChange={(e) => setNewText(e.target.value)}
-              onKeyDown={(e) => {
-                if (e.key === 'Enter') {
-                  e.preventDefault();
-                  addCategory();
-                }
-              }}
-            />
-            <button type="button" className="dugme kucuk" disabled={!newText.trim()} onClick={addCategory}>
-              Ekle
-            </button>
-          </div>
+          <InlineAdd className="yeni-tur" label="Yeni tür" placeholder="Örn. Jeneratör bakımı" onAdd={addCategory} />
         )}
       </fieldset>
       <TextField

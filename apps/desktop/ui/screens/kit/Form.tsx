@@ -402,15 +402,8 @@ export function OwnerPicker({
   onAdd(name: string, color: string): void;
 }) {
   const [adding, setAdding] = useState(false);
-  const [name, setName] = useState('');
   const [color, setColor] = useState<string>(OWNER_PALETTE[owners.length % OWNER_PALETTE.length]);
   const current = owners.find((o) => o.id === value);
-  const add = () => {
-    if (!name.trim()) return;
-    onAdd(name.trim(), color);
-    setAdding(false);
-    setName('');
-  };
   return (
     <fieldset className="alan profil-secici">
       <legend className="alan-ad">Profil</legend>
@@ -439,24 +432,15 @@ export function OwnerPicker({
         </button>
       </div>
       {adding && (
-        <div className="profil-ekle">
-          <input
-            type="text"
-            aria-label="Yeni profil adı"
-            placeholder="Şirket ya da kişi adı"
-            maxLength={32}
-            autoComplete="off"
-            spellCheck={false}
-            autoFocus
-            value={name}
-            onChange={(e) => setName(e.target.value)}
-            onKeyDown={(e) => {
-              if (e.key === 'Enter') {
-                e.preventDefault();
-                add();
-              }
-            }}
-          />
+        <InlineAdd
+          className="profil-ekle"
+          label="Yeni profil adı"
+          placeholder="Şirket ya da kişi adı"
+          onAdd={(name) => {
+            onAdd(name, color);
+            setAdding(false);
+          }}
+        >
           <div role="group" aria-label="Profil rengi" className="renkler">
             {OWNER_PALETTE.map((c) => (
               <button
@@ -469,12 +453,85 @@ export function OwnerPicker({
               />
             ))}
           </div>
-          <button type="button" className="dugme kucuk" disabled={!name.trim()} onClick={add}>
-            Ekle
-          </button>
-        </div>
+        </InlineAdd>
       )}
       <small>Şirket ya da kişi; kişisel / ticari ayrı seçilir.</small>
     </fieldset>
+  );
+}
+
+/** A focused name input with "Ekle" (Enter adds too), for adding an owner or a category. */
+export function InlineAdd({
+  className,
+  label,
+  placeholder,
+  onAdd,
+  children,
+}: {
+  className: string;
+  label: string;
+  placeholder: string;
+  onAdd(text: string): void;
+  children?: ReactNode;
+}) {
+  const [text, setText] = useState('');
+  const add = () => {
+    if (!text.trim()) return;
+    onAdd(text.trim());
+    setText('');
+  };
+  return (
+    <div className={className}>
+      <input
+        type="text"
+        aria-label={label}
+        placeholder={placeholder}
+        maxLength={32}
+        autoComplete="off"
+        spellCheck={false}
+        autoFocus
+        value={text}
+        onChange={(e) => setText(e.target.value)}
+        onKeyDown={(e) => {
+          if (e.key === 'Enter') {
+            e.preventDefault();
+            add();
+          }
+        }}
+      />
+      {children}
+      <button type="button" className="dugme kucuk" disabled={!text.trim()} onClick={add}>
+        Ekle
+      </button>
+    </div>
+  );
+}
+
+/** The bank picker and the record's name, which defaults to a name made from the bank. */
+export function BankAndName<K extends string>({
+  form,
+  bankKey,
+  nameKey,
+  label,
+  placeholder,
+}: {
+  form: FormState<K>;
+  bankKey: K;
+  nameKey: K;
+  label: string;
+  placeholder(bank: Bank | undefined): string;
+}) {
+  return (
+    <>
+      <BankPicker form={form} k={bankKey} />
+      <TextField
+        form={form}
+        k={nameKey}
+        label={label}
+        hint="Boş bırakırsan banka adı"
+        placeholder={placeholder(BANKS.find((b) => b.id === form.v[bankKey]))}
+        maxLength={40}
+      />
+    </>
   );
 }

@@ -11,7 +11,9 @@ export { Segmented, type Segment } from './Segmented';
 export { UsageMeter, UsageRing } from './UsageRing';
 export * from './fields';
 export {
+  BankAndName,
   BankPicker,
+  InlineAdd,
   ChoiceField,
   DayStepper,
   Disclosure,
