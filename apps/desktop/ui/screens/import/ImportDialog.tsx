@@ -106,6 +106,27 @@ function Preview({ plan }: { plan: ImportPlan }) {
   );
 }
 
+function Choice(props: {
+  id: string;
+  label: string;
+  value: string;
+  options: readonly { value: string; label: string }[];
+  onChange(value: string): void;
+}) {
+  return (
+    <div className="alan">
+      <label htmlFor={props.id}>{props.label}</label>
+      <select id={props.id} value={props.value} onChange={(e) => props.onChange(e.target.value)}>
+        {props.options.map((o) => (
+          <option key={o.value} value={o.value}>
+            {o.label}
+          </option>
+        ))}
+      </select>
+    </div>
+  );
+}
+
 function Mapping({ loaded, onChange }: { loaded: Loaded; onChange(field: ImportField, column: number | null): void }) {
   const headers = loaded.sheet.rows[loaded.header] ?? [];
   return (
@@ -113,21 +134,17 @@ function Mapping({ loaded, onChange }: { loaded: Loaded; onChange(field: ImportF
       <h3 id="aktar-sutunlar">Sütunlar</h3>
       <div className="aktar-esleme">
         {IMPORT_FIELDS.map((field) => (
-          <div className="alan" key={field}>
-            <label htmlFor={`aktar-${field}`}>{FIELD_LABELS[field]}</label>
-            <select
-              id={`aktar-${field}`}
-              value={loaded.mapping[field] ?? ''}
-              onChange={(e) => onChange(field, e.target.value === '' ? null : Number(e.target.value))}
-            >
-              <option value="">—</option>
-              {headers.map((cell, i) => (
-                <option key={i} value={i}>
-                  {maskedText(cell) || `Sütun ${i + 1}`}
-                </option>
-              ))}
-            </select>
-          </div>
+          <Choice
+            key={field}
+            id={`aktar-${field}`}
+            label={FIELD_LABELS[field]}
+            value={String(loaded.mapping[field] ?? '')}
+            options={[
+              { value: '', label: '—' },
+              ...headers.map((cell, i) => ({ value: String(i), label: maskedText(cell) || `Sütun ${i + 1}` })),
+            ]}
+            onChange={(v) => onChange(field, v === '' ? null : Number(v))}
+          />
         ))}
       </div>
     </section>
@@ -326,26 +343,20 @@ export function ImportDialog() {
       ) : loaded ? (
         <>
           <div className="aktar-secimler">
-            <div className="alan">
-              <label htmlFor="aktar-sahip">Kayıtlar kime ait</label>
-              <select id="aktar-sahip" value={owner} onChange={(e) => setOwner(e.target.value)}>
-                {owners.map((o) => (
-                  <option key={o.id} value={o.id}>
-                    {o.name}
-                  </option>
-                ))}
-              </select>
-            </div>
-            <div className="alan">
-              <label htmlFor="aktar-tur">Tür</label>
-              <select id="aktar-tur" value={kind} onChange={(e) => setKind(e.target.value as '' | ImportKind)}>
-                {KIND_CHOICES.map((k) => (
-                  <option key={k.value} value={k.value}>
-                    {k.label}
-                  </option>
-                ))}
-              </select>
-            </div>
+            <Choice
+              id="aktar-sahip"
+              label="Kayıtlar kime ait"
+              value={owner}
+              options={owners.map((o) => ({ value: o.id, label: o.name }))}
+              onChange={setOwner}
+            />
+            <Choice
+              id="aktar-tur"
+              label="Tür"
+              value={kind}
+              options={KIND_CHOICES}
+              onChange={(v) => setKind(v as '' | ImportKind)}
+            />
           </div>
           <Mapping loaded={loaded} onChange={remap} />
           {planned && 'error' in planned ? (
