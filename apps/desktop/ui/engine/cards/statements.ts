@@ -1,5 +1,5 @@
 // A card's statements in reading order: undated ones (left by an import) first, then by date.
-import { addMonths, checkAmount, monthOf, parseDate } from '../core';
+import { addMonths, checkAmount, monthOf, parseDate, sameItems } from '../core';
 import type { CardAccount, Statement } from '../model';
 import { itemId } from '../model';
 
@@ -16,13 +16,24 @@ function checkStatement(s: Statement): Statement {
   return s;
 }
 
-export function sortedStatements(account: CardAccount): Statement[] {
-  return (account.statements ?? []).map(checkStatement).sort((a, b) => {
+// Sorted once per list of statements; the copy catches a list changed in place.
+const sortedLists = new WeakMap<
+  readonly Statement[],
+  { copy: readonly Statement[]; sorted: readonly Statement[] }
+>();
+
+export function sortedStatements(account: CardAccount): readonly Statement[] {
+  const list = account.statements ?? [];
+  const known = sortedLists.get(list);
+  if (known && sameItems(known.copy, list)) return known.sorted;
+  const sorted = list.map(checkStatement).sort((a, b) => {
     const da = a.period_end ?? '';
     const db = b.period_end ?? '';
     if (da !== db) return da < db ? -1 : 1;
     return a.id < b.id ? -1 : a.id > b.id ? 1 : 0;
   });
+  sortedLists.set(list, { copy: [...list], sorted });
+  return sorted;
 }
 
 // The forms below take a list already sorted, so one computation over many periods sorts once.
