@@ -118,3 +118,15 @@ test("the previous generation's JSON brings its cards; other JSON is refused", a
     account: { tax_profile: 'commercial', balance_snapshots: [{ amount: 125_050 }] },
   });
 });
+
+test('a sheet of 10,000 rows is planned in slices and shows its counts', async ({ page }) => {
+  const dialog = await openImport(page);
+  const [header, ...rows] = templateCsv().trim().split('\r\n');
+  const lines = [header, ...Array.from({ length: 10_000 }, (_, i) => rows[i % 5].replace('ÖRNEK', `Satır ${i}`))];
+  const started = Date.now();
+  await choose(page, 'büyük.csv', lines.join('\r\n'));
+  await expect(dialog.getByText('10000 hazır · 0 eksik · 0 okunamadı · 0 tekrar')).toBeVisible({ timeout: 20_000 });
+  console.log(`import preview of 10,000 rows in the page: ${Date.now() - started} ms to counts shown`);
+  await expect(dialog.getByRole('button', { name: '10000 kaydı ekle' })).toBeEnabled();
+  await expect(dialog.getByRole('listitem')).toHaveCount(50);
+});

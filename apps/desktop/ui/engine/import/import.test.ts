@@ -10,6 +10,7 @@ import {
   maskCardNumbers,
   parseCsv,
   planImport,
+  planSteps,
   readDayCell,
   readKind,
   readRow,
@@ -308,4 +309,19 @@ describe('the previous generation', () => {
     expect(later.guncellenen).toBe(1);
     expect(later.data.portfolio.cards![0].account.balance_snapshots!.at(-1)).toMatchObject({ as_of: '2026-11-20', amount: 50_000 });
   });
+});
+
+it('plans a long sheet in steps to the same plan', () => {
+  const [header, ...rows] = templateCsv().trim().split('\r\n');
+  const text = [header, ...Array.from({ length: 25 }, (_, i) => rows[i % 5].replace('ÖRNEK', `S${i}`))].join('\n');
+  const sheet = sheetOf(text);
+  const mapping = matchColumns(sheet.rows[0], sheet, 0);
+  const options = { header_row: 0, kind: null, unit_id: 'kisisel', today: TODAY };
+  const steps = planSteps(sheet, mapping, options, 10);
+  const shares: number[] = [];
+  let step = steps.next();
+  for (; !step.done; step = steps.next()) shares.push(step.value);
+  expect(shares).toHaveLength(2);
+  expect(step.value).toEqual(planImport(sheet, mapping, options));
+  expect(step.value.ready).toHaveLength(25);
 });

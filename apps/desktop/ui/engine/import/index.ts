@@ -15,11 +15,13 @@ export { readRow, readKind, readCurrency, readDayCell, type ImportKind, type Row
 export {
   buildDraft,
   planImport,
+  planSteps,
   identityKey,
   type Draft,
   type ImportPlan,
   type PlanEntry,
   type MissingField,
+  type PlanOptions,
 } from './plan';
 export { applyImport, bankFromText } from './apply';
 export { templateCsv, templateName, TEMPLATE_NAME } from './template';

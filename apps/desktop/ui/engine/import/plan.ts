@@ -1,7 +1,7 @@
 import { addMonths, clampedDate, compareText, monthOf, parseMonth, type Unit } from '../core';
 import type { DueRule } from '../model/types';
 import { maskedText, normalizeKey, type FieldMapping, type ImportField } from './columns';
-import type { Sheet } from './csv';
+import type { Cell, Sheet } from './csv';
 import { readRow, type ImportKind, type RowIssue, type RowValues } from './row';
 
 // Turning rows into records to add, and sorting the rows of a sheet by what can be added.
@@ -217,39 +217,68 @@ export function identityKey(v: RowValues): string {
   ].join('|');
 }
 
-export function planImport(
+export interface PlanOptions {
+  header_row: number;
+  kind: ImportKind | null;
+  unit_id: string;
+  today: string;
+}
+
+/** The plan in steps of `chunk` rows, yielding the share of rows done, so a long sheet can
+ * be planned between frames. */
+export function* planSteps(
   sheet: Sheet,
   mapping: FieldMapping,
-  options: { header_row: number; kind: ImportKind | null; unit_id: string; today: string },
-): ImportPlan {
+  options: PlanOptions,
+  chunk = 1000,
+): Generator<number, ImportPlan> {
   const plan: ImportPlan = { ready: [], incomplete: [], unreadable: [], duplicates: [] };
   const seen = new Map<string, number>();
-  sheet.rows.forEach((cells, index) => {
-    if (index <= options.header_row) return;
-    const masked = cells.map(maskedText);
-    if (masked.every((c) => c === '')) return;
-    const row = index + 1;
-    const { values, issues } = readRow(cells, mapping, { kind: options.kind });
-    const entry: PlanEntry = { row, values, issues };
-    let reason: UnreadableReason | null = null;
-    if (masked.some(isTotal)) reason = 'total_row';
-    else if (!values.bank && !values.name && !values.counterparty && !values.last4) reason = 'no_identity';
-    else if (values.kind !== 'personal_debt' && values.unit !== 'TRY') reason = 'unsupported_currency';
-    if (reason) {
-      plan.unreadable.push({ ...entry, reason });
-      return;
-    }
-    const built = values.kind
-      ? buildDraft(values.kind, values, options)
-      : { draft: null, missing: ['kind'] as MissingField[] };
-    entry.missing = built.missing;
-    if (built.draft) entry.draft = built.draft;
-    const key = identityKey(values);
-    const earlier = seen.get(key);
-    if (earlier === undefined) seen.set(key, row);
-    if (!built.draft || issues.length) plan.incomplete.push(entry);
-    else if (earlier !== undefined) plan.duplicates.push({ ...entry, duplicate_of: earlier });
-    else plan.ready.push(entry);
-  });
+  const rows = sheet.rows;
+  for (let index = options.header_row + 1; index < rows.length; index++) {
+    if ((index - options.header_row) % chunk === 0) yield index / rows.length;
+    planRow(rows[index], index + 1, mapping, options, seen, plan);
+  }
   return plan;
+}
+
+export function planImport(sheet: Sheet, mapping: FieldMapping, options: PlanOptions): ImportPlan {
+  const steps = planSteps(sheet, mapping, options, Infinity);
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
+  }
+}
+
+function planRow(
+  cells: readonly Cell[],
+  row: number,
+  mapping: FieldMapping,
+  options: PlanOptions,
+  seen: Map<string, number>,
+  plan: ImportPlan,
+): void {
+  const masked = cells.map(maskedText);
+  if (masked.every((c) => c === '')) return;
+  const { values, issues } = readRow(cells, mapping, { kind: options.kind });
+  const entry: PlanEntry = { row, values, issues };
+  let reason: UnreadableReason | null = null;
+  if (masked.some(isTotal)) reason = 'total_row';
+  else if (!values.bank && !values.name && !values.counterparty && !values.last4) reason = 'no_identity';
+  else if (values.kind !== 'personal_debt' && values.unit !== 'TRY') reason = 'unsupported_currency';
+  if (reason) {
+    plan.unreadable.push({ ...entry, reason });
+    return;
+  }
+  const built = values.kind
+    ? buildDraft(values.kind, values, options)
+    : { draft: null, missing: ['kind'] as MissingField[] };
+  entry.missing = built.missing;
+  if (built.draft) entry.draft = built.draft;
+  const key = identityKey(values);
+  const earlier = seen.get(key);
+  if (earlier === undefined) seen.set(key, row);
+  if (!built.draft || issues.length) plan.incomplete.push(entry);
+  else if (earlier !== undefined) plan.duplicates.push({ ...entry, duplicate_of: earlier });
+  else plan.ready.push(entry);
 }

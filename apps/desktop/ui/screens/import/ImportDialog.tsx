@@ -1,4 +1,4 @@
-import { useMemo, useRef, useState, type ChangeEvent } from 'react';
+import { useEffect, useMemo, useRef, useState, type ChangeEvent } from 'react';
 import { useApp } from '../../app/state';
 import {
   IMPORT_FIELDS,
@@ -11,7 +11,7 @@ import {
   matchColumns,
   maskedText,
   parseCsv,
-  planImport,
+  planSteps,
   toSheet,
   type FieldMapping,
   type ImportField,
@@ -204,6 +204,47 @@ function Start({ onTemplate, templateMessage }: { onTemplate(): void; templateMe
   );
 }
 
+type Planned = { plan: ImportPlan } | { error: string } | null;
+
+// Long sheets are planned a slice at a time between frames, so the window stays responsive
+// and the share done can be shown.
+const SLICE_MS = 40;
+
+function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, today: string) {
+  const [state, setState] = useState<{ for: unknown; planned: Planned; progress: number | null }>({
+    for: null,
+    planned: null,
+    progress: null,
+  });
+  const key = useMemo(() => ({ loaded, kind, owner, today }), [loaded, kind, owner, today]);
+  useEffect(() => {
+    if (!key.loaded) return;
+    const { sheet, mapping, header } = key.loaded;
+    const steps = planSteps(sheet, mapping, { header_row: header, kind: key.kind, unit_id: key.owner, today: key.today });
+    let timer: ReturnType<typeof setTimeout> | undefined;
+    const run = () => {
+      const until = performance.now() + SLICE_MS;
+      try {
+        for (;;) {
+          const step = steps.next();
+          if (step.done) return setState({ for: key, planned: { plan: step.value }, progress: null });
+          if (performance.now() > until) {
+            setState({ for: key, planned: null, progress: step.value });
+            timer = setTimeout(run, 0);
+            return;
+          }
+        }
+      } catch (e) {
+        setState({ for: key, planned: { error: e instanceof Error ? e.message : String(e) }, progress: null });
+      }
+    };
+    timer = setTimeout(run, 0);
+    return () => clearTimeout(timer);
+  }, [key]);
+  const current = state.for === key;
+  return { planned: current ? state.planned : null, progress: current ? state.progress : 0 };
+}
+
 /** Layer `import`: "Excel'den aktar". */
 export function ImportDialog() {
   const { data, ctx, yeniSahip, update, close } = useApp();
@@ -217,21 +258,7 @@ export function ImportDialog() {
   const [success, setSuccess] = useState('');
   const input = useRef<HTMLInputElement>(null);
 
-  const planned = useMemo((): { plan: ImportPlan } | { error: string } | null => {
-    if (!loaded) return null;
-    try {
-      return {
-        plan: planImport(loaded.sheet, loaded.mapping, {
-          header_row: loaded.header,
-          kind: kind || null,
-          unit_id: owner,
-          today: ctx.today,
-        }),
-      };
-    } catch (e) {
-      return { error: e instanceof Error ? e.message : String(e) };
-    }
-  }, [loaded, kind, owner, ctx.today]);
+  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today);
   const plan = planned && 'plan' in planned ? planned.plan : null;
   const readyCount = plan?.ready.length ?? 0;
 
@@ -364,7 +391,13 @@ export function ImportDialog() {
               {planned.error}
             </p>
           ) : (
-            plan && <Preview plan={plan} />
+            plan && progress === null ? (
+              <Preview plan={plan} />
+            ) : (
+              <p className="aktar-not" role="status">
+                Önizleme hazırlanıyor… <progress max={1} value={progress ?? 0} aria-label="Önizleme" />
+              </p>
+            )
           )}
         </>
       ) : (
