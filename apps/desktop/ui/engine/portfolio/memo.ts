@@ -5,6 +5,21 @@ import { sameItems } from '../core';
 
 export { sameItems };
 
+interface MapLike<K, V> {
+  get(key: K): V | undefined;
+  set(key: K, value: V): unknown;
+}
+
+/** The map's value under the key, made and stored on first use. */
+export function cached<K, V>(map: MapLike<K, V>, key: K, make: () => V): V {
+  let value = map.get(key);
+  if (value === undefined) {
+    value = make();
+    map.set(key, value);
+  }
+  return value;
+}
+
 /** One kept answer per key object, remade when the inputs it was made from are not the same. */
 export class Kept<K extends object, V> {
   private readonly map = new WeakMap<K, { inputs: readonly unknown[]; value: V }>();

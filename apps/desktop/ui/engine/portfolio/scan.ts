@@ -38,7 +38,7 @@ import type {
 import { personalDebtView, type PersonalDebtView } from '../personal';
 import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { ledger, type Ledger } from './ledger';
-import { Kept, sameItems } from './memo';
+import { cached, Kept, sameItems } from './memo';
 
 export interface ScannedCard {
   entry: CardEntry;
@@ -119,18 +119,12 @@ const dueMonths = new WeakMap<readonly Occurrence[], Map<string, Occurrence[]>>(
 const NO_OCCURRENCES: readonly Occurrence[] = [];
 
 function schedulesOf(ctx: CalcContext): ScheduleMemos {
-  const holidays = ctx.custom_holidays as object;
-  let byRules = scheduleMemos.get(holidays);
-  if (!byRules) {
-    byRules = new WeakMap();
-    scheduleMemos.set(holidays, byRules);
-  }
-  let m = byRules.get(ctx.rules);
-  if (!m) {
-    m = { schedules: new WeakMap(), undated: new WeakMap() };
-    byRules.set(ctx.rules, m);
-  }
-  return m;
+  const byRules = cached(
+    scheduleMemos,
+    ctx.custom_holidays as object,
+    () => new WeakMap<object, ScheduleMemos>(),
+  );
+  return cached(byRules, ctx.rules, () => ({ schedules: new WeakMap(), undated: new WeakMap() }));
 }
 
 /** Kept for one day (one context): what reads today. */
@@ -257,12 +251,7 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
       recent.map((t) => book.of(t)),
       () => ({ payments: book.subset([...statements.targets, ...recent]), debt: null }),
     );
-    let periods = kept.periods.get(statements);
-    if (!periods) {
-      periods = new Map();
-      kept.periods.set(statements, periods);
-    }
-    const known = periods;
+    const known = cached(kept.periods, statements, () => new Map());
 
     return {
       entry,
@@ -316,17 +305,8 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
     return { last: lastDate, list: obligationSchedule(o, lastDate, ctx, ctx.custom_holidays) };
   };
   const undated = (o: Obligation, key: string, make: () => Occurrence[]): Occurrence[] => {
-    let byDate = dated.undated.get(o);
-    if (!byDate) {
-      byDate = new Map();
-      dated.undated.set(o, byDate);
-    }
-    let list = byDate.get(key);
-    if (!list) {
-      list = make();
-      byDate.set(key, list);
-    }
-    return list;
+    const byDate = cached(dated.undated, o, () => new Map<string, Occurrence[]>());
+    return cached(byDate, key, make);
   };
   const scheduleTo = (o: Obligation, lastDate: string): Schedule => {
     let known = dated.schedules.get(o);
@@ -387,11 +367,7 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
     make: () => T,
     same?: (a: T, b: T) => boolean,
   ): T => {
-    let byKey = kept.kept.get(owner);
-    if (!byKey) {
-      byKey = new Map();
-      kept.kept.set(owner, byKey);
-    }
+    const byKey = cached(kept.kept, owner, () => new Map());
     const known = byKey.get(key);
     if (known && sameItems(known.inputs, inputs)) return known.value as T;
     let value = make();

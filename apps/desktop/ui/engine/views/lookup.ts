@@ -17,6 +17,7 @@ import type { CardPeriodItem, OpenCredit } from '../cards';
 import type { MonthView } from '../portfolio';
 import { scanMonthView } from '../portfolio/month';
 import { targetOfRef } from '../portfolio/ledger';
+import { cached } from '../portfolio/memo';
 import { scanPortfolio, type Scan } from '../portfolio/scan';
 import type { CalcContext } from '../rules';
 import { DEFAULT_OWNER } from '../state';
@@ -91,17 +92,8 @@ const lookups = new WeakMap<Scan, WeakMap<Record<string, Label>, Lookup>>();
 export function makeLookup(data: AppData, calc: CalcContext): Lookup {
   const scan = scanPortfolio(data.portfolio, calc);
   const labels = data.labels ?? NO_LABELS;
-  let byLabels = lookups.get(scan);
-  if (!byLabels) {
-    byLabels = new WeakMap();
-    lookups.set(scan, byLabels);
-  }
-  let look = byLabels.get(labels);
-  if (!look) {
-    look = buildLookup(data, scan, labels);
-    byLabels.set(labels, look);
-  }
-  return look;
+  const byLabels = cached(lookups, scan, () => new WeakMap<Record<string, Label>, Lookup>());
+  return cached(byLabels, labels, () => buildLookup(data, scan, labels));
 }
 
 function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): Lookup {

@@ -10,6 +10,7 @@ import { effectiveStatus } from '../portfolio';
 import { obligationSchedule, stepDate } from '../loans';
 import type { CalcContext } from '../rules';
 import { targetOfRef } from '../portfolio/ledger';
+import { cached } from '../portfolio/memo';
 import { makeLookup, type Lookup } from './lookup';
 
 export interface CalendarRow {
@@ -167,17 +168,8 @@ const monthsOf = new WeakMap<Lookup, Map<string, CalendarRow[]>>();
 
 /** The rows of one month, worked out once per lookup; read them only. */
 export function monthRows(look: Lookup, month: string): CalendarRow[] {
-  let months = monthsOf.get(look);
-  if (!months) {
-    months = new Map();
-    monthsOf.set(look, months);
-  }
-  let rows = months.get(month);
-  if (!rows) {
-    rows = keptRows(look, month);
-    months.set(month, rows);
-  }
-  return rows;
+  const months = cached(monthsOf, look, () => new Map<string, CalendarRow[]>());
+  return cached(months, month, () => keptRows(look, month));
 }
 
 /** Rows kept across scans while what they read is the same. */
