@@ -1,5 +1,11 @@
 import { expect, test, type Page } from '@playwright/test';
-import { expectAccessible, openApp, watchErrors } from './support';
+import { expectAccessible as axeCheck, openApp, watchErrors } from './support';
+
+// A layer fades in when it opens: colours are measured once no animation runs.
+async function expectAccessible(page: Page) {
+  await page.waitForFunction(() => document.getAnimations().every((a) => a.playState !== 'running'));
+  await axeCheck(page);
+}
 
 // The setup wizard and the guided tour in the preview.
 

@@ -22,7 +22,11 @@ export function Swatches({ value, onChange }: { value: string; onChange(c: strin
 
 export function OwnerBadge({ owner }: { owner: Owner }) {
   return (
-    <span className="profil-rozet" style={{ background: owner.color ?? 'var(--ink-3)' }} aria-hidden="true">
+    <span
+      className="profil-rozet"
+      style={{ background: owner.color ?? 'var(--ink-3)' }}
+      aria-hidden="true"
+    >
       {initialOf(owner.name)}
     </span>
   );

@@ -37,6 +37,7 @@ function AddRow({ onDone }: { onDone(): void }) {
   return (
     <li className="ayar-satir profil-duzen">
       <input
+        className="metin-alani"
         data-autofocus
         autoFocus
         aria-label="Profil adı"
@@ -79,7 +80,12 @@ function DeleteConfirm({
   const [to, setTo] = useState(others[0]?.id ?? '');
   const run = async (choice: 'tasi' | 'cop') => {
     const ok = await update((d) =>
-      deleteOwner(d, owner.id, choice === 'tasi' ? { kind: 'tasi', to } : { kind: 'cop' }, ctx.today),
+      deleteOwner(
+        d,
+        owner.id,
+        choice === 'tasi' ? { kind: 'tasi', to } : { kind: 'cop' },
+        ctx.today,
+      ),
     );
     if (ok) {
       setSahip(ALL_OWNERS);
@@ -94,7 +100,12 @@ function DeleteConfirm({
         <>
           <p>{`${owner.name} profilinin ${count} kaydı var. Bunlara ne olsun?`}</p>
           <label className="secenek">
-            <input type="radio" name="silme" checked={how === 'tasi'} onChange={() => setHow('tasi')} />
+            <input
+              type="radio"
+              name="silme"
+              checked={how === 'tasi'}
+              onChange={() => setHow('tasi')}
+            />
             <span>Kayıtları başka profile taşı</span>
           </label>
           <select
@@ -112,7 +123,12 @@ function DeleteConfirm({
             ))}
           </select>
           <label className="secenek">
-            <input type="radio" name="silme" checked={how === 'cop'} onChange={() => setHow('cop')} />
+            <input
+              type="radio"
+              name="silme"
+              checked={how === 'cop'}
+              onChange={() => setHow('cop')}
+            />
             <span>
               Profili ve bütün kayıtlarını çöp kutusuna at
               <small>30 gün içinde Çöp kutusu'ndan geri alınabilir, sonra kalıcı silinir.</small>
@@ -125,7 +141,11 @@ function DeleteConfirm({
         <button type="button" className="dugme ikincil kucuk" onClick={onCancel}>
           Vazgeç
         </button>
-        <button type="button" className="dugme tehlike kucuk" onClick={() => void run(count === 0 ? 'cop' : how)}>
+        <button
+          type="button"
+          className="dugme tehlike kucuk"
+          onClick={() => void run(count === 0 ? 'cop' : how)}
+        >
           {count === 0 ? 'Evet, sil' : how === 'tasi' ? 'Taşı ve sil' : 'Çöpe at'}
         </button>
       </div>
@@ -157,6 +177,7 @@ function Editor({
   return (
     <li className="ayar-satir profil-duzen">
       <input
+        className="metin-alani"
         autoFocus
         aria-label="Profil adı"
         maxLength={NAME_MAX}
@@ -177,7 +198,13 @@ function Editor({
       </div>
       {owners.length > 1 ? (
         asking ? (
-          <DeleteConfirm owner={owner} others={others} count={count} onCancel={() => setAsking(false)} onDone={onDone} />
+          <DeleteConfirm
+            owner={owner}
+            others={others}
+            count={count}
+            onCancel={() => setAsking(false)}
+            onDone={onDone}
+          />
         ) : (
           <button type="button" className="bag tehlike-metin" onClick={() => setAsking(true)}>
             Profili sil
@@ -206,7 +233,13 @@ export function Profiles() {
       <ul className="ayar-kutu">
         {owners.map((o, i) =>
           editing === o.id ? (
-            <Editor key={o.id} owner={o} owners={owners} count={counts.get(o.id) ?? 0} onDone={() => setEditing(null)} />
+            <Editor
+              key={o.id}
+              owner={o}
+              owners={owners}
+              count={counts.get(o.id) ?? 0}
+              onDone={() => setEditing(null)}
+            />
           ) : (
             <li key={o.id} className="ayar-satir">
               <OwnerBadge owner={o} />
@@ -238,7 +271,11 @@ export function Profiles() {
                   </button>
                 </>
               )}
-              <button type="button" className="dugme ikincil kucuk" onClick={() => setEditing(o.id)}>
+              <button
+                type="button"
+                className="dugme ikincil kucuk"
+                onClick={() => setEditing(o.id)}
+              >
                 Düzenle
               </button>
             </li>
@@ -255,7 +292,9 @@ export function Profiles() {
           </li>
         )}
       </ul>
-      {many && <p className="soluk ayar-not">Sıra kartlarda, süzgeçlerde ve analizde kullanılır.</p>}
+      {many && (
+        <p className="soluk ayar-not">Sıra kartlarda, süzgeçlerde ve analizde kullanılır.</p>
+      )}
     </section>
   );
 }

@@ -126,6 +126,7 @@ export function CardTable() {
                   {COLUMNS.map((c) => (
                     <td key={c.field}>
                       <input
+                        className="metin-alani"
                         aria-label={`${n}. ${c.label}`}
                         aria-invalid={bad || undefined}
                         value={r[c.field]}

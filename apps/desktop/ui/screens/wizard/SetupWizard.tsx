@@ -12,7 +12,14 @@ import { CardTable } from './CardTable';
 import { StatementTable } from './StatementTable';
 import './wizard.css';
 
-const STEP_NAMES = ['Hoş geldin', 'Profiller', 'Kartlar', 'Son ekstreler', 'Diğer borçlar', 'Güvenlik'];
+const STEP_NAMES = [
+  'Hoş geldin',
+  'Profiller',
+  'Kartlar',
+  'Son ekstreler',
+  'Diğer borçlar',
+  'Güvenlik',
+];
 const LAST = STEP_NAMES.length - 1;
 
 function heading(step: number): [string, string] {
@@ -26,7 +33,10 @@ function heading(step: number): [string, string] {
       'Kartların kimin adına?',
       'Kendi kartların dışında şirket ya da aile kartları da tutuyorsan her birini bir profil olarak ekle. Tek başına kullanıyorsan bu adımı geç.',
     ],
-    ['Kartlarını ekle', 'Her satır bir kart. Tab ile ilerle; kart numarasının tamamı değil, yalnız son 4 hanesi.'],
+    [
+      'Kartlarını ekle',
+      'Her satır bir kart. Tab ile ilerle; kart numarasının tamamı değil, yalnız son 4 hanesi.',
+    ],
     [
       'Son ekstreler',
       'Kartın son ekstresindeki dönem borcunu yaz; asgari boşsa tahmin edilir. Böylece vadeler ve kullanılabilir limit hemen hesaplanır.',
@@ -77,7 +87,11 @@ function Welcome() {
       </ul>
       <p className="soluk">Verin yalnız bu bilgisayarda, şifreli durur. Hesap açman gerekmez.</p>
       {hasLayer('tur') && (
-        <button type="button" className="bag" onClick={() => open({ type: 'tur', geri: { type: 'sihirbaz' } })}>
+        <button
+          type="button"
+          className="bag"
+          onClick={() => open({ type: 'tur', geri: { type: 'sihirbaz' } })}
+        >
           Önce kısa bir tur: Pelundo nasıl kullanılır? ›
         </button>
       )}
@@ -106,6 +120,7 @@ function OwnersStep() {
       </ul>
       <div className="sihirbaz-ekle">
         <input
+          className="metin-alani"
           aria-label="Profil adı"
           placeholder="Örn. Atlas Lojistik"
           maxLength={40}
@@ -130,7 +145,11 @@ function CardsStep() {
   return (
     <>
       {hasLayer('import') && (
-        <button type="button" className="sihirbaz-kutucuk dugmeli" onClick={() => open({ type: 'import', geri: { type: 'sihirbaz' } })}>
+        <button
+          type="button"
+          className="sihirbaz-kutucuk dugmeli"
+          onClick={() => open({ type: 'import', geri: { type: 'sihirbaz' } })}
+        >
           <span className="sihirbaz-simge" aria-hidden="true">
             <Icon name="upload" size={20} />
           </span>
@@ -146,7 +165,8 @@ function CardsStep() {
 
 function StatementsStep() {
   const { data } = useApp();
-  if (!data.portfolio.cards?.length) return <p className="ayar-bos">Önce kart ekle; sonra ekstreleri buradan girersin.</p>;
+  if (!data.portfolio.cards?.length)
+    return <p className="ayar-bos">Önce kart ekle; sonra ekstreleri buradan girersin.</p>;
   return <StatementTable />;
 }
 
@@ -194,7 +214,8 @@ function RecoveryStep() {
   const reveal = async () => {
     setResult(null);
     const text = await revealKey();
-    if (text === null) setResult('Kurtarma anahtarı daha önce saklanmış; güvenlik için bir daha gösterilmiyor.');
+    if (text === null)
+      setResult('Kurtarma anahtarı daha önce saklanmış; güvenlik için bir daha gösterilmiyor.');
     else setKey(text);
   };
   const confirm = async () => {
@@ -213,7 +234,8 @@ function RecoveryStep() {
           <div className="sihirbaz-anahtar">
             <p className="anahtar-metni">{key}</p>
             <p className="soluk">
-              Bir kâğıda ya da parola yöneticine yaz. "Kaydettim" dediğinde bu bilgisayardan silinir ve bir daha gösterilmez.
+              Bir kâğıda ya da parola yöneticine yaz. "Kaydettim" dediğinde bu bilgisayardan silinir
+              ve bir daha gösterilmez.
             </p>
             <button type="button" className="dugme" onClick={() => void confirm()}>
               Kaydettim
@@ -225,10 +247,15 @@ function RecoveryStep() {
           </button>
         )
       ) : (
-        <p>Kurtarma anahtarı masaüstü uygulamasında gösterilir; bu tarayıcı önizlemesi örnek veriyle açık.</p>
+        <p>
+          Kurtarma anahtarı masaüstü uygulamasında gösterilir; bu tarayıcı önizlemesi örnek veriyle
+          açık.
+        </p>
       )}
       {result && <p role="status">{result}</p>}
-      <p className="soluk">Ayarlar'dan şifreli yedek de alabilirsin. Bitir'e basınca Bugün ekranına geçersin.</p>
+      <p className="soluk">
+        Ayarlar'dan şifreli yedek de alabilirsin. Bitir'e basınca Bugün ekranına geçersin.
+      </p>
     </>
   );
 }

@@ -89,6 +89,7 @@ export function StatementTable() {
                   </th>
                   <td>
                     <input
+                      className="metin-alani"
                       type="date"
                       aria-label={`${name} kesim tarihi`}
                       aria-invalid={bad || undefined}
@@ -101,6 +102,7 @@ export function StatementTable() {
                   </td>
                   <td>
                     <input
+                      className="metin-alani"
                       aria-label={`${name} dönem borcu`}
                       aria-invalid={bad || undefined}
                       placeholder="₺ 12.450"
@@ -111,6 +113,7 @@ export function StatementTable() {
                   </td>
                   <td>
                     <input
+                      className="metin-alani"
                       aria-label={`${name} asgari`}
                       placeholder="boşsa tahmin"
                       inputMode="decimal"
@@ -120,6 +123,7 @@ export function StatementTable() {
                   </td>
                   <td>
                     <input
+                      className="metin-alani"
                       type="date"
                       aria-label={`${name} son ödeme`}
                       aria-invalid={bad || undefined}
@@ -134,7 +138,9 @@ export function StatementTable() {
         </table>
       </div>
       <TableFooter
-        errors={rows.filter((r) => errors.has(r.model.ref)).map((r) => `${r.model.name}: ${errors.get(r.model.ref)}`)}
+        errors={rows
+          .filter((r) => errors.has(r.model.ref))
+          .map((r) => `${r.model.name}: ${errors.get(r.model.ref)}`)}
         note="Boş bıraktığın kartlar atlanır; Bugün ekranındaki Ekstre gir ile sonra girersin."
         label={counted > 0 ? `${counted} ekstreyi kaydet` : 'Ekstreleri kaydet'}
         disabled={counted === 0}
