@@ -67,7 +67,10 @@ export interface TodayModel {
 
 /** "Taksit <n>/<count>" for an installment item of a loan or installment purchase. */
 function typeLabel(data: AppData, item: DueItem): string {
-  if ((item.kind === 'loan' || item.kind === 'installment') && item.item_ref.startsWith('installment|')) {
+  if (
+    (item.kind === 'loan' || item.kind === 'installment') &&
+    item.item_ref.startsWith('installment|')
+  ) {
     const record =
       (data.portfolio.loans ?? []).find((l) => l.id === item.ref) ??
       (data.portfolio.obligations ?? []).find((o) => o.id === item.ref);
