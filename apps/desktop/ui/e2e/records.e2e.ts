@@ -18,7 +18,11 @@ async function openDetail(page: Page, name: string) {
 
 /** The quick dialog in payment mode, narrowed by the search text, its first row pressed. */
 async function payFromQuick(page: Page, search: string) {
-  await page.keyboard.press('Control+d');
+  // A press in the first moments after loading was once lost on a loaded machine: press again.
+  await expect(async () => {
+    if (!(await dialog(page).isVisible())) await page.keyboard.press('Control+d');
+    await expect(dialog(page).getByRole('searchbox', { name: 'Süz' })).toBeVisible({ timeout: 2000 });
+  }).toPass({ timeout: 15_000 });
   await dialog(page).getByRole('searchbox', { name: 'Süz' }).fill(search);
   await dialog(page).locator('.hizli-satir').first().click();
   await expect(dialog(page).getByRole('button', { name: '← Listeye dön' })).toBeVisible();

@@ -46,6 +46,10 @@ export async function goTo(page: Page, tab: string) {
 
 /** No serious or critical accessibility violation on the page as it stands. */
 export async function expectAccessible(page: Page) {
+  // Colours measured halfway through a layer's fade-in are not the ones a person reads.
+  await page.waitForFunction(() =>
+    document.getAnimations().every((a) => a.playState !== 'running'),
+  );
   const result = await new AxeBuilder({ page }).analyze();
   const bad = result.violations
     .filter((v) => v.impact === 'serious' || v.impact === 'critical')
