@@ -16,13 +16,18 @@ async function openDetail(page: Page, name: string) {
   await expect(dialog(page).getByRole('heading', { name })).toBeVisible();
 }
 
-/** The quick dialog in payment mode, narrowed by the search text, its first row pressed. */
-async function payFromQuick(page: Page, search: string) {
-  // A press in the first moments after loading was once lost on a loaded machine: press again.
+/** Opens the quick dialog by its shortcut. A press in the first moments after loading was
+ *  sometimes lost on a loaded machine, so it is pressed again until the dialog shows. */
+async function quickByShortcut(page: Page, key: 'd' | 'e') {
   await expect(async () => {
-    if (!(await dialog(page).isVisible())) await page.keyboard.press('Control+d');
+    if (!(await dialog(page).isVisible())) await page.keyboard.press(`Control+${key}`);
     await expect(dialog(page).getByRole('searchbox', { name: 'Süz' })).toBeVisible({ timeout: 2000 });
   }).toPass({ timeout: 15_000 });
+}
+
+/** The quick dialog in payment mode, narrowed by the search text, its first row pressed. */
+async function payFromQuick(page: Page, search: string) {
+  await quickByShortcut(page, 'd');
   await dialog(page).getByRole('searchbox', { name: 'Süz' }).fill(search);
   await dialog(page).locator('.hizli-satir').first().click();
   await expect(dialog(page).getByRole('button', { name: '← Listeye dön' })).toBeVisible();
@@ -89,7 +94,7 @@ test.describe('payment entry', () => {
   });
 
   test('an overdraft of ₺3.000 paid ₺5.000 is left at zero', async ({ page }) => {
-    await page.keyboard.press('Control+d');
+    await quickByShortcut(page, 'd');
     await dialog(page).getByRole('button', { name: 'Vadesiz (KMH, kişi)' }).click();
     await dialog(page).locator('.hizli-satir', { hasText: 'Küçük Hesap' }).click();
     await expect(dialog(page).getByText('KMH · vadesiz; istediğin zaman, istediğin kadar')).toBeVisible();
@@ -202,7 +207,7 @@ test.describe('statement form', () => {
 
   test('suggestion, weekend shift, repeat period kept under its id, correction in the history', async ({ page }) => {
     await openApp(page, { fixture: 'kayit' });
-    await page.keyboard.press('Control+e');
+    await quickByShortcut(page, 'e');
     await expect(dialog(page).getByRole('heading', { name: 'Ekstre gir' })).toBeVisible();
     await dialog(page).locator('.hizli-satir', { hasText: 'İş Kartı' }).click();
     const cut = dialog(page).getByLabel('Kesim tarihi');
@@ -267,7 +272,7 @@ test.describe('quick dialog', () => {
     await openApp(page, { fixture: 'kayit' });
     const opener = page.getByRole('button', { name: 'Ödeme bildir' }).first();
     await opener.focus();
-    await page.keyboard.press('Control+d');
+    await quickByShortcut(page, 'd');
     await expect(dialog(page).getByRole('heading', { name: 'Ödeme bildir' })).toBeVisible();
     const first = dialog(page).locator('.hizli-satir').first();
     await expect(first).toBeFocused();
