@@ -163,6 +163,16 @@ describe('device-local values', () => {
     expect(host.records.has('yerel|eski')).toBe(true);
   });
 
+  it('answers a read issued without waiting after load or a write with their result', async () => {
+    const host = fakeHost([{ entity: 'yerel', id: 'k', data: { v: 'eski' } }]);
+    const store = createVaultStore(host.call);
+    void store.load();
+    const afterLoad = store.yerel.oku('k');
+    void store.yerel.yaz('k', 'yeni');
+    const afterWrite = store.yerel.oku('k');
+    expect([await afterLoad, await afterWrite]).toEqual(['eski', 'yeni']);
+  });
+
   it('keeps the old value when the write fails', async () => {
     const host = fakeHost([{ entity: 'yerel', id: 'k', data: { v: 'eski' } }]);
     const store = createVaultStore(host.call);

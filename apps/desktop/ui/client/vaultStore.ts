@@ -15,7 +15,8 @@ function canonical(record: StoredRecord): StoredRecord {
 }
 
 // The store of the desktop window. It remembers the records the vault holds (as last read
-// or written) and sends only what changed; load, saves and local writes never overlap.
+// or written) and sends only what changed; load, saves and local reads and writes run one at
+// a time, in the order they were asked for.
 export function createVaultStore(call: CommandCall = hostCommand): DataStore {
   const enqueue = serialQueue();
   let known: StoredRecord[] = [];
@@ -39,11 +40,13 @@ export function createVaultStore(call: CommandCall = hostCommand): DataStore {
       known = [...records, ...known.filter((r) => r.entity === LOCAL)];
     });
 
-  const oku = async (key: string): Promise<JsonValue | null> => {
-    const record = known.find((r) => r.entity === LOCAL && r.id === key);
-    const v = record?.data.v;
-    return v === undefined ? null : v;
-  };
+  // Reads wait their turn too: one issued right after load() or a write sees its result.
+  const oku = (key: string) =>
+    enqueue(async (): Promise<JsonValue | null> => {
+      const record = known.find((r) => r.entity === LOCAL && r.id === key);
+      const v = record?.data.v;
+      return v === undefined ? null : v;
+    });
 
   const yaz = (key: string, value: JsonValue | undefined) =>
     enqueue(async () => {
