@@ -13,7 +13,7 @@ import {
   withoutTrash,
 } from '../engine';
 import { withoutMarker } from '../screens/kit/Amount';
-import { expectAccessible, goTo, openApp, watchErrors } from './support';
+import { closeWizard, expectAccessible, goTo, openApp, watchErrors } from './support';
 
 const ctx = makeContext(DEMO_TODAY);
 const demo = shownData(withoutTrash(demoData()), ctx, ALL_OWNERS);
@@ -68,7 +68,7 @@ test.describe('Analysis screen', () => {
 
   test('an empty portfolio says so', async ({ page }) => {
     await openApp(page, { fixture: 'bos' });
-    await page.keyboard.press('Escape');
+    await closeWizard(page);
     await goTo(page, 'Analiz');
     await expect(page.getByText('Kayıt yok. Kart, kredi ya da düzenli ödeme ekleyince burada görünür.')).toBeVisible();
   });

@@ -13,7 +13,7 @@ import {
   rowTexts,
   withoutTrash,
 } from '../engine';
-import { expectAccessible, goTo, openApp, watchErrors, type Theme } from './support';
+import { closeWizard, expectAccessible, goTo, openApp, watchErrors, type Theme } from './support';
 
 // The calendar test portfolio (?fixture=takvim), today 2026-11-14: four bills on the 18th, bills
 // moved off Saturday 1 August and Saturday 3 October, a card cut on Sunday the 22nd.
@@ -31,8 +31,7 @@ const panel = (page: Page) => page.getByRole('region', { name: 'Takvim' });
 
 async function openCalendar(page: Page, options: { theme?: Theme; fixture?: string } = {}) {
   await openApp(page, { fixture: 'takvim', ...options });
-  // An empty portfolio opens the setup wizard first.
-  if (options.fixture === 'bos') await page.keyboard.press('Escape');
+  if (options.fixture === 'bos') await closeWizard(page);
   await goTo(page, 'Takvim');
 }
 

@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
-import { expectAccessible as axeCheck, openApp, watchErrors } from './support';
+import { closeWizard, expectAccessible as axeCheck, openApp, watchErrors } from './support';
 
 // A layer fades in when it opens: colours are measured once no animation runs.
 async function expectAccessible(page: Page) {
@@ -20,8 +20,7 @@ test.describe('settings sheet', () => {
   test('one owner: no arrows and no deletion; adding a profile brings the arrows and the order note', async ({ page }) => {
     const errors = watchErrors(page);
     await openApp(page, { fixture: 'bos' });
-    await expect(page.getByRole('dialog', { name: "Pelundo'ya hoş geldin" })).toBeVisible();
-    await page.keyboard.press('Escape');
+    await closeWizard(page);
     await openSettings(page);
     const s = sheet(page);
     await expect(s.getByText('0 kayıt')).toBeVisible();

@@ -3,7 +3,7 @@ import { suggestionsData } from '../app/cardsFixtures';
 import { shownData } from '../app/shown';
 import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
 import { ALL_OWNERS, makeContext, oneriler, withoutTrash } from '../engine';
-import { expectAccessible, openApp } from './support';
+import { closeWizard, expectAccessible, openApp } from './support';
 
 const ctx = makeContext(DEMO_TODAY);
 const demo = shownData(withoutTrash(demoData()), ctx, ALL_OWNERS);
@@ -84,7 +84,7 @@ test.describe('Suggestions panel', () => {
 
   test('nothing left reads "Her şey yolunda"', async ({ page }) => {
     await openApp(page, { fixture: 'bos' });
-    await page.keyboard.press('Escape');
+    await closeWizard(page);
     await expect(panel(page)).toContainText('Her şey yolunda');
     await expect(panel(page)).toContainText('Cevap bekleyen soru ya da uyarı yok.');
   });

@@ -33,6 +33,16 @@ export async function openApp(page: Page, options: { theme?: Theme; fixture?: st
   await expect(page.getByRole('heading', { level: 1 })).toBeVisible();
 }
 
+/** An empty portfolio opens the setup wizard on first start: waits for it, then closes it. */
+export async function closeWizard(page: Page) {
+  const wizard = page.getByRole('dialog', { name: "Pelundo'ya hoş geldin" });
+  await expect(wizard).toBeVisible();
+  await expect(async () => {
+    await page.keyboard.press('Escape');
+    await expect(wizard).toHaveCount(0, { timeout: 1000 });
+  }).toPass();
+}
+
 /** Goes to a main tab through the navigation. */
 export async function goTo(page: Page, tab: string) {
   await page
