@@ -1,5 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
 import { DEMO_TODAY } from '../client/demo/portfolio';
+import { VaultError, type VaultErrorCode } from '../client/errors';
 import { MEMORY_KIND, type DataStore } from '../client/store';
 import type { AppData } from '../engine/model/types';
 import { makeContext, withPortfolioHolidays } from '../engine/rules';
@@ -18,10 +19,14 @@ import {
   type UpdateOptions,
   type YazmaDenetimi,
 } from './state';
+import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
 import { useToday } from './useToday';
 import { shownData } from './shown';
 
-type Yukleme = { durum: 'bekliyor' } | { durum: 'hata'; metin: string } | { durum: 'hazir' };
+type Yukleme =
+  | { durum: 'bekliyor' }
+  | { durum: 'hata'; metin: string; kod: VaultErrorCode | null }
+  | { durum: 'hazir' };
 
 const errorMessage = (e: unknown) => (e instanceof Error ? e.message : String(e));
 
@@ -80,22 +85,39 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
     [store, setHam],
   );
 
-  useEffect(() => {
-    let cancelled = false;
-    store.load().then(
+  // Each load carries a number: a page that went away or a newer load ignores the answer.
+  const yuklemeNo = useRef(0);
+  const yukle = useCallback((): Promise<void> => {
+    const no = ++yuklemeNo.current;
+    return store.load().then(
       (loaded) => {
-        if (cancelled) return;
+        if (no !== yuklemeNo.current) return;
         setHam(loaded);
         setYukleme({ durum: 'hazir' });
       },
       (e: unknown) => {
-        if (!cancelled) setYukleme({ durum: 'hata', metin: String(e) });
+        if (no !== yuklemeNo.current) return;
+        setYukleme({
+          durum: 'hata',
+          metin: String(e),
+          kod: e instanceof VaultError ? e.code : null,
+        });
       },
     );
-    return () => {
-      cancelled = true;
-    };
   }, [store, setHam]);
+
+  useEffect(() => {
+    void yukle();
+    return () => {
+      yuklemeNo.current += 1;
+    };
+  }, [yukle]);
+
+  // After the recovery key or a backup opened the vault: the same load as at start.
+  const kurtarildi = useCallback(() => {
+    setYukleme({ durum: 'bekliyor' });
+    void yukle();
+  }, [yukle]);
 
   // Once per start, right after the first load: trash entries past their retention go.
   const purged = useRef(false);
@@ -137,15 +159,24 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
       open: setKatman,
       close: () => setKatman((k) => k?.geri ?? null),
       update,
+      yenidenYukle: yukle,
       setYazmaDenetimi: (d) => {
         denetim.current = d;
       },
     }),
-    [data, ham, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update],
+    [data, ham, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle],
   );
 
-  if (yukleme.durum === 'hata')
-    return <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>;
+  if (yukleme.durum === 'hata') {
+    const text = <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>;
+    if (!hasWayOut(yukleme.kod)) return text;
+    return (
+      <main>
+        {text}
+        <RecoveryPanel onOpened={kurtarildi} />
+      </main>
+    );
+  }
   if (yukleme.durum === 'bekliyor')
     return <div className="yukleniyor" aria-busy="true" style={{ minHeight: '100vh' }} />;
   return (

@@ -36,6 +36,8 @@ export interface AppState {
   open(katman: Katman): void;
   close(): void;
   update(change: Degisiklik, options?: UpdateOptions): Promise<boolean>;
+  /** Reads everything from the store again, as at start (after a backup replaced the data). */
+  yenidenYukle(): Promise<void>;
   setYazmaDenetimi(denetim: YazmaDenetimi | null): void;
 }
 

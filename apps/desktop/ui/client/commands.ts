@@ -22,3 +22,45 @@ export async function saveTemplateFile(
 export async function exportBackup(path: string, call: CommandCall = hostCommand): Promise<void> {
   await call('backup_export', { path });
 }
+
+export interface RenewedKey {
+  recoveryKey: string;
+  backupSaved: boolean;
+}
+
+export function renewRecoveryKey(call: CommandCall = hostCommand): Promise<RenewedKey> {
+  return call<RenewedKey>('recovery_renew');
+}
+
+export async function openWithRecoveryKey(
+  recoveryKey: string,
+  call: CommandCall = hostCommand,
+): Promise<void> {
+  await call('recovery_open', { recoveryKey });
+}
+
+export async function restoreBackup(
+  path: string,
+  recoveryKey: string | null,
+  call: CommandCall = hostCommand,
+): Promise<void> {
+  await call('backup_restore', recoveryKey === null ? { path } : { path, recoveryKey });
+}
+
+/** The system's file chooser for a ".tsb" file: its absolute path, or null when cancelled. */
+export function chooseBackupFile(call: CommandCall = hostCommand): Promise<string | null> {
+  return call<string | null>('backup_choose_file');
+}
+
+export interface Notice {
+  id: string;
+  title: string;
+  body: string;
+  // Opened in the window when the notification is clicked.
+  target: string;
+}
+
+// True when the desktop took the notification; false when it has no notification service.
+export function showNotification(notice: Notice, call: CommandCall = hostCommand): Promise<boolean> {
+  return call<boolean>('notification_show', { ...notice });
+}

@@ -1,8 +1,7 @@
 import { hostBridge, type CommandArgs, type HostInvoke } from './bridge';
 import { VaultError, toVaultError } from './errors';
 
-// The host commands the interface calls. Locking, restoring a backup and opening or renewing
-// with the recovery key have no caller here, so they are not nameable either.
+// The host commands the interface calls. Locking has no caller here, so it is not nameable.
 export type CommandName =
   | 'vault_status'
   | 'vault_create'
@@ -10,9 +9,14 @@ export type CommandName =
   | 'records_list'
   | 'records_write'
   | 'backup_export'
+  | 'backup_restore'
+  | 'backup_choose_file'
+  | 'recovery_open'
+  | 'recovery_renew'
   | 'recovery_reveal'
   | 'recovery_confirm_saved'
-  | 'sablon_kaydet';
+  | 'sablon_kaydet'
+  | 'notification_show';
 
 export interface InvokeOptions {
   // Stands in for the page's bridge (tests, diagnostics).

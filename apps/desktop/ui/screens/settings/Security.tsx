@@ -1,14 +1,22 @@
 import { useState } from 'react';
 import { useApp } from '../../app/state';
+import { renewRecoveryKey } from '../../client/commands';
 import { DESKTOP_KIND } from '../../client/store';
+import type { AnyIconName } from '../kit';
+import { RestoreKey } from '../recovery/RestoreKey';
+import { useRestore } from '../recovery/useRestore';
+import '../recovery/recovery.css';
 import { RowIcon } from './RowIcon';
 import { backupToDocuments, confirmRecoveryKeySaved, errorTextForm, revealKey } from './hostFiles';
 
 const REFUSED =
-  'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Yenisini üretmek yedekleri etkiler; ileride buradan yapılacak.';
+  'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen aşağıdan yenisini üretebilirsin.';
 const SAVED = 'Kurtarma anahtarı saklandı olarak işaretlendi.';
+const RENEWED =
+  'Yeni kurtarma anahtarı üretildi. Eski yedekler eski anahtarla açılmaya devam eder.';
+const RENEWED_NO_BACKUP = " Yeni anahtarla yedek alınamadı; Şifreli yedek'ten bir yedek al.";
 
-type Panel = 'anahtar' | 'yedek' | null;
+type Panel = 'anahtar' | 'yedek' | 'geri' | null;
 
 function SecurityRow({
   id,
@@ -21,7 +29,7 @@ function SecurityRow({
   children,
 }: {
   id: Exclude<Panel, null>;
-  icon: 'key' | 'shield';
+  icon: AnyIconName;
   color: string;
   title: string;
   line: string;
@@ -59,11 +67,16 @@ function SecurityRow({
 }
 
 export function Security() {
-  const { store, ctx } = useApp();
+  const { store, ctx, yenidenYukle } = useApp();
   const [panel, setPanel] = useState<Panel>(null);
   const [key, setKey] = useState<string | null>(null);
   const [result, setResult] = useState<string | null>(null);
   const [busy, setBusy] = useState(false);
+  const [sure, setSure] = useState<'yenile' | 'geri' | null>(null);
+  const restore = useRestore((path) => {
+    setResult(`Yedek geri yüklendi: ${path}`);
+    void yenidenYukle();
+  });
 
   if (store.kind !== DESKTOP_KIND) {
     return (
@@ -81,6 +94,8 @@ export function Security() {
 
   const toggle = async (id: Exclude<Panel, null>) => {
     setKey(null);
+    setSure(null);
+    restore.reset();
     if (panel === id) {
       setPanel(null);
       return;
@@ -101,6 +116,28 @@ export function Security() {
     } catch (e) {
       setResult(errorTextForm(e));
     }
+  };
+  const renew = async () => {
+    setSure(null);
+    setResult(null);
+    setBusy(true);
+    try {
+      const renewed = await renewRecoveryKey();
+      setKey(renewed.recoveryKey);
+      setResult(renewed.backupSaved ? RENEWED : RENEWED + RENEWED_NO_BACKUP);
+    } catch (e) {
+      setResult(`Yeni anahtar üretilemedi: ${errorTextForm(e)}`);
+    } finally {
+      setBusy(false);
+    }
+  };
+  const chooseBackup = async () => {
+    setResult(null);
+    if (await restore.choose()) setSure('geri');
+  };
+  const restoreChosen = () => {
+    setSure(null);
+    void restore.restore(false);
   };
   const backup = async () => {
     setBusy(true);
@@ -129,12 +166,39 @@ export function Security() {
             <>
               <p className="anahtar-metni">{key}</p>
               <p className="soluk">
-                Bunu bir kâğıda ya da parola yöneticine yaz. Kaydettim dediğinde bu cihazdan silinir.
+                Bunu bir kâğıda ya da parola yöneticine yaz. Kaydettim dediğinde bu cihazdan
+                silinir.
               </p>
               <button type="button" className="dugme kucuk" onClick={() => void confirm()}>
                 Kaydettim
               </button>
             </>
+          )}
+          <p className="soluk">
+            Yeni anahtar üretince şimdiki anahtar bu veriyi artık açmaz. Daha önce alınmış yedekler
+            ise eski anahtarla açılır; o yedekleri saklıyorsan eski anahtarı da sakla.
+          </p>
+          {sure === 'yenile' ? (
+            <div role="alertdialog" aria-label="Yeni anahtar onayı" className="silme-onay">
+              <p>Yeni kurtarma anahtarı üretilsin mi? Eski anahtar bu veriyi artık açmaz.</p>
+              <div className="kurtarma-eylem">
+                <button type="button" className="dugme ikincil kucuk" onClick={() => setSure(null)}>
+                  Vazgeç
+                </button>
+                <button type="button" className="dugme kucuk" onClick={() => void renew()}>
+                  Evet, üret
+                </button>
+              </div>
+            </div>
+          ) : (
+            <button
+              type="button"
+              className="dugme ikincil kucuk"
+              disabled={busy}
+              onClick={() => setSure('yenile')}
+            >
+              Yeni anahtar üret
+            </button>
           )}
         </SecurityRow>
         <SecurityRow
@@ -147,11 +211,73 @@ export function Security() {
           onToggle={(id) => void toggle(id)}
         >
           <p className="soluk">
-            Bütün veri tek dosyada, şifreli olarak Belgeler klasörüne yazılır. Başka bilgisayarda kurtarma anahtarıyla açılır.
+            Bütün veri tek dosyada, şifreli olarak Belgeler klasörüne yazılır. Başka bilgisayarda
+            kurtarma anahtarıyla açılır.
           </p>
-          <button type="button" className="dugme kucuk" disabled={busy} onClick={() => void backup()}>
+          <button
+            type="button"
+            className="dugme kucuk"
+            disabled={busy}
+            onClick={() => void backup()}
+          >
             Yedek al
           </button>
+        </SecurityRow>
+        <SecurityRow
+          id="geri"
+          icon="geri"
+          color="#6366F1"
+          title="Yedekten geri yükle"
+          line="Bir .tsb dosyasındaki kayıtları geri getir"
+          openPanel={panel}
+          onToggle={(id) => void toggle(id)}
+        >
+          <p className="soluk">
+            Yedekteki kayıtlar şimdikilerin yerine geçer. Şimdiki verin silinmez: geri yüklemeden
+            önce bir kopyası veri klasöründeki yedekler klasörüne alınır.
+          </p>
+          {sure === 'geri' && restore.path !== null ? (
+            <div role="alertdialog" aria-label="Geri yükleme onayı" className="silme-onay">
+              <p className="secilen-dosya">{restore.path}</p>
+              <p>
+                Bu yedek geri yüklensin mi? Şimdiki kayıtlar bir kopya olarak yedekler klasöründe
+                kalır.
+              </p>
+              <div className="kurtarma-eylem">
+                <button
+                  type="button"
+                  className="dugme ikincil kucuk"
+                  onClick={() => {
+                    setSure(null);
+                    restore.reset();
+                  }}
+                >
+                  Vazgeç
+                </button>
+                <button type="button" className="dugme kucuk" onClick={restoreChosen}>
+                  Geri yükle
+                </button>
+              </div>
+            </div>
+          ) : restore.needsKey ? (
+            <RestoreKey restore={restore} />
+          ) : (
+            <>
+              <button
+                type="button"
+                className="dugme kucuk"
+                disabled={restore.busy}
+                onClick={() => void chooseBackup()}
+              >
+                Yedek dosyası seç
+              </button>
+              {restore.error && (
+                <p className="hata" role="alert">
+                  {`Geri yüklenemedi: ${restore.error}`}
+                </p>
+              )}
+            </>
+          )}
         </SecurityRow>
       </ul>
       {result && (
