@@ -132,7 +132,7 @@ try {
     await press(win, 'Kurtarma anahtarı: Göster');
     expectEqual(
       await waitText(win, '.ayar-sonuc', (t) => t.includes('daha önce'), 'refusal'),
-      'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Yenisini üretmek yedekleri etkiler; ileride buradan yapılacak.',
+      'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen aşağıdan yenisini üretebilirsin.',
       'second Göster',
     );
   });
