@@ -20,3 +20,32 @@ export {
   type KimlikHazirligi,
 } from './identity';
 export { ROLLER, ROL_ETIKETI, canWrite, permissionsOf, type Rol, type Yetki } from './roles';
+export {
+  ILK_DURUM,
+  KIMLIK_GEREKLI,
+  createUnit,
+  startSharing,
+  syncOnce,
+  recordKey,
+  type BirimDurumu,
+  type Davet,
+  type EsitlemeDurumu,
+  type EsitlemeSonucu,
+  type IdGenerator,
+} from './cycle';
+export { ensureOwnerIds, recordsByOwner } from './owners';
+export {
+  listMembers,
+  inviteMember,
+  changeRole,
+  removeMember,
+  describeInvitation,
+  acceptInvitation,
+  declineInvitation,
+  EPOSTA_GECERSIZ,
+  YALNIZ_YONETICI,
+  type DavetAyrinti,
+  type Uye,
+  type UyeDurumu,
+} from './members';
+export { writeGuard } from './guard';

@@ -1,0 +1,389 @@
+// One synchronisation of the local data with the encrypted copies on the backend, and the
+// switch that turns sharing on.
+import {
+  canonicalJson,
+  fromRecords,
+  toRecords,
+  type AppData,
+  type CalcContext,
+  type StoredRecord,
+} from '../engine';
+import type { BackendClient } from './client';
+import { oturumYok } from './errors';
+import { newUnitKey, unwrapUnitKey, wrapUnitKey, type Kimlik } from './keys';
+import { ensureOwnerIds, recordsByOwner } from './owners';
+import { decryptRecord, encryptRecord } from './records';
+import { canWrite, type Rol } from './roles';
+
+export interface BirimDurumu {
+  anahtar: string;
+  anahtar_surumu: number;
+  rol: Rol;
+  son_surum: number;
+}
+
+export interface EsitlemeDurumu {
+  acik: boolean;
+  kimlik: Kimlik | null;
+  birimler: Record<string, BirimDurumu>;
+  gonderilen: Record<string, string>;
+  son_esitleme: string | null;
+}
+
+export const ILK_DURUM: EsitlemeDurumu = {
+  acik: false,
+  kimlik: null,
+  birimler: {},
+  gonderilen: {},
+  son_esitleme: null,
+};
+
+export const KIMLIK_GEREKLI = 'Önce kimlik hazırlanmalı.';
+export const PAGE = 500;
+export const CHUNK = 200;
+export const MINIMAL = 'return=minimal';
+export const CONFLICT = 'birim,varlik,id';
+
+export interface Uyelik {
+  birim: string;
+  eposta: string;
+  kullanici: string | null;
+  rol: Rol;
+  sarili_anahtar: string | null;
+  anahtar_surumu: number | null;
+  davet_eden: string | null;
+  olusturma?: string;
+}
+
+export interface KayitSatiri {
+  varlik: string;
+  id: string;
+  sifreli: string;
+  anahtar_surumu: number;
+  silindi: boolean;
+  surum: number;
+}
+
+/** An invitation to somebody else's unit, waiting for the user's consent. */
+export interface Davet {
+  birim: string;
+  rol: Rol;
+  davet_eden: string | null;
+}
+
+export interface EsitlemeSonucu {
+  data: AppData;
+  durum: EsitlemeDurumu;
+  gonderilen: number;
+  alinan: number;
+  davetler: Davet[];
+}
+
+export type IdGenerator = () => string;
+export const randomId: IdGenerator = () => crypto.randomUUID();
+
+export const recordKey = (birim: string, varlik: string, id: string) => `${birim}|${varlik}|${id}`;
+
+export function splitKey(key: string): { birim: string; varlik: string; id: string } {
+  const a = key.indexOf('|');
+  const b = key.indexOf('|', a + 1);
+  return { birim: key.slice(0, a), varlik: key.slice(a + 1, b), id: key.slice(b + 1) };
+}
+
+export const enc = encodeURIComponent;
+
+export function signedIn(client: BackendClient): { id: string; eposta: string } {
+  const login = client.oturum;
+  if (!login) throw oturumYok();
+  return login.kullanici;
+}
+
+function needIdentity(durum: EsitlemeDurumu): Kimlik {
+  if (!durum.kimlik) throw new Error(KIMLIK_GEREKLI);
+  return durum.kimlik;
+}
+
+export function post(client: BackendClient, yol: string, body: unknown, tercih = MINIMAL) {
+  return client.rest(yol, { method: 'POST', body: JSON.stringify(body), tercih });
+}
+
+export function patch(client: BackendClient, yol: string, body: unknown) {
+  return client.rest(yol, { method: 'PATCH', body: JSON.stringify(body), tercih: MINIMAL });
+}
+
+/** Rows in chunks of 200, one upsert each. */
+export async function upload(client: BackendClient, rows: readonly object[]): Promise<void> {
+  for (let i = 0; i < rows.length; i += CHUNK) {
+    await client.upsert('kayitlar', rows.slice(i, i + CHUNK), CONFLICT);
+  }
+}
+
+/** A unit's rows after `from`, page by page (500 a page, `surum` ascending). */
+export async function* pages(
+  client: BackendClient,
+  birim: string,
+  from: number,
+  select = 'varlik,id,sifreli,anahtar_surumu,silindi,surum',
+) {
+  let n = from;
+  for (;;) {
+    const page = await client.rest<KayitSatiri[]>(
+      `kayitlar?select=${select}&birim=eq.${enc(birim)}&surum=gt.${n}&order=surum.asc&limit=${PAGE}`,
+    );
+    yield page;
+    if (page.length < PAGE) return;
+    n = page[page.length - 1].surum;
+  }
+}
+
+/**
+ * A new unit for an owner with the user as its administrator. The unit row is inserted only
+ * when missing, so a unit left without its first membership by an earlier failed run is taken
+ * up again instead of stranded.
+ */
+export async function createUnit(
+  client: BackendClient,
+  kimlik: Kimlik,
+  birim: string,
+): Promise<BirimDurumu> {
+  const user = signedIn(client);
+  const anahtar = newUnitKey();
+  await post(
+    client,
+    'birimler?on_conflict=id',
+    { id: birim, olusturan: user.id },
+    `resolution=ignore-duplicates,${MINIMAL}`,
+  );
+  await post(client, 'uyelikler', {
+    birim,
+    eposta: user.eposta,
+    kullanici: user.id,
+    rol: 'sahip',
+    sarili_anahtar: await wrapUnitKey(anahtar, kimlik.acik),
+    anahtar_surumu: 1,
+    davet_eden: user.id,
+  });
+  return { anahtar, anahtar_surumu: 1, rol: 'sahip', son_surum: 0 };
+}
+
+export async function startSharing(
+  client: BackendClient,
+  data: AppData,
+  durum: EsitlemeDurumu,
+  newId: IdGenerator = randomId,
+): Promise<{ data: AppData; durum: EsitlemeDurumu }> {
+  const kimlik = needIdentity(durum);
+  const next = ensureOwnerIds(data, newId, undefined, true);
+  const birimler = { ...durum.birimler };
+  for (const o of next.portfolio.owners ?? []) {
+    if (!birimler[o.id]) birimler[o.id] = await createUnit(client, kimlik, o.id);
+  }
+  return { data: next, durum: { ...durum, acik: true, birimler } };
+}
+
+async function deliverKeys(client: BackendClient, birim: string, unit: BirimDurumu): Promise<void> {
+  const waiting = await client.rest<Uyelik[]>(
+    `uyelikler?select=*&birim=eq.${enc(birim)}&kullanici=not.is.null&sarili_anahtar=is.null`,
+  );
+  if (waiting.length === 0) return;
+  const profiles = await client.rest<{ kullanici: string; acik_anahtar: string }[]>(
+    `profiller?select=kullanici,acik_anahtar&kullanici=in.(${waiting.map((m) => m.kullanici).join(',')})`,
+  );
+  for (const m of waiting) {
+    const profile = profiles.find((p) => p.kullanici === m.kullanici);
+    if (!profile) continue;
+    await patch(client, `uyelikler?birim=eq.${enc(birim)}&eposta=eq.${enc(m.eposta)}`, {
+      sarili_anahtar: await wrapUnitKey(unit.anahtar, profile.acik_anahtar),
+      anahtar_surumu: unit.anahtar_surumu,
+    });
+  }
+}
+
+export async function syncOnce(
+  client: BackendClient,
+  data: AppData,
+  durum: EsitlemeDurumu,
+  ctx: CalcContext,
+  newId: IdGenerator = randomId,
+): Promise<EsitlemeSonucu> {
+  const kimlik = needIdentity(durum);
+  const user = signedIn(client);
+  const birimler: Record<string, BirimDurumu> = { ...durum.birimler };
+  const baseline = new Map(Object.entries(durum.gonderilen));
+
+  // Memberships: new key versions are unwrapped and pulled again from the start. A unit
+  // somebody else invited the user to is adopted only once the user has accepted it.
+  const memberships = await client.rest<Uyelik[]>(
+    `uyelikler?select=*&kullanici=eq.${enc(user.id)}`,
+  );
+  const held = new Set<string>();
+  const davetler: Davet[] = [];
+  for (const m of memberships) {
+    if (!m.sarili_anahtar || !m.anahtar_surumu) continue;
+    const local = birimler[m.birim];
+    if (!local && m.davet_eden !== user.id) {
+      davetler.push({ birim: m.birim, rol: m.rol, davet_eden: m.davet_eden });
+      continue;
+    }
+    held.add(m.birim);
+    if (local && local.anahtar_surumu === m.anahtar_surumu) {
+      birimler[m.birim] = { ...local, rol: m.rol };
+    } else {
+      const anahtar = await unwrapUnitKey(m.sarili_anahtar, kimlik.ozel);
+      birimler[m.birim] = { anahtar, anahtar_surumu: m.anahtar_surumu, rol: m.rol, son_surum: 0 };
+    }
+  }
+  const lost = new Set<string>();
+  for (const birim of Object.keys(birimler)) {
+    if (!held.has(birim)) {
+      lost.add(birim);
+      delete birimler[birim];
+    }
+  }
+
+  for (const [birim, unit] of Object.entries(birimler)) {
+    if (unit.rol === 'sahip') await deliverKeys(client, birim, unit);
+  }
+
+  const hasRecords = toRecords(data).some((r) => r.entity !== 'owners');
+  const owned = ensureOwnerIds(data, newId, undefined, hasRecords);
+  for (const o of owned.portfolio.owners ?? []) {
+    if (birimler[o.id] || lost.has(o.id)) continue;
+    const found = await client.rest<unknown[]>(`birimler?select=id&id=eq.${enc(o.id)}`);
+    if (found.length === 0) birimler[o.id] = await createUnit(client, kimlik, o.id);
+  }
+
+  const defaultUnit =
+    (owned.portfolio.owners ?? []).find((o) => birimler[o.id]?.rol === 'sahip')?.id ?? '';
+  const previous = new Map<string, string>();
+  for (const key of baseline.keys()) {
+    const { birim } = splitKey(key);
+    if (birimler[birim]) previous.set(key.slice(birim.length + 1), birim);
+  }
+
+  // The local set, keyed by unit|entity|id, with an index from entity|id to that key.
+  const local = new Map<string, StoredRecord>();
+  const where = new Map<string, string>();
+  const unresolved = new Set<string>();
+  for (const [owner, records] of recordsByOwner(owned, ctx, defaultUnit, unresolved)) {
+    for (const r of records) {
+      const place = `${r.entity}|${r.id}`;
+      const birim = unresolved.has(place) ? (previous.get(place) ?? owner) : owner;
+      const key = recordKey(birim, r.entity, r.id);
+      local.set(key, r);
+      where.set(place, key);
+    }
+  }
+  // A local change or deletion not yet on the server.
+  const pending = (key: string) => {
+    const r = local.get(key);
+    return r ? baseline.get(key) !== canonicalJson(r.data) : baseline.has(key);
+  };
+
+  let alinan = 0;
+  for (const [birim, unit] of Object.entries(birimler)) {
+    let n = unit.son_surum;
+    for await (const page of pages(client, birim, n)) {
+      for (const row of page) {
+        n = Math.max(n, row.surum);
+        if (!row.silindi && row.anahtar_surumu !== unit.anahtar_surumu) continue;
+        const key = recordKey(birim, row.varlik, row.id);
+        const place = `${row.varlik}|${row.id}`;
+        if (pending(key) && canWrite(unit.rol, row.varlik)) continue;
+        if (row.silindi) {
+          if (local.delete(key)) {
+            where.delete(place);
+            alinan++;
+          }
+          baseline.delete(key);
+          continue;
+        }
+        const value = (await decryptRecord(
+          unit.anahtar,
+          birim,
+          row.varlik,
+          row.id,
+          row.sifreli,
+        )) as StoredRecord['data'];
+        const text = canonicalJson(value);
+        baseline.set(key, text);
+        const mine = local.get(key);
+        if (!mine || canonicalJson(mine.data) !== text) {
+          const other = where.get(place);
+          if (other && other !== key) local.delete(other);
+          local.set(key, { entity: row.varlik, id: row.id, data: value });
+          where.set(place, key);
+          alinan++;
+        }
+      }
+    }
+    birimler[birim] = { ...unit, son_surum: n };
+  }
+
+  let removed = 0;
+  for (const key of [...local.keys()]) {
+    if (lost.has(splitKey(key).birim)) {
+      local.delete(key);
+      removed++;
+    }
+  }
+  for (const key of [...baseline.keys()]) if (lost.has(splitKey(key).birim)) baseline.delete(key);
+
+  const rows = new Map<string, object[]>();
+  const add = (birim: string, row: object) => {
+    let list = rows.get(birim);
+    if (!list) rows.set(birim, (list = []));
+    list.push(row);
+  };
+  for (const [key, r] of local) {
+    const { birim } = splitKey(key);
+    const unit = birimler[birim];
+    if (!unit || !canWrite(unit.rol, r.entity) || !pending(key)) continue;
+    if (r.entity === 'payments' && baseline.has(key)) continue;
+    add(birim, {
+      birim,
+      varlik: r.entity,
+      id: r.id,
+      sifreli: await encryptRecord(unit.anahtar, birim, r.entity, r.id, r.data),
+      anahtar_surumu: unit.anahtar_surumu,
+      silindi: false,
+    });
+  }
+  for (const key of baseline.keys()) {
+    if (local.has(key)) continue;
+    const { birim, varlik, id } = splitKey(key);
+    const unit = birimler[birim];
+    if (!unit || varlik === 'payments' || !canWrite(unit.rol, varlik)) continue;
+    add(birim, {
+      birim,
+      varlik,
+      id,
+      sifreli: '-',
+      anahtar_surumu: unit.anahtar_surumu,
+      silindi: true,
+    });
+  }
+  let gonderilen = 0;
+  for (const list of rows.values()) {
+    await upload(client, list);
+    gonderilen += list.length;
+  }
+
+  const gonderilenler: Record<string, string> = {};
+  for (const [key, r] of local)
+    if (birimler[splitKey(key).birim]) gonderilenler[key] = canonicalJson(r.data);
+
+  const changed = alinan > 0 || removed > 0 || owned !== data;
+  return {
+    data: changed ? fromRecords([...local.values()]) : data,
+    durum: {
+      ...durum,
+      birimler,
+      gonderilen: gonderilenler,
+      son_esitleme: new Date().toISOString(),
+    },
+    gonderilen,
+    alinan: alinan + removed,
+    davetler,
+  };
+}

@@ -1,0 +1,198 @@
+// Members of a unit: the list, invitations, roles, removal with key rotation, and the user's
+// own answer to an invitation from somebody else.
+import type { BackendClient } from './client';
+import {
+  enc,
+  pages,
+  patch,
+  post,
+  signedIn,
+  upload,
+  type BirimDurumu,
+  type Davet,
+  type EsitlemeDurumu,
+  type Uyelik,
+} from './cycle';
+import { newUnitKey, unwrapUnitKey, wrapUnitKey } from './keys';
+import { decryptRecord, encryptRecord } from './records';
+import type { Rol } from './roles';
+
+export type UyeDurumu = 'etkin' | 'anahtar_bekliyor' | 'davetli';
+
+export interface Uye {
+  eposta: string;
+  rol: Rol;
+  durum: UyeDurumu;
+  ben: boolean;
+}
+
+export const EPOSTA_GECERSIZ = 'E-posta adresi geçersiz.';
+export const YALNIZ_YONETICI = 'Üyeyi yalnız yönetici çıkarabilir.';
+
+const EPOSTA = /^[^@\s]+@[^@\s]+\.[^@\s]+$/;
+const member = (birim: string, eposta: string) =>
+  `uyelikler?birim=eq.${enc(birim)}&eposta=eq.${enc(eposta)}`;
+
+export async function listMembers(client: BackendClient, birim: string): Promise<Uye[]> {
+  const user = signedIn(client);
+  const rows = await client.rest<Uyelik[]>(
+    `uyelikler?select=*&birim=eq.${enc(birim)}&order=olusturma.asc`,
+  );
+  return rows.map((m) => ({
+    eposta: m.eposta,
+    rol: m.rol,
+    durum: m.kullanici && m.sarili_anahtar ? 'etkin' : m.kullanici ? 'anahtar_bekliyor' : 'davetli',
+    ben: m.kullanici === user.id,
+  }));
+}
+
+export async function inviteMember(
+  client: BackendClient,
+  birim: string,
+  eposta: string,
+  rol: Rol,
+): Promise<void> {
+  const user = signedIn(client);
+  const address = eposta.trim().toLowerCase();
+  if (!EPOSTA.test(address)) throw new Error(EPOSTA_GECERSIZ);
+  await post(client, 'uyelikler', { birim, eposta: address, rol, davet_eden: user.id });
+}
+
+export async function changeRole(
+  client: BackendClient,
+  birim: string,
+  eposta: string,
+  rol: Rol,
+): Promise<void> {
+  await patch(client, member(birim, eposta), { rol });
+}
+
+/** Removes a member, then rotates the unit key and encrypts the unit's rows again under it. */
+export async function removeMember(
+  client: BackendClient,
+  durum: EsitlemeDurumu,
+  birim: string,
+  eposta: string,
+): Promise<EsitlemeDurumu> {
+  const unit = durum.birimler[birim];
+  if (unit?.rol !== 'sahip') throw new Error(YALNIZ_YONETICI);
+  await client.rest(member(birim, eposta), { method: 'DELETE', tercih: 'return=minimal' });
+  const anahtar = newUnitKey();
+  const v = unit.anahtar_surumu + 1;
+  const rows: object[] = [];
+  for await (const page of pages(client, birim, 0)) {
+    for (const r of page) {
+      const base = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v };
+      if (r.silindi) {
+        rows.push({ ...base, sifreli: '-', silindi: true });
+      } else if (r.anahtar_surumu === unit.anahtar_surumu) {
+        const data = await decryptRecord(unit.anahtar, birim, r.varlik, r.id, r.sifreli);
+        rows.push({
+          ...base,
+          sifreli: await encryptRecord(anahtar, birim, r.varlik, r.id, data),
+          silindi: false,
+        });
+      }
+    }
+  }
+  await upload(client, rows);
+  await patch(client, `birimler?id=eq.${enc(birim)}`, { anahtar_surumu: v });
+  const members = await client.rest<Uyelik[]>(
+    `uyelikler?select=*&birim=eq.${enc(birim)}&kullanici=not.is.null`,
+  );
+  if (members.length > 0) {
+    const profiles = await client.rest<{ kullanici: string; acik_anahtar: string }[]>(
+      `profiller?select=kullanici,acik_anahtar&kullanici=in.(${members.map((m) => m.kullanici).join(',')})`,
+    );
+    for (const m of members) {
+      const profile = profiles.find((p) => p.kullanici === m.kullanici);
+      if (!profile) continue;
+      await patch(client, member(birim, m.eposta), {
+        sarili_anahtar: await wrapUnitKey(anahtar, profile.acik_anahtar),
+        anahtar_surumu: v,
+      });
+    }
+  }
+  const next: BirimDurumu = { ...unit, anahtar, anahtar_surumu: v, son_surum: 0 };
+  return { ...durum, birimler: { ...durum.birimler, [birim]: next } };
+}
+
+/** What the user is shown before accepting an invitation: who asked, for which profile. */
+export interface DavetAyrinti extends Davet {
+  davet_eden_eposta: string | null;
+  profil: string | null;
+}
+
+async function ownKey(
+  client: BackendClient,
+  durum: EsitlemeDurumu,
+  birim: string,
+): Promise<Uyelik & { sarili_anahtar: string; anahtar_surumu: number }> {
+  const user = signedIn(client);
+  const rows = await client.rest<Uyelik[]>(
+    `uyelikler?select=*&birim=eq.${enc(birim)}&kullanici=eq.${enc(user.id)}`,
+  );
+  const row = rows[0];
+  if (!row?.sarili_anahtar || !row.anahtar_surumu || !durum.kimlik)
+    throw new Error('Davet bulunamadı.');
+  return row as Uyelik & { sarili_anahtar: string; anahtar_surumu: number };
+}
+
+// The profile's name is read from the unit's own owner record, decrypted in memory only.
+export async function describeInvitation(
+  client: BackendClient,
+  durum: EsitlemeDurumu,
+  davet: Davet,
+): Promise<DavetAyrinti> {
+  let davet_eden_eposta: string | null = null;
+  let profil: string | null = null;
+  if (davet.davet_eden) {
+    const rows = await client.rest<{ eposta: string }[]>(
+      `profiller?select=eposta&kullanici=eq.${enc(davet.davet_eden)}`,
+    );
+    davet_eden_eposta = rows[0]?.eposta ?? null;
+  }
+  try {
+    const row = await ownKey(client, durum, davet.birim);
+    const anahtar = await unwrapUnitKey(row.sarili_anahtar, durum.kimlik!.ozel);
+    const owners = await client.rest<{ sifreli: string; anahtar_surumu: number }[]>(
+      `kayitlar?select=sifreli,anahtar_surumu&birim=eq.${enc(davet.birim)}&varlik=eq.owners&id=eq.${enc(davet.birim)}&silindi=eq.false`,
+    );
+    if (owners[0]?.anahtar_surumu === row.anahtar_surumu) {
+      const data = (await decryptRecord(
+        anahtar,
+        davet.birim,
+        'owners',
+        davet.birim,
+        owners[0].sifreli,
+      )) as { name?: unknown };
+      if (typeof data.name === 'string') profil = data.name;
+    }
+  } catch {
+    // Without its name the invitation is still shown, by who sent it.
+  }
+  return { ...davet, davet_eden_eposta, profil };
+}
+
+/** Accepting adds the unit to the state; the next synchronisation pulls it whole. */
+export async function acceptInvitation(
+  client: BackendClient,
+  durum: EsitlemeDurumu,
+  birim: string,
+): Promise<EsitlemeDurumu> {
+  const row = await ownKey(client, durum, birim);
+  const anahtar = await unwrapUnitKey(row.sarili_anahtar, durum.kimlik!.ozel);
+  const unit: BirimDurumu = {
+    anahtar,
+    anahtar_surumu: row.anahtar_surumu,
+    rol: row.rol,
+    son_surum: 0,
+  };
+  return { ...durum, birimler: { ...durum.birimler, [birim]: unit } };
+}
+
+/** Declining removes the user's membership: nothing of the unit has been merged. */
+export async function declineInvitation(client: BackendClient, birim: string): Promise<void> {
+  const user = signedIn(client);
+  await client.rest(member(birim, user.eposta), { method: 'DELETE', tercih: 'return=minimal' });
+}
