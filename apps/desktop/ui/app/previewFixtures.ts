@@ -1,7 +1,9 @@
 // Test portfolios for the browser preview only (the desktop build leaves this file out):
 // "?fixture=bos" starts empty, "?fixture=buyuk" loads the large benchmark portfolio,
-// "?fixture=takvim" the calendar's crowded, moved and paid days.
+// "?fixture=takvim" the calendar's crowded, moved and paid days, "?fixture=kurtarma" a vault
+// that does not open.
 import { generatePortfolio } from '../bench/generate';
+import { VaultError } from '../client/errors';
 import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
 import { recordingData } from './recordingFixture';
@@ -164,6 +166,12 @@ function keptStore(data: AppData): DataStore {
   };
 }
 
+/** A vault whose key this session cannot open: the load failure with its recovery panel. */
+function keyLostStore(): DataStore {
+  const store = createMemoryStore({ portfolio: {}, labels: {} });
+  return { ...store, load: () => Promise.reject(new VaultError('device_key_failed')) };
+}
+
 export function fixtureStore(search: string): DataStore | null {
   const name = new URLSearchParams(search).get('fixture');
   if (name === 'bos') return createMemoryStore({ portfolio: {}, labels: {} });
@@ -175,5 +183,6 @@ export function fixtureStore(search: string): DataStore | null {
   if (name === 'oneri') return createMemoryStore(suggestionsData());
   if (name === 'ayarlar') return createMemoryStore(settingsData());
   if (name === 'formlar') return keptStore(formsData());
+  if (name === 'kurtarma') return keyLostStore();
   return null;
 }

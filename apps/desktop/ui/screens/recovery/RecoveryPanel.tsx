@@ -59,8 +59,8 @@ export function RecoveryPanel({
         }}
       >
         <p className="soluk">
-          Kurulumda kaydettiğin 24 karakterlik anahtarı yaz; tireleri yazman gerekmez. Açılınca bu
-          bilgisayar anahtarı yeniden hatırlar.
+          Kurulumda ya da Ayarlar'da kaydettiğin 24 karakterlik anahtarı yaz; tireleri yazman
+          gerekmez. Açılınca bu bilgisayar anahtarı yeniden hatırlar.
         </p>
         <KeyField label="Kurtarma anahtarı" value={key} error={keyError} onChange={setKey} />
         <button type="submit" className="dugme" disabled={working || keySymbols(key) < KEY_LENGTH}>
