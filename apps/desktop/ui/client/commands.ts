@@ -61,6 +61,9 @@ export interface Notice {
 }
 
 // True when the desktop took the notification; false when it has no notification service.
-export function showNotification(notice: Notice, call: CommandCall = hostCommand): Promise<boolean> {
+export function showNotification(
+  notice: Notice,
+  call: CommandCall = hostCommand,
+): Promise<boolean> {
   return call<boolean>('notification_show', { ...notice });
 }

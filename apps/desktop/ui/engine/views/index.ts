@@ -72,6 +72,8 @@ export type { AnalysisModel } from './analysis';
 export type { HistoryRow, StatementHistoryRow } from './histories';
 export { todayModel } from './today';
 export type { TodayModel, TodayItem, TodayDay, TodayCard, TodayMonth } from './today';
+export { dueReminders, shownToday } from './reminders';
+export type { Reminder, ReminderWhen, ShownReminders } from './reminders';
 export { advisorModel, cutDayTable, readAmount, withTaxProfile } from './cutDays';
 export type { AdvisorInput, AdvisorModel, AdvisorOptionRow, CutDayGroup, CutDayRow } from './cutDays';
 export { changeText, debtTrend, ownerUsage, trendLine } from './trend';

@@ -4,6 +4,7 @@ import { archiveList, trashList } from '../../engine';
 import { Icon, Modal, type AnyIconName } from '../kit';
 import { hasLayer } from '../shell/layers';
 import { writeSetup } from '../shell/setup';
+import { setRemindersOn, useRemindersOn } from '../shell/reminders';
 import { ThemeSwitch } from '../shell/Sidebar';
 import { Profiles } from './Profiles';
 import { ArchivePage, TrashPage } from './Records';
@@ -55,6 +56,29 @@ function Section({ id, title, children }: { id: string; title: string; children:
   );
 }
 
+function RemindersRow() {
+  const on = useRemindersOn();
+  return (
+    <li className="ayar-satir">
+      <RowIcon name="vade" color="#E5484D" />
+      <span className="satir-metin">
+        <span className="satir-ad" id="ayar-hatirlatma">
+          Ödeme hatırlatmaları
+        </span>
+        <small>Son günü bugün ya da yarın olan ve geciken ödemeler için bildirim</small>
+      </span>
+      <input
+        type="checkbox"
+        role="switch"
+        className="ayar-anahtar"
+        aria-labelledby="ayar-hatirlatma"
+        checked={on}
+        onChange={(e) => setRemindersOn(e.target.checked)}
+      />
+    </li>
+  );
+}
+
 function MainPage({ katman }: { katman: Katman }) {
   const { ham, ctx, open } = useApp();
   const arsiv = useMemo(() => archiveList(ham).length, [ham]);
@@ -71,6 +95,7 @@ function MainPage({ katman }: { katman: Katman }) {
             </span>
             <ThemeSwitch dar={false} />
           </li>
+          <RemindersRow />
         </ul>
       </Section>
       <Profiles />

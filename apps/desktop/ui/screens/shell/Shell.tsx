@@ -4,6 +4,7 @@ import { ErrorBoundary } from '../../app/ErrorBoundary';
 import { INERT_SCOPE } from '../kit';
 import { LayerHosts } from './LayerHosts';
 import { readPref, writePref } from './prefs';
+import { useReminders } from './reminders';
 import { SCREENS } from './screens';
 import type { SearchHandle } from './Search';
 import { SetupCheck } from './SetupCheck';
@@ -27,6 +28,7 @@ export function Shell() {
   const [jump, setJump] = useState(0);
 
   useFollowSystem(useTheme());
+  useReminders();
 
   const toggle = useCallback(() => {
     setDar((was) => {
