@@ -1,5 +1,5 @@
 // Form field readers shared by the add forms and the setup tables.
-import { decimalToMinor, isNegativeDecimal } from './decimal';
+import { decimalToMinor, isNegativeDecimal, isZeroDecimal } from './decimal';
 import { MoneyError } from './money';
 import { readAmountText, type FieldResult } from './read';
 
@@ -16,15 +16,18 @@ export function dayOfMonthField(text: string): FieldResult {
   return { kind: 'ok', value: n };
 }
 
+// In a gram field "3,593" is three grams and a fraction, as the forms write it, not 3593.
+const GRAMS_WITH_COMMA = /^(\s*[-+]?\d{1,3}),(\d{3})(\s*(?:gr|g|gram)?\s*)$/i;
+
 /** An amount in minor units of the unit, or empty. */
 export function optionalAmountField(text: string, unit = 'TRY', decimals = 2): FieldResult {
-  const read = readAmountText(text);
+  const read = readAmountText(decimals === 3 ? (text ?? '').replace(GRAMS_WITH_COMMA, '$1,$20$3') : text);
   if (read.kind === 'empty') return read;
   if (read.kind === 'card_like')
     return { kind: 'error', message: 'Bu bir kart numarasına benziyor; tutarı yaz' };
   if (read.kind !== 'ok') return { kind: 'error', message: 'Tutar okunamadı; örnek: 1.250,50' };
   if (read.unit && read.unit !== unit) return { kind: 'error', message: 'Birim bu alanla uyuşmuyor' };
-  if (isNegativeDecimal(read.value)) return { kind: 'error', message: 'Tutar eksi olamaz' };
+  if (isNegativeDecimal(read.value) && !isZeroDecimal(read.value)) return { kind: 'error', message: 'Tutar eksi olamaz' };
   try {
     return { kind: 'ok', value: decimalToMinor(read.value, decimals) };
   } catch (e) {

@@ -3,11 +3,9 @@ import {
   BANKS,
   UNITS,
   bankById,
-  decimalToMinor,
-  isNegativeDecimal,
-  isZeroDecimal,
-  MoneyError,
-  readAmountText,
+  dayOfMonthField as engineDay,
+  lastFourField as engineLastFour,
+  optionalAmountField as engineAmount,
   readDateText,
   readRateText,
   type Bank,
@@ -23,25 +21,14 @@ const ok = <T>(value: T): Read<T> => ({ value });
 const fail = <T>(error: string): Read<T> => ({ error });
 const blank = (text: string) => (text ?? '').trim() === '';
 
-// In a gram field "3,593" is three grams and a fraction, as the form writes it, not 3593.
-const GRAMS_WITH_COMMA = /^(\s*[-+]?\d{1,3}),(\d{3})(\s*(?:gr|g|gram)?\s*)$/i;
-
-function amount(text: string, unit: Unit): Read<number | null> {
-  const read = readAmountText(
-    UNITS[unit].decimals === 3 ? (text ?? '').replace(GRAMS_WITH_COMMA, '$1,$20$3') : text,
-  );
-  if (read.kind === 'empty') return ok(null);
-  if (read.kind === 'card_like') return fail('Bu bir kart numarasına benziyor; tutarı yaz');
-  if (read.kind === 'invalid') return fail('Tutar okunamadı; örnek: 1.250,50');
-  if (read.unit && read.unit !== unit) return fail('Birim bu alanla uyuşmuyor');
-  if (isNegativeDecimal(read.value) && !isZeroDecimal(read.value)) return fail('Tutar eksi olamaz');
-  try {
-    return ok(decimalToMinor(read.value, UNITS[unit].decimals));
-  } catch (e) {
-    if (e instanceof MoneyError) return fail('Tutar çok büyük');
-    throw e;
-  }
+// The engine's readers answer { kind }; the forms hold { value } or { error }.
+function fromEngine<T>(r: { kind: 'empty' } | { kind: 'error'; message: string } | { kind: 'ok'; value: T }): Read<T | null> {
+  if (r.kind === 'empty') return ok(null);
+  return r.kind === 'error' ? fail(r.message) : ok(r.value);
 }
+
+const amount = (text: string, unit: Unit): Read<number | null> =>
+  fromEngine(engineAmount(text, unit, UNITS[unit].decimals));
 
 export const optionalAmountField = (text: string, unit: Unit = 'TRY') => amount(text, unit);
 
@@ -84,11 +71,7 @@ function wholeNumber(text: string, max: number): number | null {
   return n >= 1 && n <= max ? n : null;
 }
 
-export function dayOfMonthField(text: string): Read<number> {
-  if (blank(text)) return fail(REQUIRED);
-  const n = wholeNumber(text, 31);
-  return n === null ? fail('1 ile 31 arasında bir gün yaz') : ok(n);
-}
+export const dayOfMonthField = (text: string) => fromEngine(engineDay(text)) as Read<number>;
 
 export function countField(text: string, max = 600): Read<number> {
   if (blank(text)) return fail(REQUIRED);
@@ -98,12 +81,7 @@ export function countField(text: string, max = 600): Read<number> {
 
 export const isFullCardNumber = (text: string) => (text.match(/\d/g)?.length ?? 0) >= 13;
 
-export function lastFourField(text: string): Read<string | null> {
-  if (blank(text)) return ok(null);
-  if (isFullCardNumber(text)) return fail(FULL_CARD_NUMBER);
-  const t = text.trim();
-  return /^\d{4}$/.test(t) ? ok(t) : fail('Yalnız 4 rakam yaz');
-}
+export const lastFourField = (text: string) => fromEngine(engineLastFour(text));
 
 export function requiredTextField(text: string): Read<string> {
   return blank(text) ? fail(REQUIRED) : ok(text.trim());
