@@ -46,18 +46,29 @@ export function itemRef(key: ItemKey): string {
 }
 
 // Screens ask for the ids of the same items over and over; a bounded memo spares the hashing.
-const ID_MEMO_SIZE = 16_384;
+// The memo is also read backwards: which item an id was made for.
+const ID_MEMO_SIZE = 65_536;
 const idMemo = new Map<string, string>();
+const refMemo = new Map<string, string>();
 
 export function itemId(key: ItemKey): string {
   const ref = itemRef(key);
   let id = idMemo.get(ref);
   if (id === undefined) {
     id = uuidV5(ref, ITEM_NAMESPACE);
-    if (idMemo.size >= ID_MEMO_SIZE) idMemo.clear();
+    if (idMemo.size >= ID_MEMO_SIZE) {
+      idMemo.clear();
+      refMemo.clear();
+    }
     idMemo.set(ref, id);
+    refMemo.set(id, ref);
   }
   return id;
+}
+
+/** The reference of an id made lately by `itemId`; undefined when it is not known (any more). */
+export function knownItemRef(id: string): string | undefined {
+  return refMemo.get(id);
 }
 
 export function targetTypeOf(key: ItemKey): TargetType {

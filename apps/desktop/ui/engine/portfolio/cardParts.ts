@@ -55,12 +55,15 @@ export function cardMonthParts(scan: Scan, entry: CardEntry, month: string): rea
   const scanned = scan.card(entry);
   const { account, payments } = scanned;
   if (isSupplementary(account)) return NO_PARTS;
-  // A period falls due at most three months after its own.
-  const items = [-3, -2, -1, 0].map((k) => scanned.period(addMonths(month, k)));
+  let items: CardPeriodItem[] = [];
   return scan.keep(
     entry,
     `month|${month}`,
-    [account, payments, ...items],
+    () => {
+      // A period falls due at most three months after its own.
+      items = [-3, -2, -1, 0].map((k) => scanned.period(addMonths(month, k)));
+      return [account, payments, ...items];
+    },
     () => partsOf(scan, account, payments, items, month),
     sameRecords,
   );
@@ -124,12 +127,12 @@ function partsOf(
  * was never entered, unless it is known to be billed out already.
  */
 export function cardTotalParts(scan: Scan, entry: CardEntry): readonly TotalPart[] {
-  const { account, debt } = scan.card(entry);
+  const scanned = scan.card(entry);
   return scan.keep(
     entry,
     'total',
-    [account, debt],
-    () => totalPartsOf(scan, account, debt),
+    () => [scanned.account, scanned.debt],
+    () => totalPartsOf(scan, scanned.account, scanned.debt),
     sameRecords,
   );
 }

@@ -28,8 +28,11 @@ export function loanMonthParts(scan: Scan, loan: Loan, month: string): readonly 
   const { paid, view } = scan.loan(loan);
   const items = itemsIn(view, month);
   if (items.length === 0) return NO_PARTS;
-  const targets = items.map((item) => itemId({ kind: 'installment', id: loan.id, n: item.number }));
-  const inputs = [view, paid, ...targets.map((t) => scan.ledger.of(t))];
+  let targets: string[] = [];
+  const inputs = () => {
+    targets = items.map((item) => itemId({ kind: 'installment', id: loan.id, n: item.number }));
+    return [view, paid, ...targets.map((t) => scan.ledger.of(t))];
+  };
   return scan.keep(loan, `month|${month}`, inputs, () =>
     items.map((item, i) => {
       const remaining =
@@ -100,8 +103,8 @@ export function obligationMonthParts(
   }
   const due = scan.occurrencesIn(obligation, month);
   if (due.length === 0) return NO_PARTS;
-  const lists = due.map((o) => (o.key ? scan.ledger.of(itemId(o.key)) : null));
-  return scan.keep(obligation, `month|${month}`, [due, ...lists], () =>
+  const inputs = () => [due, ...due.map((o) => (o.key ? scan.ledger.of(itemId(o.key)) : null))];
+  return scan.keep(obligation, `month|${month}`, inputs, () =>
     due.map((o) => ({
       ref: id,
       kind,
@@ -124,9 +127,12 @@ export function obligationTotalPart(scan: Scan, obligation: Obligation): readonl
   const hasCount = obligation.count != null || kind === 'cheque' || kind === 'note';
   if (!hasCount && !obligation.end_date)
     throw new RangeError(`taksitte sayı ya da bitiş gerekli: ${id}`);
-  const all = scan.occurrences(obligation, '9999-12-31');
-  const lists = all.map((o) => (o.key ? scan.ledger.of(itemId(o.key)) : null));
-  return scan.keep(obligation, 'total', [all, ...lists], () => {
+  let all: Occurrence[] = [];
+  const inputs = () => {
+    all = scan.occurrences(obligation, '9999-12-31');
+    return [all, ...all.map((o) => (o.key ? scan.ledger.of(itemId(o.key)) : null))];
+  };
+  return scan.keep(obligation, 'total', inputs, () => {
     const left = totals(
       all.map((o) => ({ amount: occurrenceRemainingIn(scan, o), status: o.status })),
     );

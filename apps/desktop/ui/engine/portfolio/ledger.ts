@@ -35,9 +35,15 @@ export interface Ledger {
   subset(targets: Iterable<string>): Payment[];
   /** Settled once per target and amount; the answer is shared, so read it only. */
   settle(targetId: string, due: number | null): Settlement;
+  /**
+   * The targets whose records differ from those in `before`: null when this ledger was not grown
+   * from it (then any target may differ).
+   */
+  changedSince(before: Ledger): ReadonlySet<string> | null;
 }
 
 const NONE: readonly number[] = [];
+const NO_TARGETS: ReadonlySet<string> = new Set();
 
 // The latest records of each target, whichever ledger read them last.
 const TARGET_LIMIT = 100_000;
@@ -49,6 +55,11 @@ interface Book extends Ledger {
   hasId(id: string): boolean;
   /** How many ledgers this one is grown from. */
   depth: number;
+  /** How many records it was made for (the list itself could be changed in place later). */
+  count: number;
+  /** The ledger this one was grown from, and the records added to it. */
+  parent: Book | null;
+  added: readonly Payment[];
 }
 
 function build(payments: readonly Payment[]): Book {
@@ -91,7 +102,16 @@ function build(payments: readonly Payment[]): Book {
     }
     return list;
   };
-  return withSettle({ all: payments, of, subset, hasId: (id) => seen.has(id), depth: 0 });
+  return finish({
+    all: payments,
+    of,
+    subset,
+    hasId: (id) => seen.has(id),
+    depth: 0,
+    count: payments.length,
+    parent: null,
+    added: [],
+  });
 }
 
 /** The latest records of the target: the array known before when they are the same. */
@@ -103,7 +123,7 @@ function intern(targetId: string, fresh: readonly Payment[]): readonly Payment[]
   return fresh;
 }
 
-function withSettle(book: Omit<Book, 'settle'>): Book {
+function finish(book: Omit<Book, 'settle' | 'changedSince'>): Book {
   const settle = (targetId: string, due: number | null): Settlement => {
     const list = book.of(targetId);
     let byDue = settlements.get(list);
@@ -119,63 +139,91 @@ function withSettle(book: Omit<Book, 'settle'>): Book {
     }
     return s;
   };
-  return { ...book, settle };
+  const changedSince = (before: Ledger): ReadonlySet<string> | null => {
+    const changed = new Set<string>();
+    for (let b: Book | null = whole; b; b = b.parent) {
+      if (b === before) return changed.size ? changed : NO_TARGETS;
+      for (const p of b.added) changed.add(p.target_id);
+    }
+    return null;
+  };
+  const whole: Book = { ...book, settle, changedSince };
+  return whole;
 }
 
 /**
  * The ledger of `payments`, which are those of `base` and then `added`, none sharing an id with
  * an earlier one: only the targets of the added records are read again, and only when asked.
+ * Every other target is read from the ledger the chain was first built for.
  */
 function grow(base: Book, payments: readonly Payment[], added: readonly Payment[]): Book {
-  const touched = new Set(added.map((p) => p.target_id));
+  let root = base;
+  while (root.parent) root = root.parent;
+  const since = root.count;
+  // Everything added since the root, in list order: an added id is never an earlier one.
+  const later = payments.slice(since);
+  const touched = new Set(later.map((p) => p.target_id));
   const ids = new Set(added.map((p) => p.id));
-  let whole: Book | null = null;
-  const full = () => (whole ??= build(payments));
   const own = new Map<string, readonly Payment[]>();
   const of = (targetId: string): readonly Payment[] => {
+    if (!touched.has(targetId)) return root.of(targetId);
     let list = own.get(targetId);
     if (!list) {
-      list = touched.has(targetId)
-        ? intern(targetId, [...base.of(targetId), ...added.filter((p) => p.target_id === targetId)])
-        : base.of(targetId);
+      const fresh = later.filter((p) => p.target_id === targetId);
+      list = intern(targetId, [...root.of(targetId), ...fresh]);
       own.set(targetId, list);
     }
     return list;
   };
-  return withSettle({
+  const subset = (targets: Iterable<string>): Payment[] => {
+    const wanted = new Set(targets);
+    const out = root.subset(wanted);
+    for (const p of later) if (wanted.has(p.target_id)) out.push(p);
+    return out;
+  };
+  return finish({
     all: payments,
     of,
-    subset: (targets) => full().subset(targets),
+    subset,
     hasId: (id) => ids.has(id) || base.hasId(id),
     depth: base.depth + 1,
+    count: payments.length,
+    parent: base,
+    added,
   });
 }
 
 // One ledger per payment list; the copy catches a list changed in place. A list that only
-// grew from the latest one (a payment recorded) is worked out from it.
+// grew from one of the latest (a payment recorded) is worked out from it.
 const ledgers = new WeakMap<readonly Payment[], { copy: readonly Payment[]; book: Book }>();
-let latest: { copy: readonly Payment[]; book: Book } | null = null;
+const RECENT_KEPT = 4;
+let recent: { copy: readonly Payment[]; book: Book }[] = [];
 const GROWN_LIMIT = 64;
 
 function grownFrom(payments: readonly Payment[]): Book | null {
-  if (!latest || latest.book.depth >= GROWN_LIMIT) return null;
-  const before = latest.copy;
-  if (payments.length <= before.length) return null;
-  for (let i = 0; i < before.length; i++) if (payments[i] !== before[i]) return null;
-  const added = payments.slice(before.length);
-  const ids = new Set<string>();
-  for (const p of added) {
-    if (ids.has(p.id) || latest.book.hasId(p.id)) return null;
-    ids.add(p.id);
+  for (const { copy: before, book } of recent) {
+    if (book.depth >= GROWN_LIMIT || payments.length <= before.length) continue;
+    let prefix = true;
+    for (let i = 0; i < before.length && prefix; i++) prefix = payments[i] === before[i];
+    if (!prefix) continue;
+    const added = payments.slice(before.length);
+    const ids = new Set<string>();
+    for (const p of added) {
+      if (ids.has(p.id) || book.hasId(p.id)) return null;
+      ids.add(p.id);
+    }
+    return grow(book, payments, added);
   }
-  return grow(latest.book, payments, added);
+  return null;
 }
 
 export function ledger(payments: readonly Payment[]): Ledger {
-  const known = ledgers.get(payments);
-  if (known && sameItems(known.copy, payments)) return known.book;
-  const book = grownFrom(payments) ?? build(payments);
-  latest = { copy: [...payments], book };
-  ledgers.set(payments, latest);
-  return book;
+  let known = ledgers.get(payments);
+  if (!known || !sameItems(known.copy, payments)) {
+    known = { copy: [...payments], book: grownFrom(payments) ?? build(payments) };
+    ledgers.set(payments, known);
+  }
+  if (recent[0] !== known)
+    recent = [known, ...recent.filter((r) => r !== known)].slice(0, RECENT_KEPT);
+  return known.book;
 }

@@ -33,11 +33,15 @@ function partsByDebt(scan: Scan, month: string, withCards: boolean): (readonly M
   const pieces: (readonly MonthPart[])[] = [];
   if (withCards) for (const entry of p.cards ?? []) pieces.push(cardMonthParts(scan, entry, month));
   for (const entry of p.overdrafts ?? []) {
-    const item = scan.keep(entry, `item|${month}`, [], () => overdraftMonthItem(entry, month, ctx));
-    const paid = item.item_ref === null ? null : ledger.of(overdraftTarget(entry, item));
+    const item = () =>
+      scan.keep(entry, `item|${month}`, [], () => overdraftMonthItem(entry, month, ctx));
+    const inputs = () => {
+      const it = item();
+      return [it, it.item_ref === null ? null : ledger.of(overdraftTarget(entry, it))];
+    };
     pieces.push(
-      scan.keep(entry, `month|${month}`, [item, paid], () => [
-        overdraftPartOf(entry, item, ledger.settle),
+      scan.keep(entry, `month|${month}`, inputs, () => [
+        overdraftPartOf(entry, item(), ledger.settle),
       ]),
     );
   }
@@ -45,10 +49,13 @@ function partsByDebt(scan: Scan, month: string, withCards: boolean): (readonly M
   for (const o of p.obligations ?? []) pieces.push(obligationMonthParts(scan, o, month));
   const rates = p.fx_rates ?? [];
   for (const entry of p.personal_debts ?? []) {
-    const view = scan.personalDebt(entry);
+    const view = () => scan.personalDebt(entry);
     pieces.push(
-      scan.keep(entry, `month|${month}`, [view], () =>
-        personalDebtMonthPartsOf(entry, view, month, rates, ctx),
+      scan.keep(
+        entry,
+        `month|${month}`,
+        () => [view()],
+        () => personalDebtMonthPartsOf(entry, view(), month, rates, ctx),
       ),
     );
   }

@@ -35,6 +35,8 @@ import type {
   PersonalDebtEntry,
   Portfolio,
 } from '../model';
+import { parseItemRef } from '../model';
+import { knownItemRef } from '../model/itemRef';
 import { personalDebtView, type PersonalDebtView } from '../personal';
 import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { ledger, type Ledger } from './ledger';
@@ -70,12 +72,14 @@ export interface Scan {
   remember<T>(key: string, make: () => T): T;
   /**
    * A value of the day kept under an object and a key across scans, made again when the
-   * inputs it was made from are not the same objects.
+   * inputs it was made from are not the same objects. Inputs given as a function are worked out
+   * only when needed: not for a record that, with its payments, is the same as in the scan
+   * this one follows, when that scan checked the value.
    */
   keep<T>(
     owner: object,
     key: string,
-    inputs: readonly unknown[],
+    inputs: readonly unknown[] | (() => readonly unknown[]),
     make: () => T,
     same?: (a: T, b: T) => boolean,
   ): T;
@@ -127,9 +131,16 @@ function schedulesOf(ctx: CalcContext): ScheduleMemos {
   return cached(byRules, ctx.rules, () => ({ schedules: new WeakMap(), undated: new WeakMap() }));
 }
 
+interface KeptValue {
+  inputs: readonly unknown[];
+  value: unknown;
+  /** The latest scan that found it current. */
+  checked: number;
+}
+
 /** Kept for one day (one context): what reads today. */
 interface DayMemos {
-  kept: WeakMap<object, Map<string, { inputs: readonly unknown[]; value: unknown }>>;
+  kept: WeakMap<object, Map<string, KeptValue>>;
   cards: Kept<StatementState, DayState>;
   periods: WeakMap<StatementState, Map<string, { own: readonly Payment[]; item: CardPeriodItem }>>;
   loans: Kept<Loan, LoanView>;
@@ -151,18 +162,6 @@ function dayMemosOf(ctx: CalcContext): DayMemos {
     dayMemos.set(ctx, m);
   }
   return m;
-}
-
-function memo<K extends object, V>(make: (key: K) => V): (key: K) => V {
-  const cache = new Map<K, V>();
-  return (key) => {
-    let v = cache.get(key);
-    if (v === undefined) {
-      v = make(key);
-      cache.set(key, v);
-    }
-    return v;
-  };
 }
 
 /** Everything of the portfolio the engine reads, as one list of objects to compare. */
@@ -190,6 +189,15 @@ function contents(p: Portfolio): unknown[] {
 const SCANS_KEPT = 4;
 const scans = new WeakMap<CalcContext, { contents: unknown[]; scan: Scan }[]>();
 
+/** What a scan hands on to the scan that follows it. */
+interface Made {
+  serial: number;
+  cards: Map<CardEntry, ScannedCard>;
+  loans: Map<Loan, ScannedLoan>;
+}
+const made = new WeakMap<Scan, Made>();
+let serials = 0;
+
 /** The scan of the portfolio for the day, shared by every answer asked of the same data. */
 export function scanPortfolio(portfolio: Portfolio, calc: CalcContext): Scan {
   const ctx = withPortfolioHolidays(calc, portfolio);
@@ -197,13 +205,75 @@ export function scanPortfolio(portfolio: Portfolio, calc: CalcContext): Scan {
   const kept = scans.get(ctx) ?? [];
   const found = kept.find((k) => sameItems(k.contents, seen));
   if (found) return found.scan;
-  const scan = makeScan(portfolio, ctx);
+  // Follow the latest scan with the same cards and obligations (one payment or edit away).
+  const before =
+    kept.find(
+      (k) =>
+        sameItems(k.scan.portfolio.cards ?? [], portfolio.cards ?? []) &&
+        sameItems(k.scan.portfolio.obligations ?? [], portfolio.obligations ?? []),
+    ) ?? kept[0];
+  const scan = makeScan(portfolio, ctx, before?.scan ?? null);
   scans.set(ctx, [{ contents: seen, scan }, ...kept.slice(0, SCANS_KEPT - 1)]);
   return scan;
 }
 
-function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
+/** The owner of the item an id was made for; undefined when it cannot be told. */
+function ownerOfTarget(target: string): string | undefined {
+  const ref = knownItemRef(target);
+  if (ref === undefined) return undefined;
+  const key = parseItemRef(ref);
+  return key.kind === 'card' || key.kind === 'overdraft' ? key.source_id : key.id;
+}
+
+/**
+ * The records of the portfolio whose answers are those they had in `before`: the same record,
+ * none of the payments added since aimed at it, and nothing it reads from other records changed.
+ */
+function unchangedSince(before: Scan, portfolio: Portfolio, book: Ledger): Set<object> {
+  const unchanged = new Set<object>();
+  const changed = book.changedSince(before.ledger);
+  if (changed === null) return unchanged;
+  const touched = new Set<string>();
+  for (const target of changed) {
+    const owner = ownerOfTarget(target);
+    if (owner === undefined) return unchanged;
+    touched.add(owner);
+  }
+  const old = before.portfolio;
+  const cards = portfolio.cards ?? [];
+  const obligations = portfolio.obligations ?? [];
+  // A card reads its supplementary cards and the purchases paid with it; an obligation reads
+  // which cards there are.
+  if (sameItems(old.cards ?? [], cards) && sameItems(old.obligations ?? [], obligations)) {
+    for (const o of obligations) if (o.source_id && touched.has(o.id)) touched.add(o.source_id);
+    for (const c of cards) {
+      const parent = c.account.parent_card_id;
+      if (parent && touched.has(c.account.source_id)) touched.add(parent);
+    }
+    for (const c of cards) {
+      const { source_id: id, parent_card_id: parent, statements } = c.account;
+      if (touched.has(id) || (parent && touched.has(parent))) continue;
+      // An undated statement is paid under its own id.
+      if ((statements ?? []).some((s) => s.period_end === null && changed.has(s.id))) continue;
+      unchanged.add(c);
+    }
+    for (const o of obligations) if (!touched.has(o.id)) unchanged.add(o);
+  }
+  for (const l of portfolio.loans ?? []) if (!touched.has(l.id)) unchanged.add(l);
+  for (const e of portfolio.overdrafts ?? [])
+    if (!touched.has(e.account.source_id)) unchanged.add(e);
+  if (sameItems(old.fx_rates ?? [], portfolio.fx_rates ?? [])) {
+    for (const e of portfolio.personal_debts ?? []) if (!touched.has(e.debt.id)) unchanged.add(e);
+  }
+  return unchanged;
+}
+
+function makeScan(portfolio: Portfolio, ctx: CalcContext, before: Scan | null): Scan {
   const book = ledger(portfolio.payments ?? []);
+  const serial = ++serials;
+  const prior = before ? made.get(before) : undefined;
+  const unchanged = before && prior ? unchangedSince(before, portfolio, book) : new Set<object>();
+  const priorSerial = prior?.serial ?? -1;
   const kept = dayMemosOf(ctx);
   const dated = schedulesOf(ctx);
   const around = periodsAroundToday(ctx.today);
@@ -225,7 +295,14 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
     else paidWith.set(o.source_id, [o]);
   }
 
-  const card = memo((entry: CardEntry): ScannedCard => {
+  const cards = new Map<CardEntry, ScannedCard>();
+  const card = (entry: CardEntry): ScannedCard =>
+    cached(
+      cards,
+      entry,
+      () => (unchanged.has(entry) ? prior?.cards.get(entry) : undefined) ?? scanCard(entry),
+    );
+  const scanCard = (entry: CardEntry): ScannedCard => {
     const raw = entry.account;
     const id = raw.source_id;
     const supplementary = children.get(id) ?? [];
@@ -281,15 +358,19 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
         return item;
       },
     };
-  });
+  };
 
-  const loan = memo((l: Loan): ScannedLoan => {
-    const paid = paidCountBy(l, book.settle);
-    return {
-      paid,
-      view: kept.loans.get(l, [paid], () => loanView({ ...l, paid_count: paid }, ctx)),
-    };
-  });
+  const loans = new Map<Loan, ScannedLoan>();
+  const loan = (l: Loan): ScannedLoan =>
+    cached(loans, l, () => {
+      const same = unchanged.has(l) ? prior?.loans.get(l) : undefined;
+      if (same) return same;
+      const paid = paidCountBy(l, book.settle);
+      return {
+        paid,
+        view: kept.loans.get(l, [paid], () => loanView({ ...l, paid_count: paid }, ctx)),
+      };
+    });
 
   // Month parts ask for occurrences up to the 15th of the month after theirs: one schedule up to
   // the last such date of the coming year serves every month the screens show.
@@ -363,21 +444,32 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
   const keep = <T>(
     owner: object,
     key: string,
-    inputs: readonly unknown[],
+    inputs: readonly unknown[] | (() => readonly unknown[]),
     make: () => T,
     same?: (a: T, b: T) => boolean,
   ): T => {
-    const byKey = cached(kept.kept, owner, () => new Map());
+    const byKey = cached(kept.kept, owner, () => new Map<string, KeptValue>());
     const known = byKey.get(key);
-    if (known && sameItems(known.inputs, inputs)) return known.value as T;
+    if (known) {
+      if (known.checked === serial) return known.value as T;
+      if (known.checked === priorSerial && unchanged.has(owner)) {
+        known.checked = serial;
+        return known.value as T;
+      }
+    }
+    const now = typeof inputs === 'function' ? inputs() : inputs;
+    if (known && sameItems(known.inputs, now)) {
+      known.checked = serial;
+      return known.value as T;
+    }
     let value = make();
     // Made again with the same result: keep the old object, so what was built on it stays.
     if (known && same?.(known.value as T, value)) value = known.value as T;
-    byKey.set(key, { inputs, value });
+    byKey.set(key, { inputs: now, value, checked: serial });
     return value;
   };
 
-  return {
+  const scan: Scan = {
     portfolio,
     ctx,
     ledger: book,
@@ -390,4 +482,6 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext): Scan {
     occurrences,
     occurrencesIn,
   };
+  made.set(scan, { serial, cards, loans });
+  return scan;
 }
