@@ -67,7 +67,7 @@ describe('reminders in the desktop window', () => {
   it('shows the overdue and tomorrow items once a day, nothing paid, nothing when off', async () => {
     const store = desktopStore();
     const first = await start(store);
-    await waitFor(() => expect(shown).toHaveLength(2));
+    await waitFor(() => expect(shown).toHaveLength(2), { timeout: 5000 });
     expect(shown).toEqual([
       { title: 'Gecikmiş ödeme: Senet', target: 'senet' },
       { title: 'Yarın son ödeme: Elektrik', target: 'elektrik' },
@@ -85,7 +85,7 @@ describe('reminders in the desktop window', () => {
 
     // The same day again: nothing new; then reminders are turned off in the settings.
     const again = await start(store);
-    await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => setTimeout(r, 1500));
     expect(shown).toHaveLength(2);
     fireEvent.click(screen.getByRole('button', { name: 'Ayarlar' }));
     const toggle = await screen.findByRole('switch', { name: 'Ödeme hatırlatmaları' });
@@ -97,10 +97,10 @@ describe('reminders in the desktop window', () => {
     // The next day, while off: nothing; turned back on: that day's two.
     day('2026-11-17');
     await start(store);
-    await new Promise((r) => setTimeout(r, 50));
+    await new Promise((r) => setTimeout(r, 1500));
     expect(shown).toHaveLength(2);
     act(() => setRemindersOn(true));
-    await waitFor(() => expect(shown).toHaveLength(4));
+    await waitFor(() => expect(shown).toHaveLength(4), { timeout: 5000 });
     expect(shown.slice(2).map((s) => s.title)).toEqual([
       'Gecikmiş ödeme: Senet',
       'Bugün son ödeme: Elektrik',

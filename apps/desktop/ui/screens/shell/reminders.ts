@@ -1,6 +1,6 @@
 // Desktop reminders of due and overdue payments: worked out from the Today agenda whenever the
 // day or the data change, each shown at most once a day (remembered on this device only).
-import { useEffect, useMemo, useSyncExternalStore } from 'react';
+import { useEffect, useSyncExternalStore } from 'react';
 import { useApp } from '../../app/state';
 import { shownData } from '../../app/shown';
 import { hasHostBridge } from '../../client/bridge';
@@ -15,6 +15,8 @@ const PREF_KEY = 'tessarin.hatirlatma';
 export const SHOWN_KEY = 'hatirlatmalar';
 /** Dispatched on the window by the host when a notification is clicked; detail {target}. */
 export const CLICK_EVENT = 'tessarin-bildirim';
+
+const SETTLE_MS = 1000;
 
 const listeners = new Set<() => void>();
 
@@ -68,14 +70,21 @@ export function useReminders(): void {
   const { data, ctx, store, open } = useApp();
   const on = useRemindersOn();
   const desktop = store.kind === DESKTOP_KIND && hasHostBridge();
-  const reminders = useMemo(
-    () => (on && desktop ? dueReminders(todayModel(shownData(data, ctx, ALL_OWNERS), ctx)) : []),
-    [on, desktop, data, ctx],
-  );
 
+  // Worked out once the data has settled for a moment, off the path of the change itself.
   useEffect(() => {
-    if (reminders.length > 0) void sendReminders(reminders, ctx.today, store.yerel);
-  }, [reminders, ctx.today, store]);
+    if (!on || !desktop) return;
+    const timer = setTimeout(() => {
+      let reminders: Reminder[];
+      try {
+        reminders = dueReminders(todayModel(shownData(data, ctx, ALL_OWNERS), ctx));
+      } catch {
+        return; // malformed data: the screens show their own failure
+      }
+      if (reminders.length > 0) void sendReminders(reminders, ctx.today, store.yerel);
+    }, SETTLE_MS);
+    return () => clearTimeout(timer);
+  }, [on, desktop, data, ctx, store]);
 
   useEffect(() => {
     const onClick = (e: Event) => {
