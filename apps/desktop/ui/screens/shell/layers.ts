@@ -8,6 +8,7 @@ import { ImportDialog } from '../import/ImportDialog';
 import { PayHost } from '../pay/PayHost';
 import { QuickDialog } from '../quick/QuickDialog';
 import { SettingsSheet } from '../settings/SettingsSheet';
+import { SharingSheet } from '../sharing/SharingSheet';
 import { StatementHost } from '../statement/StatementForm';
 import { GuidedTour } from '../tour/GuidedTour';
 import { SetupWizard } from '../wizard/SetupWizard';
@@ -40,6 +41,7 @@ export const LAYER_HOSTS: Partial<Record<LayerType, LayerHost>> = {
   edit: EditHost,
   'edit-card': CardEditHost,
   settings: SettingsSheet,
+  paylasim: SharingSheet,
   sihirbaz: SetupWizard,
   tur: GuidedTour,
   import: ImportDialog,
