@@ -249,8 +249,12 @@ export async function syncOnce(
   const owned = ensureOwnerIds(data, newId, undefined, hasRecords);
   for (const o of owned.portfolio.owners ?? []) {
     if (birimler[o.id] || lost.has(o.id)) continue;
-    const found = await client.rest<unknown[]>(`birimler?select=id&id=eq.${enc(o.id)}`);
-    if (found.length === 0) birimler[o.id] = await createUnit(client, kimlik, o.id);
+    // A unit of the user's own making without their membership is a creation cut short.
+    const found = await client.rest<{ olusturan: string }[]>(
+      `birimler?select=id,olusturan&id=eq.${enc(o.id)}`,
+    );
+    if (found.length === 0 || found[0].olusturan === user.id)
+      birimler[o.id] = await createUnit(client, kimlik, o.id);
   }
 
   const defaultUnit =

@@ -87,7 +87,13 @@ function Field({
   );
 }
 
-function SignIn({ onCode }: { onCode(code: string | null, needsRecovery: boolean): void }) {
+function SignIn({
+  onCode,
+  onBusy,
+}: {
+  onCode(code: string | null): void;
+  onBusy(busy: boolean): void;
+}) {
   const { kodGonder, girisYap } = useEsitleme();
   const [eposta, setEposta] = useState('');
   const [kod, setKod] = useState('');
@@ -170,8 +176,13 @@ function SignIn({ onCode }: { onCode(code: string | null, needsRecovery: boolean
               disabled={busy || !canSignIn}
               onClick={() =>
                 void run(async () => {
-                  const r = await girisYap(eposta, kod);
-                  onCode(r.kurtarmaKodu ?? null, !!r.kodGerekli);
+                  // Signed in but not yet prepared: this section stays until the identity is.
+                  onBusy(true);
+                  try {
+                    onCode((await girisYap(eposta, kod)).kurtarmaKodu ?? null);
+                  } finally {
+                    onBusy(false);
+                  }
                 })
               }
             >
@@ -538,9 +549,10 @@ function SharingOn() {
 function Content() {
   const { yuklendi, oturum, durum } = useEsitleme();
   const [kod, setKod] = useState<string | null>(null);
+  const [signingIn, setSigningIn] = useState(false);
   if (!yuklendi) return <p>Yükleniyor…</p>;
   if (kod) return <RecoveryShown code={kod} onDone={() => setKod(null)} />;
-  if (!oturum) return <SignIn onCode={(code) => setKod(code)} />;
+  if (!oturum || signingIn) return <SignIn onCode={setKod} onBusy={setSigningIn} />;
   if (!durum.kimlik) return <RecoveryEntry />;
   if (!durum.acik) return <TurnOn />;
   return <SharingOn />;
