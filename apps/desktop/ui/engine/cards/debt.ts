@@ -160,14 +160,20 @@ function paidAfter(
 }
 
 function withLimit(usage: Omit<LimitUsage, 'available' | 'over_limit' | 'used_bp'>): LimitUsage {
-  const { limit, debt } = usage;
-  if (limit === null || debt === null)
-    return { ...usage, available: null, over_limit: null, used_bp: null };
+  const { source_id, limit, debt, status, basis, as_of } = usage;
+  const known = limit !== null && debt !== null;
+  // Listed field by field: V8 is slow to add fields after a spread.
   return {
-    ...usage,
-    available: Math.max(limit - debt, 0),
-    over_limit: Math.max(debt - limit, 0),
-    used_bp: limit > 0 ? toSafeNumber(divRound(BigInt(debt) * 10000n, BigInt(limit))) : null,
+    source_id,
+    limit,
+    debt,
+    status,
+    basis,
+    as_of,
+    available: known ? Math.max(limit - debt, 0) : null,
+    over_limit: known ? Math.max(debt - limit, 0) : null,
+    used_bp:
+      known && limit > 0 ? toSafeNumber(divRound(BigInt(debt) * 10000n, BigInt(limit))) : null,
   };
 }
 

@@ -62,6 +62,12 @@ export interface CardPeriodItem extends SettlementFields {
   included_in_totals: boolean;
 }
 
+/** An item's own fields, between its identity and its settlement. */
+type ItemFields = Omit<
+  CardPeriodItem,
+  'source_id' | 'period' | 'item_ref' | 'item_id' | keyof SettlementFields
+>;
+
 export function minimumOptions(account: CardAccount): MinimumOptions {
   return {
     min_payment_bp: account.min_payment_bp ?? null,
@@ -131,79 +137,109 @@ export function cardPeriodItem(
   credits?: readonly OpenCredit[],
 ): CardPeriodItem {
   const key = { kind: 'card', source_id: account.source_id, month: period } as const;
-  const identity = {
-    source_id: account.source_id,
-    period,
-    item_ref: itemRef(key),
-    item_id: itemId(key),
+  const ref = itemRef(key);
+  const id = itemId(key);
+  // Listed field by field: in V8 an object literal that starts with a spread and goes on with
+  // more fields costs tens of microseconds, and there are hundreds of items per screen.
+  const item = (f: ItemFields, due: number | null, minimum: number | null): CardPeriodItem => {
+    const s = settlementFields(settleTarget(payments, { target_id: id, due, minimum }));
+    return {
+      source_id: account.source_id,
+      period,
+      item_ref: ref,
+      item_id: id,
+      statement_date: f.statement_date,
+      due_date: f.due_date,
+      basis: f.basis,
+      statement_id: f.statement_id,
+      statement_conflict: f.statement_conflict,
+      amount: f.amount,
+      status: f.status,
+      verified_by: f.verified_by,
+      minimum: f.minimum,
+      minimum_status: f.minimum_status,
+      credit_offset: f.credit_offset,
+      offset_applied: f.offset_applied,
+      included_in_totals: f.included_in_totals,
+      paid_amount: s.paid_amount,
+      remaining: s.remaining,
+      paid: s.paid,
+      overpaid: s.overpaid,
+      minimum_remaining: s.minimum_remaining,
+      reconcile_warning: s.reconcile_warning,
+    };
   };
-  const settle = (amount: number | null, minimum: number | null) =>
-    settlementFields(settleTarget(payments, { target_id: identity.item_id, due: amount, minimum }));
 
   if (isSupplementary(account)) {
-    return {
-      ...identity,
-      statement_date: null,
-      due_date: null,
-      basis: 'supplementary',
-      statement_id: null,
-      statement_conflict: false,
-      amount: 0,
-      status: 'exact',
-      verified_by: null,
-      minimum: 0,
-      minimum_status: 'exact',
-      credit_offset: 0,
-      offset_applied: false,
-      included_in_totals: false,
-      ...settle(0, 0),
-    };
+    return item(
+      {
+        statement_date: null,
+        due_date: null,
+        basis: 'supplementary',
+        statement_id: null,
+        statement_conflict: false,
+        amount: 0,
+        status: 'exact',
+        verified_by: null,
+        minimum: 0,
+        minimum_status: 'exact',
+        credit_offset: 0,
+        offset_applied: false,
+        included_in_totals: false,
+      },
+      0,
+      0,
+    );
   }
 
   const sorted = sortedStatements(account);
   const own = datedInMonth(sorted, period);
   if (own.length > 0) {
     const view = statementView(account, own[own.length - 1], payments, ctx);
-    return {
-      ...identity,
-      statement_date: view.statement_date,
-      due_date: view.due_date,
-      basis: 'statement',
-      statement_id: view.statement_id,
-      statement_conflict: own.length > 1,
-      amount: view.amount,
-      status: view.status,
-      verified_by: view.verified_by,
-      minimum: view.minimum,
-      minimum_status: view.minimum_status,
-      credit_offset: 0,
-      offset_applied: false,
-      included_in_totals: true,
-      ...settle(view.amount, view.minimum),
-    };
+    return item(
+      {
+        statement_date: view.statement_date,
+        due_date: view.due_date,
+        basis: 'statement',
+        statement_id: view.statement_id,
+        statement_conflict: own.length > 1,
+        amount: view.amount,
+        status: view.status,
+        verified_by: view.verified_by,
+        minimum: view.minimum,
+        minimum_status: view.minimum_status,
+        credit_offset: 0,
+        offset_applied: false,
+        included_in_totals: true,
+      },
+      view.amount,
+      view.minimum,
+    );
   }
 
   const cut = cutInMonth(account, period, () => lastDated(sorted));
   const due = shiftedDueDate(dueRuleForMonth(account, period), cut, ctx, period);
   const base = repeatedBefore(sorted, period);
   if (!base) {
-    return {
-      ...identity,
-      statement_date: cut,
-      due_date: due,
-      basis: 'none',
-      statement_id: null,
-      statement_conflict: false,
-      amount: null,
-      status: 'unknown',
-      verified_by: null,
-      minimum: null,
-      minimum_status: 'unknown',
-      credit_offset: 0,
-      offset_applied: false,
-      included_in_totals: false,
-      ...settle(null, null),
-    };
+    return item(
+      {
+        statement_date: cut,
+        due_date: due,
+        basis: 'none',
+        statement_id: null,
+        statement_conflict: false,
+        amount: null,
+        status: 'unknown',
+        verified_by: null,
+        minimum: null,
+        minimum_status: 'unknown',
+        credit_offset: 0,
+        offset_applied: false,
+        included_in_totals: false,
+      },
+      null,
+      null,
+    );
   }
 
   const passed = cut === null || cut <= ctx.today;
@@ -217,21 +253,23 @@ export function cardPeriodItem(
     ctx.rules,
     minimumOptions(account),
   );
-  return {
-    ...identity,
-    statement_date: cut,
-    due_date: due,
-    basis: passed ? 'last_known' : 'projection',
-    statement_id: base.id,
-    statement_conflict: false,
+  return item(
+    {
+      statement_date: cut,
+      due_date: due,
+      basis: passed ? 'last_known' : 'projection',
+      statement_id: base.id,
+      statement_conflict: false,
+      amount,
+      status,
+      verified_by: null,
+      minimum: minimum.amount,
+      minimum_status: minimum.amount === null ? 'unknown' : status,
+      credit_offset: base.statement_amount - amount,
+      offset_applied: credit > 0,
+      included_in_totals: true,
+    },
     amount,
-    status,
-    verified_by: null,
-    minimum: minimum.amount,
-    minimum_status: minimum.amount === null ? 'unknown' : status,
-    credit_offset: base.statement_amount - amount,
-    offset_applied: credit > 0,
-    included_in_totals: true,
-    ...settle(amount, minimum.amount),
-  };
+    minimum.amount,
+  );
 }

@@ -45,6 +45,7 @@ export function overdraftMonthItem(
   const { account } = entry;
   const charges = account.charges ?? [];
   const chargeOn = (date: string) => charges.find((ch) => ch.charge_date === date) ?? null;
+  // Spread last: V8 is slow to add fields after a spread.
   const base = {
     tax_profile: account.tax_profile,
     balance: account.balance,
@@ -60,13 +61,13 @@ export function overdraftMonthItem(
       recorded.period_start ?? addDays(recorded.charge_date, -(recorded.days as number));
     const detail = overdraftInterest(
       {
-        ...base,
         charge_date: recorded.charge_date,
         period_start: recorded.period_start ?? null,
         days: recorded.days,
         previous_charge: chargeOn(start),
         earlier_charges: [],
         charged_amount: chargeOn(recorded.charge_date)?.charged_amount ?? null,
+        ...base,
       },
       ctx.rules,
     );
@@ -97,12 +98,12 @@ export function overdraftMonthItem(
     const start = interestPeriodStart(account.terms, date);
     const detail = overdraftInterest(
       {
-        ...base,
         charge_date: date,
         period_start: start,
         previous_charge: chargeOn(start),
         earlier_charges: charges.filter((ch) => ch.charge_date < start),
         charged_amount: chargeOn(date)?.charged_amount ?? null,
+        ...base,
       },
       ctx.rules,
     );

@@ -79,15 +79,15 @@ function cardRow(look: Lookup, part: MonthPart, ctx: CalcContext, base: Calendar
   const item = look.period(part.ref, month) as CardPeriodItem;
   const paid = item.paid;
   const amount = paid ? item.amount : item.remaining;
-  const row: CalendarRow = {
-    ...base,
-    item_ref: paid ? null : item.item_ref,
-    date: item.due_date,
-    typeLabel: 'Dönem borcu',
-    amount,
-    amountStatus: item.status,
-    durum: rowStatus(paid, item.due_date, 'card', amount, item.status, ctx.today),
-  };
+  // The base row is this row's own: filled in place, since V8 is slow to add fields to a copy
+  // made by spreading.
+  const row = base;
+  row.item_ref = paid ? null : item.item_ref;
+  row.date = item.due_date;
+  row.typeLabel = 'Dönem borcu';
+  row.amount = amount;
+  row.amountStatus = item.status;
+  row.durum = rowStatus(paid, item.due_date, 'card', amount, item.status, ctx.today);
   if (!paid) row.minimum = { amount: item.minimum_remaining, status: item.minimum_status };
   const statement =
     item.basis === 'statement' ? statementsInMonth(account, month).at(-1) : undefined;
@@ -121,13 +121,11 @@ function partRow(look: Lookup, part: MonthPart, month: string, ctx: CalcContext)
     ? part.status
     : effectiveStatus(look.labels, part.kind, part.ref, part.status);
   const amount = paid ? part.amount : part.remaining;
-  const row: CalendarRow = {
-    ...base,
-    item_ref: paid ? null : part.item_ref,
-    amount,
-    amountStatus: status,
-    durum: rowStatus(paid, part.due_date, part.kind, amount, status, ctx.today),
-  };
+  const row = base;
+  row.item_ref = paid ? null : part.item_ref;
+  row.amount = amount;
+  row.amountStatus = status;
+  row.durum = rowStatus(paid, part.due_date, part.kind, amount, status, ctx.today);
   const unshifted = unshiftedDate(look, part);
   if (unshifted && part.due_date && unshifted !== part.due_date) row.shiftedFrom = unshifted;
   return row;

@@ -90,8 +90,14 @@ export function todayModel(data: AppData, calc: CalcContext): TodayModel {
     ...d,
     status: effectiveStatus(labels, d.kind, d.ref, d.status),
   });
+  // Listed field by field: V8 is slow to add fields after a spread.
   const named = (d: DueItem): TodayItem => ({
-    ...d,
+    ref: d.ref,
+    kind: d.kind,
+    item_ref: d.item_ref,
+    due_date: d.due_date,
+    amount: d.amount,
+    status: d.status,
     name: displayName(data, d.ref),
     typeLabel: typeLabel(data, d),
     label: labels[d.ref] ?? null,
