@@ -8,4 +8,4 @@ if [ ! -f "$BUILD/build.ninja" ]; then
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELUNDO_TESTS=ON >/dev/null
 fi
 cmake --build "$BUILD" --target vault_bench -j"$(nproc)" >/dev/null
-"$BUILD/apps/desktop/host/tests/vault/vault_bench"
+"$BUILD/apps/desktop/host/tests/vault_bench"

@@ -2,7 +2,7 @@
 # The device secret against a real Secret Service: a private D-Bus session with its own
 # unlocked gnome-keyring, in a throwaway home.
 source "$(dirname "$0")/../lib.sh"
-BIN="$BUILD/apps/desktop/host/tests/vault/vault_device_secret_service_test"
+BIN="$BUILD/apps/desktop/host/tests/platform_device_key_secret_service_test"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 if [ ! -x "$BIN" ]; then

@@ -5,7 +5,7 @@
 # vault in a session of their own.
 source "$(dirname "$0")/../lib.sh"
 CMD="$BUILD/apps/desktop/host/pelundo-cmd"
-SCENARIOS="$ROOT/apps/desktop/host/tests/vault/cmd_scenarios.mjs"
+SCENARIOS="$ROOT/apps/desktop/host/tests/tools/pelundo_cmd_scenarios.mjs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

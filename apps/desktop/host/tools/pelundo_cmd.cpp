@@ -87,23 +87,11 @@ int main(int argc, char** argv) {
   if (argc != 3 || std::strcmp(argv[1], "--dir") != 0 || argv[2][0] == '\0') return usage();
   if (sodium_init() < 0) return 1;
   tessarin::lib::Dispatcher dispatcher{std::filesystem::path(argv[2])};
-  using tessarin::lib::Outcome;
 
   LineReader input;
   for (std::string line; input.next(line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    Outcome outcome;
-    try {
-      auto args = tessarin::lib::Args::parse_request(line);
-      outcome = dispatcher.call(args.command(), args);
-    } catch (const tessarin::lib::ArgumentError& error) {
-      outcome = {Outcome::Kind::framework_error, error.what()};
-    }
-    sodium_memzero(line.data(), line.size());
-    auto envelope = outcome.envelope();
-    tessarin::lib::wipe_strings(outcome.value);
-    auto text = envelope.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    tessarin::lib::wipe_strings(envelope);
+    std::string text = dispatcher.answer(line);
     text += '\n';
     const bool written = write_all(text);
     sodium_memzero(text.data(), text.size());

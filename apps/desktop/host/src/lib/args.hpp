@@ -15,9 +15,15 @@
 
 namespace tessarin::lib {
 
-class ArgumentError : public std::runtime_error {
+// A failure the page receives as a plain text, not as a vault error object.
+class FrameworkError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+class ArgumentError : public FrameworkError {
+ public:
+  using FrameworkError::FrameworkError;
 };
 
 class Args;

@@ -9,6 +9,7 @@ void register_all_commands(Registry& registry) {
   register_backup_commands(registry);
   register_recovery_commands(registry);
   register_template_commands(registry);
+  register_path_commands(registry);
 }
 
 }  // namespace tessarin::lib

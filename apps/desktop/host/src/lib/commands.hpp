@@ -22,6 +22,7 @@ void register_records_commands(Registry& registry);   // records_list, records_w
 void register_backup_commands(Registry& registry);    // backup_export, backup_restore
 void register_recovery_commands(Registry& registry);  // recovery_open, _renew, _reveal, _confirm_saved
 void register_template_commands(Registry& registry);  // sablon_kaydet
+void register_path_commands(Registry& registry);      // plugin:path|document_dir
 
 void register_all_commands(Registry& registry);
 

@@ -1,16 +1,16 @@
 #include "lib/commands.hpp"
 #include "platform/user_path.hpp"
-#include "vault/backup.hpp"
-#include "vault/backup_restore.hpp"
-#include "vault/env.hpp"
+#include "vault/backup/backup.hpp"
+#include "vault/backup/backup_auto.hpp"
+#include "vault/backup/backup_restore.hpp"
+#include "vault/store/env.hpp"
 
 namespace tessarin::lib {
 
 void register_backup_commands(Registry& registry) {
   registry.add("backup_export", [](vault::VaultState& state, const ArgObject& args) -> Json {
     const auto target = platform::check_user_path(args.string("path"), state.dir, true, "tsb");
-    if (!state.open) throw vault::VaultError(vault::ErrorCode::locked);
-    vault::OpenVault& open = *state.open;
+    vault::OpenVault& open = vault::require_open(state);
     vault::export_backup(vault::system_env(), open.db, open.amk, open.keys, state.dir / vault::kTmpDir, target);
     return nullptr;
   });

@@ -1,6 +1,6 @@
 #include "lib/commands.hpp"
-#include "vault/env.hpp"
-#include "vault/recovery.hpp"
+#include "vault/keys/recovery.hpp"
+#include "vault/store/env.hpp"
 
 namespace tessarin::lib {
 

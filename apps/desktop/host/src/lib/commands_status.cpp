@@ -1,5 +1,5 @@
 #include "lib/commands.hpp"
-#include "vault/status.hpp"
+#include "vault/store/status.hpp"
 
 namespace tessarin::lib {
 

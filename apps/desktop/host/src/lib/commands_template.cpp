@@ -1,6 +1,6 @@
 #include "lib/commands.hpp"
 #include "lib/template_save.hpp"
-#include "vault/env.hpp"
+#include "vault/store/env.hpp"
 
 namespace tessarin::lib {
 

@@ -1,6 +1,6 @@
 #include "lib/commands.hpp"
-#include "vault/env.hpp"
-#include "vault/store.hpp"
+#include "vault/store/env.hpp"
+#include "vault/store/store.hpp"
 
 namespace tessarin::lib {
 

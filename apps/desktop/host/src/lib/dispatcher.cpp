@@ -2,8 +2,8 @@
 
 #include <sodium.h>
 
+#include "base/error.hpp"
 #include "lib/commands.hpp"
-#include "vault/error.hpp"
 
 namespace tessarin::lib {
 namespace {
@@ -40,6 +40,23 @@ std::string Dispatcher::not_found_text(std::string_view name) {
   return "command " + std::string(name) + " not found";
 }
 
+std::string Dispatcher::answer(std::string& request) {
+  Outcome outcome;
+  try {
+    const Args args = Args::parse_request(request);
+    sodium_memzero(request.data(), request.size());
+    outcome = call(args.command(), args);
+  } catch (const FrameworkError& error) {
+    outcome = framework_error(error.what());
+  }
+  sodium_memzero(request.data(), request.size());
+  Json envelope = outcome.envelope();
+  wipe_strings(outcome.value);
+  std::string text = envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
+  wipe_strings(envelope);
+  return text;
+}
+
 Outcome Dispatcher::call(std::string_view name, std::string args_json) {
   struct Wipe {
     std::string& text;
@@ -49,7 +66,7 @@ Outcome Dispatcher::call(std::string_view name, std::string args_json) {
   try {
     Args args = Args::parse(name, args_json);
     return call(name, args);
-  } catch (const ArgumentError& error) {
+  } catch (const FrameworkError& error) {
     return framework_error(error.what());
   }
 }
@@ -62,7 +79,7 @@ Outcome Dispatcher::call(std::string_view name, const Args& args) {
     return {Outcome::Kind::ok, (*handler)(state_, args.root())};
   } catch (const vault::VaultError& error) {
     return {Outcome::Kind::vault_error, error_object(error.code())};
-  } catch (const ArgumentError& error) {
+  } catch (const FrameworkError& error) {
     return framework_error(error.what());
   } catch (const std::exception& error) {
     // Not a vault failure: a fault of the host itself. The page sees an unknown error.

@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/error.hpp"
 #include "lib/json.hpp"
 #include "lib/registry.hpp"
-#include "vault/error.hpp"
-#include "vault/state.hpp"
+#include "vault/store/state.hpp"
 
 namespace tessarin::lib {
 
@@ -35,6 +35,11 @@ class Dispatcher {
   Dispatcher& operator=(const Dispatcher&) = delete;
 
   bool knows(std::string_view name) const { return registry_.find(name) != nullptr; }
+
+  // The one request path of the window and pelundo-cmd: a request line {"cmd": NAME, "args":
+  // {...}} is parsed, called, put in its envelope and dumped; the request, the result and the
+  // envelope are wiped on the way. Returns the answer's text.
+  std::string answer(std::string& request);
 
   // Runs one call synchronously on the calling thread. `args_json` is wiped before returning.
   Outcome call(std::string_view name, std::string args_json);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lib/args.hpp"
-#include "vault/records.hpp"
+#include "vault/store/records.hpp"
 
 namespace tessarin::lib {
 

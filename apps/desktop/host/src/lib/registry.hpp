@@ -9,7 +9,7 @@
 
 #include "lib/args.hpp"
 #include "lib/json.hpp"
-#include "vault/state.hpp"
+#include "vault/store/state.hpp"
 
 namespace tessarin::lib {
 

@@ -1,7 +1,7 @@
 #include "lib/template_save.hpp"
 
+#include "base/error.hpp"
 #include "platform/user_path.hpp"
-#include "vault/error.hpp"
 
 namespace tessarin::lib {
 

@@ -9,14 +9,14 @@
 #include <vector>
 #include <cerrno>
 
+#include "base/error.hpp"
+#include "base/hex.hpp"
 #include "platform/random.hpp"
-#include "vault/error.hpp"
-#include "vault/hex.hpp"
 
 namespace tessarin::platform {
 namespace fs = std::filesystem;
-using vault::ErrorCode;
-using vault::VaultError;
+using base::ErrorCode;
+using base::VaultError;
 
 namespace {
 
@@ -110,7 +110,7 @@ fs::path Files::temp_sibling(const fs::path& target) const {
   if (name.empty() || name == "." || name == "..") name = "ts";
   std::array<std::uint8_t, 6> suffix{};
   random_.fill(suffix);
-  return parent_or_dot(target) / ("." + name + "." + vault::to_hex(suffix) + ".tmp");
+  return parent_or_dot(target) / ("." + name + "." + base::to_hex(suffix) + ".tmp");
 }
 
 void Files::write_atomic(const fs::path& target, const std::string& text) const {

@@ -34,7 +34,7 @@ class FileFaults {
   virtual void done(FileOp op, const std::filesystem::path& target) = 0;
 };
 
-// Failures throw vault::VaultError(io) unless stated otherwise.
+// Failures throw base::VaultError(io) unless stated otherwise.
 class Files {
  public:
   explicit Files(RandomSource& random, FileFaults* faults = nullptr) noexcept : random_(random), faults_(faults) {}

@@ -3,7 +3,7 @@
 // user opens the vault without typing anything.
 #include <string_view>
 
-#include "vault/secret.hpp"
+#include "base/secret.hpp"
 
 namespace tessarin::platform {
 
@@ -16,9 +16,9 @@ class DeviceSecretStore {
   virtual std::string_view kind() const noexcept = 0;
   // The secret, created on first use. No reachable store: unsupported_platform;
   // a store that refuses: device_key_failed.
-  virtual vault::Key get_or_create(RandomSource& random) = 0;
+  virtual base::Key get_or_create(RandomSource& random) = 0;
   // The existing secret. Unreachable, missing, locked or refused: device_key_failed.
-  virtual vault::Key get() = 0;
+  virtual base::Key get() = 0;
 };
 
 // The Secret Service of the desktop session (kind "secret-service").

@@ -7,17 +7,17 @@
 #include <mutex>
 #include <thread>
 
+#include "base/error.hpp"
+#include "base/hex.hpp"
 #include "platform/device_key.hpp"
 #include "platform/random.hpp"
-#include "vault/error.hpp"
-#include "vault/hex.hpp"
 
 namespace tessarin::platform {
 namespace {
 
-using vault::ErrorCode;
-using vault::Key;
-using vault::VaultError;
+using base::ErrorCode;
+using base::Key;
+using base::VaultError;
 
 constexpr auto kDeadline = std::chrono::seconds(5);
 constexpr const char* kItemLabel = "Tessarin cihaz anahtarı";
@@ -79,9 +79,9 @@ struct ErrorHolder {
 Key decode(SecretValue* value) {
   gsize length = 0;
   const gchar* text = secret_value_get(value, &length);
-  auto bytes = vault::from_hex(std::string_view(text ? text : "", text ? length : 0));
+  auto bytes = base::from_hex(std::string_view(text ? text : "", text ? length : 0));
   secret_value_unref(value);
-  if (!bytes || bytes->size() != vault::kKeySize) {
+  if (!bytes || bytes->size() != base::kKeySize) {
     if (bytes) sodium_memzero(bytes->data(), bytes->size());
     throw VaultError(ErrorCode::device_key_failed);
   }
@@ -146,9 +146,9 @@ class SecretServiceStore final : public DeviceSecretStore {
     }
     Key key;
     random.fill(key.mut());
-    std::string hex = vault::to_hex(key.span());
+    std::string hex = base::to_hex(key.span());
     SecretValue* value = secret_value_new(hex.c_str(), static_cast<gssize>(hex.size()), "text/plain");
-    vault::wipe(hex);
+    base::wipe(hex);
     ErrorHolder err;
     const gboolean stored = secret_service_store_sync(service, schema(), attrs.table, SECRET_COLLECTION_DEFAULT,
                                                       kItemLabel, value, cancellable, &err.error);

@@ -55,8 +55,8 @@ std::optional<std::filesystem::path> documents_dir() {
   if (!home) return std::nullopt;
   auto config = absolute_env("XDG_CONFIG_HOME").value_or(*home / ".config");
   // A FIFO or a device in its place must not stall the start-up.
-  vault::SecretBytes text;
-  if (read_regular_file(config / "user-dirs.dirs", 64 * 1024, text) != ReadStatus::ok) text = vault::SecretBytes();
+  base::SecretBytes text;
+  if (read_regular_file(config / "user-dirs.dirs", 64 * 1024, text) != ReadStatus::ok) text = base::SecretBytes();
   std::istringstream dirs{std::string(text.view())};
   for (std::string line; std::getline(dirs, line);) {
     if (auto found = parse_documents_line(line, *home)) {

@@ -27,8 +27,8 @@ int open_regular_for_reading(const std::filesystem::path& path) noexcept {
   return fd;
 }
 
-ReadStatus read_regular_file(const std::filesystem::path& path, std::uint64_t limit, vault::SecretBytes& out) {
-  out = vault::SecretBytes();
+ReadStatus read_regular_file(const std::filesystem::path& path, std::uint64_t limit, base::SecretBytes& out) {
+  out = base::SecretBytes();
   const int fd = open_regular_for_reading(path);
   if (fd < 0) {
     if (errno == ENOENT) return ReadStatus::absent;
@@ -44,7 +44,7 @@ ReadStatus read_regular_file(const std::filesystem::path& path, std::uint64_t li
     return ReadStatus::too_large;
   }
   // One byte more than the size seen, so a file that grew meanwhile is noticed.
-  vault::SecretBytes buffer(static_cast<std::size_t>(st.st_size) + 1);
+  base::SecretBytes buffer(static_cast<std::size_t>(st.st_size) + 1);
   std::size_t done = 0;
   ReadStatus status = ReadStatus::ok;
   while (done < buffer.size()) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "vault/secret.hpp"
+#include "base/secret.hpp"
 
 namespace tessarin::platform {
 
@@ -17,7 +17,7 @@ enum class ReadStatus : std::uint8_t {
 };
 
 // On ok, `out` holds the whole file; otherwise it is empty.
-ReadStatus read_regular_file(const std::filesystem::path& path, std::uint64_t limit, vault::SecretBytes& out);
+ReadStatus read_regular_file(const std::filesystem::path& path, std::uint64_t limit, base::SecretBytes& out);
 
 // Opens a file for reading without blocking on a FIFO; -1 (errno set, EINVAL for a file that
 // is not regular) on failure. The caller closes the descriptor.

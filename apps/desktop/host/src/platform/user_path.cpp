@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "vault/error.hpp"
+#include "base/error.hpp"
 
 namespace tessarin::platform {
 namespace fs = std::filesystem;
-using vault::ErrorCode;
-using vault::VaultError;
+using base::ErrorCode;
+using base::VaultError;
 
 namespace {
 

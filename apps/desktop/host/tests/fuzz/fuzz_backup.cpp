@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <span>
 
-#include "vault/backup.hpp"
-#include "vault/error.hpp"
+#include "base/error.hpp"
+#include "vault/backup/backup.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tessarin::vault;

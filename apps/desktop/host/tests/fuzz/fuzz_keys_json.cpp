@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "vault/error.hpp"
-#include "vault/keys_file.hpp"
+#include "base/error.hpp"
+#include "vault/keys/keys_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace tessarin::vault;

@@ -5,12 +5,12 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/error.hpp"
+#include "base/secret.hpp"
 #include "lib/records_args.hpp"
 #include "platform/clock.hpp"
-#include "vault/db.hpp"
-#include "vault/error.hpp"
-#include "vault/records.hpp"
-#include "vault/secret.hpp"
+#include "vault/store/db.hpp"
+#include "vault/store/records.hpp"
 
 namespace {
 

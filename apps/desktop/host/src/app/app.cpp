@@ -1,0 +1,57 @@
+#include "app/app.hpp"
+
+#include <sodium.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "config.hpp"
+#include "lib/dispatcher.hpp"
+#include "platform/paths.hpp"
+#include "webview/window.hpp"
+
+namespace tessarin {
+namespace {
+
+int fatal(const char* reason) {
+  std::fprintf(stderr, "Pelundo başlatılamadı: %s\n", reason);
+  return 1;
+}
+
+}  // namespace
+
+int run(const RunOptions& options) {
+  // Only the automation build may be driven from outside; a stray variable would open a port.
+  if (!options.automation) unsetenv("WEBKIT_INSPECTOR_SERVER");
+  if (sodium_init() < 0) return fatal("şifreleme kitaplığı başlatılamadı.");
+  if (!webview::init_toolkit()) return fatal("ekran açılamadı (DISPLAY ayarlı değil ya da erişilemiyor).");
+
+  // Setup: the vault directory is resolved and the one managed state installed; nothing on
+  // disk is touched until the interface asks.
+  auto vault_dir = options.vault_dir ? options.vault_dir : platform::data_dir(config::kIdentifier);
+  if (!vault_dir) return fatal("kullanıcı veri klasörü bulunamadı (HOME ya da XDG_DATA_HOME ayarlı değil).");
+  auto storage_dir = options.webview_dir;
+  if (!storage_dir) {
+    if (auto state = platform::state_dir(config::kIdentifier)) storage_dir = *state / "webview";
+  }
+  if (!storage_dir) return fatal("web görünümü için klasör bulunamadı.");
+  lib::Dispatcher dispatcher(*vault_dir);
+
+  webview::WindowConfig window{
+      .title = std::string(config::kProductName),
+      .width = 1320,
+      .height = 860,
+      .min_width = 1024,
+      .min_height = 680,
+      .backend_url = std::string(config::kBackendUrl),
+      .storage_dir = *storage_dir,
+      .automation = options.automation,
+      .hardware_acceleration = options.hardware_acceleration,
+      .paint_probe = options.paint_probe,
+  };
+  webview::Window app(std::move(window), [&dispatcher](std::string& request) { return dispatcher.answer(request); });
+  app.run();
+  return 0;
+}
+
+}  // namespace tessarin

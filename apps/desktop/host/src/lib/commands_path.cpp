@@ -1,0 +1,15 @@
+#include "lib/commands.hpp"
+#include "platform/paths.hpp"
+
+namespace tessarin::lib {
+
+void register_path_commands(Registry& registry) {
+  // The page's framework asks for the user's Documents folder under this name.
+  registry.add("plugin:path|document_dir", [](vault::VaultState&, const ArgObject&) -> Json {
+    const auto folder = platform::documents_dir();
+    if (!folder) throw FrameworkError("documents folder not found");
+    return folder->string();
+  });
+}
+
+}  // namespace tessarin::lib

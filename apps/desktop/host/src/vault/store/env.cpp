@@ -1,0 +1,10 @@
+#include "vault/store/env.hpp"
+
+namespace tessarin::vault {
+
+Env system_env() {
+  return Env{platform::system_random(), platform::system_clock(), platform::system_files(),
+             platform::secret_service_store()};
+}
+
+}  // namespace tessarin::vault
