@@ -1,6 +1,13 @@
 // What must be paid in a month, gathered from every debt of the portfolio.
 import { parseMonth, toSafeNumber } from '../core';
-import type { Portfolio } from '../model';
+import type {
+  CardEntry,
+  Loan,
+  Obligation,
+  OverdraftEntry,
+  PersonalDebtEntry,
+  Portfolio,
+} from '../model';
 import { overdraftMonthItem, overdraftPartOf, overdraftTarget } from '../overdraft/account';
 import { totals, type Totals, type TotalsPart, type MonthPart } from '../payments';
 import { personalDebtMonthPartsOf } from '../personal/debt';
@@ -30,36 +37,47 @@ export function scanMonthParts(scan: Scan, month: string, withCards = true): Mon
 function partsByDebt(scan: Scan, month: string, withCards: boolean): (readonly MonthPart[])[] {
   const p = scan.portfolio;
   const { ctx, ledger } = scan;
-  const pieces: (readonly MonthPart[])[] = [];
-  if (withCards) for (const entry of p.cards ?? []) pieces.push(cardMonthParts(scan, entry, month));
-  for (const entry of p.overdrafts ?? []) {
+  const cards = withCards ? (p.cards ?? []) : [];
+  const overdrafts = p.overdrafts ?? [];
+  const loans = p.loans ?? [];
+  const obligations = p.obligations ?? [];
+  const debts = p.personal_debts ?? [];
+  const rates = p.fx_rates ?? [];
+  const records: object[] = [...cards, ...overdrafts, ...loans, ...obligations, ...debts];
+  // Where each kind's records end in the list.
+  const o = cards.length;
+  const l = o + overdrafts.length;
+  const b = l + loans.length;
+  const d = b + obligations.length;
+
+  const overdraftParts = (entry: OverdraftEntry): readonly MonthPart[] => {
     const item = () =>
       scan.keep(entry, `item|${month}`, [], () => overdraftMonthItem(entry, month, ctx));
     const inputs = () => {
       const it = item();
       return [it, it.item_ref === null ? null : ledger.of(overdraftTarget(entry, it))];
     };
-    pieces.push(
-      scan.keep(entry, `month|${month}`, inputs, () => [
-        overdraftPartOf(entry, item(), ledger.settle),
-      ]),
-    );
-  }
-  for (const loan of p.loans ?? []) pieces.push(loanMonthParts(scan, loan, month));
-  for (const o of p.obligations ?? []) pieces.push(obligationMonthParts(scan, o, month));
-  const rates = p.fx_rates ?? [];
-  for (const entry of p.personal_debts ?? []) {
+    return scan.keep(entry, `month|${month}`, inputs, () => [
+      overdraftPartOf(entry, item(), ledger.settle),
+    ]);
+  };
+  const debtParts = (entry: PersonalDebtEntry): readonly MonthPart[] => {
     const view = () => scan.personalDebt(entry);
-    pieces.push(
-      scan.keep(
-        entry,
-        `month|${month}`,
-        () => [view()],
-        () => personalDebtMonthPartsOf(entry, view(), month, rates, ctx),
-      ),
+    return scan.keep(
+      entry,
+      `month|${month}`,
+      () => [view()],
+      () => personalDebtMonthPartsOf(entry, view(), month, rates, ctx),
     );
-  }
-  return pieces;
+  };
+
+  return scan.perRecord(`month-parts|${month}|${withCards}`, records, (r, i) => {
+    if (i < o) return cardMonthParts(scan, r as CardEntry, month);
+    if (i < l) return overdraftParts(r as OverdraftEntry);
+    if (i < b) return loanMonthParts(scan, r as Loan, month);
+    if (i < d) return obligationMonthParts(scan, r as Obligation, month);
+    return debtParts(r as PersonalDebtEntry);
+  });
 }
 
 export function monthParts(portfolio: Portfolio, month: string, ctx: CalcContext): MonthPart[] {

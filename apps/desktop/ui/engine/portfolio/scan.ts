@@ -71,6 +71,15 @@ export interface Scan {
   /** A value computed once per scan under its key. */
   remember<T>(key: string, make: () => T): T;
   /**
+   * One answer per record, computed once per scan under the key; the answer of a record left
+   * alone since the scan this one follows is taken from that scan's list.
+   */
+  perRecord<T>(
+    key: string,
+    records: readonly object[],
+    make: (record: object, i: number) => T,
+  ): T[];
+  /**
    * A value of the day kept under an object and a key across scans, made again when the
    * inputs it was made from are not the same objects. Inputs given as a function are worked out
    * only when needed: not for a record that, with its payments, is the same as in the scan
@@ -194,6 +203,7 @@ interface Made {
   serial: number;
   cards: Map<CardEntry, ScannedCard>;
   loans: Map<Loan, ScannedLoan>;
+  perRecord: Map<string, { records: readonly object[]; answers: unknown[] }>;
 }
 const made = new WeakMap<Scan, Made>();
 let serials = 0;
@@ -441,6 +451,25 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext, before: Scan | null): 
     return remembered.get(key) as T;
   };
 
+  const lists = new Map<string, { records: readonly object[]; answers: unknown[] }>();
+  const perRecord = <T>(
+    key: string,
+    records: readonly object[],
+    make: (record: object, i: number) => T,
+  ): T[] => {
+    const known = lists.get(key);
+    if (known && sameItems(known.records, records)) return known.answers as T[];
+    const earlier = prior?.perRecord.get(key);
+    const aligned = earlier && earlier.records.length === records.length ? earlier : null;
+    const answers = records.map((r, i) =>
+      aligned && aligned.records[i] === r && unchanged.has(r)
+        ? (aligned.answers[i] as T)
+        : make(r, i),
+    );
+    lists.set(key, { records, answers });
+    return answers;
+  };
+
   const keep = <T>(
     owner: object,
     key: string,
@@ -474,6 +503,7 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext, before: Scan | null): 
     ctx,
     ledger: book,
     remember,
+    perRecord,
     keep,
     cardIds: new Set((portfolio.cards ?? []).map((c) => c.account.source_id)),
     card,
@@ -482,6 +512,6 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext, before: Scan | null): 
     occurrences,
     occurrencesIn,
   };
-  made.set(scan, { serial, cards, loans });
+  made.set(scan, { serial, cards, loans, perRecord: lists });
   return scan;
 }

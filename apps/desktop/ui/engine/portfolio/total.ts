@@ -1,5 +1,12 @@
 // How much is owed in total, debt by debt.
-import type { Portfolio } from '../model';
+import type {
+  CardEntry,
+  Loan,
+  Obligation,
+  OverdraftEntry,
+  PersonalDebtEntry,
+  Portfolio,
+} from '../model';
 import { overdraftTotalPart } from '../overdraft';
 import { totals, type Totals, type TotalPart } from '../payments';
 import { personalDebtTotalPart } from '../personal';
@@ -27,19 +34,29 @@ export function scanTotalParts(scan: Scan): TotalPart[] {
 function partsByDebt(scan: Scan): (readonly TotalPart[])[] {
   const p = scan.portfolio;
   const { ctx } = scan;
-  const pieces: (readonly TotalPart[])[] = [];
-  for (const entry of p.cards ?? []) pieces.push(cardTotalParts(scan, entry));
-  for (const entry of p.overdrafts ?? [])
-    pieces.push(scan.keep(entry, 'total', [], () => [overdraftTotalPart(entry, ctx)]));
-  for (const loan of p.loans ?? []) pieces.push(loanTotalPart(scan, loan));
-  for (const o of p.obligations ?? []) pieces.push(obligationTotalPart(scan, o));
+  const cards = p.cards ?? [];
+  const overdrafts = p.overdrafts ?? [];
+  const loans = p.loans ?? [];
+  const obligations = p.obligations ?? [];
+  const debts = p.personal_debts ?? [];
   const rates = p.fx_rates ?? [];
-  for (const entry of p.personal_debts ?? []) {
-    pieces.push(
-      scan.keep(entry, 'total', [rates], () => [personalDebtTotalPart(entry, rates, ctx)]),
-    );
-  }
-  return pieces;
+  const records: object[] = [...cards, ...overdrafts, ...loans, ...obligations, ...debts];
+  // Where each kind's records end in the list.
+  const o = cards.length;
+  const l = o + overdrafts.length;
+  const b = l + loans.length;
+  const d = b + obligations.length;
+  return scan.perRecord('total-parts', records, (r, i) => {
+    if (i < o) return cardTotalParts(scan, r as CardEntry);
+    if (i < l) {
+      const entry = r as OverdraftEntry;
+      return scan.keep(entry, 'total', [], () => [overdraftTotalPart(entry, ctx)]);
+    }
+    if (i < b) return loanTotalPart(scan, r as Loan);
+    if (i < d) return obligationTotalPart(scan, r as Obligation);
+    const entry = r as PersonalDebtEntry;
+    return scan.keep(entry, 'total', [rates], () => [personalDebtTotalPart(entry, rates, ctx)]);
+  });
 }
 
 export function totalParts(portfolio: Portfolio, ctx: CalcContext): TotalPart[] {
