@@ -30,7 +30,7 @@ import {
   type Yetki,
 } from '../sync';
 import { PERIOD_MS, createRunner, type Runner } from '../sync/runner';
-import { useApp } from './state';
+import { useApp, type AppState } from './state';
 
 export type Hal = 'kapali' | 'esitleniyor' | 'hazir' | 'hata';
 
@@ -66,6 +66,14 @@ export const DURUM_KEY = 'esitleme.durum';
 const SharingContext = createContext<SharingState | null>(null);
 
 const message = (e: unknown) => (e instanceof Error ? e.message : String(e));
+
+// The data as the latest change left it, which a render may not have shown yet: a change
+// that returns its input is neither applied nor saved.
+async function newest(update: AppState['update']): Promise<AppData> {
+  let data: AppData | null = null;
+  await update((d) => (data = d), { denetimsiz: true });
+  return data!;
+}
 
 export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
   const { store, ham, ctx, update, setYazmaDenetimi } = useApp();
@@ -104,8 +112,9 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
   const runnerRef = useRef<Runner | null>(null);
   useEffect(() => {
     const self: Runner = createRunner(async (current) => {
-      const { ist: client, durum: st, ham: start, ctx: c, update: apply, yaz } = latest.current;
+      const { ist: client, durum: st, ctx: c, update: apply, yaz } = latest.current;
       if (!client?.oturum || !st.acik || !st.kimlik) return;
+      const start = await newest(apply);
       setCalisiyor(true);
       try {
         const r = await syncOnce(client, start, st, c);
@@ -113,7 +122,7 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         setDavetler(r.davetler);
         // The result stands only on the data the run started from; a newer change keeps its
         // data and asks for another run.
-        let applied = latest.current.ham === start;
+        let applied = (await newest(apply)) === start;
         if (applied && r.data !== start) {
           await apply(
             (d) => {
@@ -233,10 +242,10 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         await durumuYaz({ ...latest.current.durum, kimlik });
       },
       async paylasimiBaslat() {
-        const start = latest.current.ham;
+        const start = await newest(update);
         const r = await startSharing(need(), start, latest.current.durum);
         await durumuYaz(r.durum);
-        if (r.data !== start) await update(() => r.data, { denetimsiz: true });
+        if (r.data !== start) await update((d) => (d === start ? r.data : d), { denetimsiz: true });
         simdiEsitle();
       },
       simdiEsitle,
