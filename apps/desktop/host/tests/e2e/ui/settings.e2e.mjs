@@ -4,11 +4,10 @@
 // the backup restores with that key on a fresh data folder to the same records.
 //   node settings.e2e.mjs APP_BINARY WORK_DIR
 // Expects DISPLAY and a reachable, unlocked Secret Service. Prints "N passed, N failed" last.
-import { spawn } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { settledText, startWindow } from './window.mjs';
+import { pelundoCmd, settledText, startWindow } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -56,17 +55,7 @@ function localToday() {
   return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
 }
 
-// pelundo-cmd on a folder of its own: one JSON request per line, one answer per line.
-async function cmd(dir, requests) {
-  const tool = join(dirname(binary), 'pelundo-cmd');
-  const child = spawn(tool, ['--dir', dir], { stdio: ['pipe', 'pipe', 'inherit'] });
-  let out = '';
-  child.stdout.on('data', (d) => (out += d));
-  for (const r of requests) child.stdin.write(`${JSON.stringify(r)}\n`);
-  child.stdin.end();
-  await new Promise((resolve) => child.on('close', resolve));
-  return out.trim().split('\n').map((line) => JSON.parse(line));
-}
+const cmd = (dir, requests) => pelundoCmd(binary, dir, requests);
 
 const records = (win) =>
   win.call(`window.__TESSARIN__.invoke('records_list', {}).then(done, (e) => done({ error: e }));`);

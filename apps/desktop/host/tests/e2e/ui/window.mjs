@@ -1,6 +1,7 @@
 // The interface's window tests share this: one WebKitWebDriver and one window of the
 // automation build per call, and waiting for the page to settle.
 import { spawn } from 'node:child_process';
+import { dirname, join } from 'node:path';
 import { freePort, sleep } from '../harness.mjs';
 
 // One WebKitWebDriver per window, so two copies of the program can run side by side.
@@ -62,3 +63,15 @@ export async function settledText(win) {
   throw new Error('the page did not finish loading');
 }
 
+
+// pelundo-cmd beside the window's binary, on a vault folder: one JSON request per line, one
+// answer per line.
+export async function pelundoCmd(binary, dir, requests) {
+  const child = spawn(join(dirname(binary), 'pelundo-cmd'), ['--dir', dir], { stdio: ['pipe', 'pipe', 'inherit'] });
+  let out = '';
+  child.stdout.on('data', (d) => (out += d));
+  for (const r of requests) child.stdin.write(`${JSON.stringify(r)}\n`);
+  child.stdin.end();
+  await new Promise((resolve) => child.on('close', resolve));
+  return out.trim().split('\n').map((line) => JSON.parse(line));
+}
