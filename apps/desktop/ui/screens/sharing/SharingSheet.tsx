@@ -1,4 +1,12 @@
-import { useEffect, useId, useRef, useState, type ReactNode } from 'react';
+import {
+  useEffect,
+  useId,
+  useRef,
+  useState,
+  type InputHTMLAttributes,
+  type ReactNode,
+  type Ref,
+} from 'react';
 import { useEsitleme } from '../../app/sharing';
 import { useApp, type Katman } from '../../app/state';
 import type { Owner } from '../../engine';
@@ -68,20 +76,32 @@ function Failure({ text }: { text: string | null }) {
   ) : null;
 }
 
+/** A labelled text input with an optional note under it. */
 function Field({
   label,
-  children,
   note,
+  onText,
+  ...input
 }: {
   label: string;
-  children: (id: string) => ReactNode;
   note?: ReactNode;
-}) {
+  onText(text: string): void;
+} & Omit<InputHTMLAttributes<HTMLInputElement>, 'id' | 'onChange'> & {
+    ref?: Ref<HTMLInputElement>;
+  }) {
   const id = useId();
   return (
     <div className="paylasim-alan">
       <label htmlFor={id}>{label}</label>
-      {children(id)}
+      <input
+        id={id}
+        type="text"
+        className="metin-alani"
+        autoComplete="off"
+        spellCheck={false}
+        {...input}
+        onChange={(e) => onText(e.target.value)}
+      />
       {note && <small>{note}</small>}
     </div>
   );
@@ -111,20 +131,15 @@ function SignIn({
         Şifre yok; e-postana gelen kodu yazarsın. Verin sunucuda şifreli durur; sunucu ve biz
         okuyamayız.
       </p>
-      <Field label="E-posta">
-        {(id) => (
-          <input
-            id={id}
-            type="email"
-            className="metin-alani"
-            placeholder="muhasebe@atlaslojistik.com.tr"
-            autoComplete="email"
-            value={eposta}
-            disabled={sent}
-            onChange={(e) => setEposta(e.target.value)}
-          />
-        )}
-      </Field>
+      <Field
+        label="E-posta"
+        type="email"
+        placeholder="muhasebe@atlaslojistik.com.tr"
+        autoComplete="email"
+        value={eposta}
+        disabled={sent}
+        onText={setEposta}
+      />
       {!sent ? (
         <div className="paylasim-eylem">
           <button
@@ -143,21 +158,12 @@ function SignIn({
             note={
               'E-postada kod yerine "Sign in" bağlantısı varsa bağlantıya sağ tıkla, "Bağlantı adresini kopyala" de ve buraya yapıştır.'
             }
-          >
-            {(id) => (
-              <input
-                id={id}
-                ref={codeField}
-                type="text"
-                className="metin-alani"
-                placeholder="123456 ya da bağlantıyı yapıştır"
-                autoComplete="one-time-code"
-                spellCheck={false}
-                value={kod}
-                onChange={(e) => setKod(e.target.value)}
-              />
-            )}
-          </Field>
+            ref={codeField}
+            placeholder="123456 ya da bağlantıyı yapıştır"
+            autoComplete="one-time-code"
+            value={kod}
+            onText={setKod}
+          />
           <div className="paylasim-eylem">
             <button
               type="button"
@@ -227,20 +233,13 @@ function RecoveryEntry() {
         Bu hesap başka bir cihazda açılmış. Şifreli veriyi bu bilgisayarda açmak için hesap kurtarma
         kodunu yaz.
       </p>
-      <Field label="Kurtarma kodu">
-        {(id) => (
-          <input
-            id={id}
-            type="text"
-            className="metin-alani kod-alani"
-            placeholder="XXXX-XXXX-XXXX-XXXX-XXXX-XXXX"
-            autoComplete="off"
-            spellCheck={false}
-            value={kod}
-            onChange={(e) => setKod(e.target.value)}
-          />
-        )}
-      </Field>
+      <Field
+        label="Kurtarma kodu"
+        className="metin-alani kod-alani"
+        placeholder="XXXX-XXXX-XXXX-XXXX-XXXX-XXXX"
+        value={kod}
+        onText={setKod}
+      />
       <Failure text={error} />
       <div className="paylasim-eylem">
         <button type="button" className="dugme ikincil" onClick={() => void run(cikis)}>
