@@ -1,12 +1,12 @@
 // A tiny static server for the built interface, with the window's content-security policy,
 // so the browser tests also prove the build runs without inline script or eval.
-// Usage: tsx e2e/serve.ts <dir> <port>
+// Usage: tsx e2e/serve.ts <dir> <port> [backend origin the page may call]
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize, sep } from 'node:path';
 
-const CSP =
-  "default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'; connect-src 'self'";
+const [root, port, backend] = [process.argv[2], Number(process.argv[3]), process.argv[4]];
+const CSP = `default-src 'self'; img-src 'self' data:; style-src 'self' 'unsafe-inline'; script-src 'self'; connect-src 'self'${backend ? ` ${backend}` : ''}`;
 const TYPES: Record<string, string> = {
   '.html': 'text/html',
   '.js': 'text/javascript',
@@ -18,7 +18,6 @@ const TYPES: Record<string, string> = {
   '.ico': 'image/x-icon',
 };
 
-const [root, port] = [process.argv[2], Number(process.argv[3])];
 
 createServer(async (req, res) => {
   const path = decodeURIComponent(new URL(req.url ?? '/', 'http://x').pathname);

@@ -1,0 +1,61 @@
+// Soak of the sync cycle on loopback: one device pushes 10,000 records of one unit, the
+// user's second device pulls them. Prints both times and checks that nothing is lost or
+// doubled. Run with scripts/bench-sharing.sh (it starts the backend stand-in).
+import { makeContext, toRecords, type AppData, type Obligation } from '../engine';
+import { ILK_DURUM, startSharing, syncOnce } from '../sync/cycle';
+import { person } from '../sync/itest/standin';
+
+const N = 10_000;
+const ctx = makeContext('2026-11-14');
+
+const bill = (i: number, owner: string): Obligation => ({
+  owner_id: owner,
+  id: `fatura-${i}`,
+  kind: 'recurring',
+  source_id: null,
+  amount: 10_000 + i,
+  first_date: '2026-11-20',
+  frequency: 'monthly',
+  count: 12,
+});
+
+async function main() {
+  const owner = crypto.randomUUID();
+  const data: AppData = {
+    portfolio: {
+      owners: [{ id: owner, name: 'Yük testi', color: null }],
+      obligations: Array.from({ length: N - 1 }, (_, i) => bill(i, owner)),
+    },
+    labels: {},
+  };
+  const sent = toRecords(data);
+  const p = await person('yuk');
+  const started = await startSharing(p.client, data, { ...ILK_DURUM, kimlik: p.kimlik });
+
+  let t = performance.now();
+  const pushed = await syncOnce(p.client, started.data, started.durum, ctx);
+  const push = performance.now() - t;
+
+  const second = { ...ILK_DURUM, kimlik: p.kimlik, acik: true };
+  t = performance.now();
+  const pulled = await syncOnce(p.client, { portfolio: {}, labels: {} }, second, ctx);
+  const pull = performance.now() - t;
+
+  const got = toRecords(pulled.data);
+  const keys = new Set(got.map((r) => `${r.entity}|${r.id}`));
+  const ok =
+    pushed.gonderilen === N &&
+    got.length === sent.length &&
+    keys.size === got.length &&
+    sent.every((r) => keys.has(`${r.entity}|${r.id}`)) &&
+    pulled.data.portfolio.obligations!.every(
+      (o, i) => o.amount === data.portfolio.obligations![i].amount,
+    );
+  console.log(`records                ${N}`);
+  console.log(`push (one device)      ${(push / 1000).toFixed(2)} s   (${pushed.gonderilen} rows)`);
+  console.log(`pull (second device)   ${(pull / 1000).toFixed(2)} s   (${pulled.alinan} records)`);
+  console.log(`lost or doubled        ${ok ? 'none' : 'YES'}`);
+  if (!ok) process.exit(1);
+}
+
+void main();
