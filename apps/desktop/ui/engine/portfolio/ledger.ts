@@ -97,7 +97,12 @@ function build(payments: readonly Payment[]): Book {
   const of = (targetId: string): readonly Payment[] => {
     let list = own.get(targetId);
     if (!list) {
-      list = intern(targetId, subset([targetId]));
+      // Without shared ids a target's records are its own, already in list order.
+      const fresh =
+        shared.size === 0
+          ? (byTarget.get(targetId) ?? NONE).map((i) => payments[i])
+          : subset([targetId]);
+      list = intern(targetId, fresh);
       own.set(targetId, list);
     }
     return list;

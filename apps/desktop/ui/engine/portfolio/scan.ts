@@ -173,24 +173,38 @@ function dayMemosOf(ctx: CalcContext): DayMemos {
   return m;
 }
 
+const PARTS = [
+  'owners',
+  'cards',
+  'overdrafts',
+  'loans',
+  'obligations',
+  'personal_debts',
+  'payments',
+  'fx_rates',
+  'custom_holidays',
+] as const;
+
 /** Everything of the portfolio the engine reads, as one list of objects to compare. */
 function contents(p: Portfolio): unknown[] {
   const out: unknown[] = [];
-  for (const list of [
-    p.owners,
-    p.cards,
-    p.overdrafts,
-    p.loans,
-    p.obligations,
-    p.personal_debts,
-    p.payments,
-    p.fx_rates,
-    p.custom_holidays,
-  ]) {
+  for (const name of PARTS) {
+    const list = p[name] as readonly unknown[] | undefined;
     out.push(list === undefined ? -1 : list.length);
     if (list) for (const x of list) out.push(x);
   }
   return out;
+}
+
+/** Whether the portfolio holds what `contents` listed, without making the list again. */
+function holds(p: Portfolio, seen: readonly unknown[]): boolean {
+  let at = 0;
+  for (const name of PARTS) {
+    const list = p[name] as readonly unknown[] | undefined;
+    if (seen[at++] !== (list === undefined ? -1 : list.length)) return false;
+    if (list) for (const x of list) if (seen[at++] !== x) return false;
+  }
+  return at === seen.length;
 }
 
 // The scans of the latest portfolios per context; a portfolio object with the same records
@@ -211,10 +225,10 @@ let serials = 0;
 /** The scan of the portfolio for the day, shared by every answer asked of the same data. */
 export function scanPortfolio(portfolio: Portfolio, calc: CalcContext): Scan {
   const ctx = withPortfolioHolidays(calc, portfolio);
-  const seen = contents(portfolio);
   const kept = scans.get(ctx) ?? [];
-  const found = kept.find((k) => sameItems(k.contents, seen));
+  const found = kept.find((k) => holds(portfolio, k.contents));
   if (found) return found.scan;
+  const seen = contents(portfolio);
   // Follow the latest scan with the same cards and obligations (one payment or edit away).
   const before =
     kept.find(
@@ -252,6 +266,23 @@ function unchangedSince(before: Scan, portfolio: Portfolio, book: Ledger): Set<o
   const old = before.portfolio;
   const cards = portfolio.cards ?? [];
   const obligations = portfolio.obligations ?? [];
+  // A record added, edited or removed touches its id: answers may look a record up by id alone.
+  const edited = <T>(
+    was: readonly T[] | undefined,
+    now: readonly T[] | undefined,
+    id: (x: T) => string,
+  ) => {
+    if (sameItems(was ?? [], now ?? [])) return;
+    const a = new Set(was);
+    const b = new Set(now);
+    for (const x of now ?? []) if (!a.has(x)) touched.add(id(x));
+    for (const x of was ?? []) if (!b.has(x)) touched.add(id(x));
+  };
+  edited(old.cards, portfolio.cards, (c) => c.account.source_id);
+  edited(old.overdrafts, portfolio.overdrafts, (o) => o.account.source_id);
+  edited(old.loans, portfolio.loans, (l) => l.id);
+  edited(old.obligations, portfolio.obligations, (o) => o.id);
+  edited(old.personal_debts, portfolio.personal_debts, (d) => d.debt.id);
   // A card reads its supplementary cards and the purchases paid with it; an obligation reads
   // which cards there are.
   if (sameItems(old.cards ?? [], cards) && sameItems(old.obligations ?? [], obligations)) {

@@ -58,6 +58,11 @@ export interface Lookup {
   cardPayments(id: string): readonly Payment[];
   /** The payments of these targets and every record sharing an id with one of them. */
   paymentsOf(targets: Iterable<string>): Payment[];
+  /**
+   * What a screen model makes of one record, kept while the record, its payments, the labels
+   * and the owners are the same: `make` may read only those. Read the answer only.
+   */
+  perRecord<T>(record: object, kind: string, make: () => T): T;
 }
 
 /** The records of a portfolio by id (the first of a repeated id). */
@@ -86,6 +91,12 @@ function recordsOf(p: Portfolio): Records {
 }
 
 const NO_LABELS: Record<string, Label> = {};
+const NO_OWNERS: readonly object[] = [];
+
+// Labels and owner lists by number, to name what a kept answer was made with.
+let numbered = 0;
+const numbers = new WeakMap<object, number>();
+const numberOf = (o: object): number => cached(numbers, o, () => ++numbered);
 const lookups = new WeakMap<Scan, WeakMap<Record<string, Label>, Lookup>>();
 
 /** The lookup of the data for the day: one per portfolio scan and labels. */
@@ -174,5 +185,9 @@ function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): 
     },
     paymentsOf: (targets) => ledger.subset(targets),
     cardPayments: (id) => scanned(id)?.payments ?? [],
+    perRecord(record, kind, make) {
+      const key = `${kind}|${numberOf(labels)}|${numberOf(p.owners ?? NO_OWNERS)}`;
+      return scan.keep(record, key, [p], make);
+    },
   };
 }

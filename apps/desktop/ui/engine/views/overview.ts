@@ -93,37 +93,39 @@ export const GROUP_TITLES: Record<OverviewGroupId, string> = {
 
 function cardRows(a: Answers): OverviewCardRow[] {
   const { look, agenda } = a;
-  return (look.portfolio.cards ?? []).map((entry) => {
-    const id = entry.account.source_id;
-    const account = look.effective(id)!;
-    const label = look.labels[id] ?? null;
-    const usage = a.usages.usage(id);
-    const overdueItem = agenda.overdue.find((o) => o.ref === id && o.kind === 'card');
-    const period = overdueItem ? overdueItem.item_ref.split('|')[2] : a.gaps.get(id);
-    const item = currentItem(look, id, period);
-    const supplementary = isSupplementary(account);
-    return {
-      ref: id,
-      name: look.name(id),
-      label,
-      gradient: recordGradient(label, 'card'),
-      supplementary,
-      amount: amountText(item?.remaining ?? null, item?.status),
-      due: item?.due_date ? shortDateText(item.due_date) : null,
-      minimum:
-        item && item.minimum_remaining != null
-          ? amountText(item.minimum_remaining, item.minimum_status)
-          : null,
-      waiting: a.gaps.has(id),
-      overdue: a.overdue.has(id),
-      available: usage.available == null ? null : amountText(usage.available, usage.status),
-      used: usage.used_bp == null ? null : Math.min(usage.used_bp / 10000, 1),
-      over: usage.over_limit ? amountText(usage.over_limit, usage.status) : null,
-      limitMissing: account.limit == null && !supplementary,
-      owner: look.ownerName(id),
-      inactive: account.inactive === true,
-    };
-  });
+  return (look.portfolio.cards ?? []).map((entry) =>
+    look.perRecord(entry, 'overview', () => {
+      const id = entry.account.source_id;
+      const account = look.effective(id)!;
+      const label = look.labels[id] ?? null;
+      const usage = a.usages.usage(id);
+      const overdueItem = agenda.overdue.find((o) => o.ref === id && o.kind === 'card');
+      const period = overdueItem ? overdueItem.item_ref.split('|')[2] : a.gaps.get(id);
+      const item = currentItem(look, id, period);
+      const supplementary = isSupplementary(account);
+      return {
+        ref: id,
+        name: look.name(id),
+        label,
+        gradient: recordGradient(label, 'card'),
+        supplementary,
+        amount: amountText(item?.remaining ?? null, item?.status),
+        due: item?.due_date ? shortDateText(item.due_date) : null,
+        minimum:
+          item && item.minimum_remaining != null
+            ? amountText(item.minimum_remaining, item.minimum_status)
+            : null,
+        waiting: a.gaps.has(id),
+        overdue: a.overdue.has(id),
+        available: usage.available == null ? null : amountText(usage.available, usage.status),
+        used: usage.used_bp == null ? null : Math.min(usage.used_bp / 10000, 1),
+        over: usage.over_limit ? amountText(usage.over_limit, usage.status) : null,
+        limitMissing: account.limit == null && !supplementary,
+        owner: look.ownerName(id),
+        inactive: account.inactive === true,
+      };
+    }),
+  );
 }
 
 function cardSummary(a: Answers): CardSummary | null {
@@ -232,81 +234,92 @@ function groups(a: Answers): OverviewGroup[] {
   };
 
   for (const o of portfolio.overdrafts ?? []) {
-    const id = o.account.source_id;
-    const next = a.next.get(id);
-    rows.hesap.push({
-      ref: id,
-      name: look.name(id),
-      icon: 'overdraft',
-      sub: next?.due_date
-        ? `Faiz kesilecek ${shortDateText(next.due_date)} · ${amountText(next.remaining, next.status)}`
-        : 'Faiz kesildiği gün eksik',
-      amount: amountText(balanceAt(o.account, ctx.today).amount, 'exact'),
-      muted: false,
-      late: false,
-    });
+    rows.hesap.push(
+      look.perRecord(o, 'overview', () => {
+        const id = o.account.source_id;
+        const next = a.next.get(id);
+        return {
+          ref: id,
+          name: look.name(id),
+          icon: 'overdraft',
+          sub: next?.due_date
+            ? `Faiz kesilecek ${shortDateText(next.due_date)} · ${amountText(next.remaining, next.status)}`
+            : 'Faiz kesildiği gün eksik',
+          amount: amountText(balanceAt(o.account, ctx.today).amount, 'exact'),
+          muted: false,
+          late: false,
+        };
+      }),
+    );
   }
   for (const loan of portfolio.loans ?? []) {
-    const { view } = look.scan.loan(loan);
-    const remaining = view.remaining_principal;
-    rows.kredi.push({
-      ref: loan.id,
-      name: look.name(loan.id),
-      icon: 'loan',
-      sub: `${view.unpaid_items.length} taksit kaldı · ${amountText(view.current.amount, view.current.status)}/ay`,
-      amount:
-        remaining.amount == null ? 'kalan eksik' : amountText(remaining.amount, remaining.status),
-      muted: remaining.amount == null,
-      late: false,
-    });
+    rows.kredi.push(
+      look.perRecord(loan, 'overview', () => {
+        const { view } = look.scan.loan(loan);
+        const remaining = view.remaining_principal;
+        return {
+          ref: loan.id,
+          name: look.name(loan.id),
+          icon: 'loan',
+          sub: `${view.unpaid_items.length} taksit kaldı · ${amountText(view.current.amount, view.current.status)}/ay`,
+          amount:
+            remaining.amount == null
+              ? 'kalan eksik'
+              : amountText(remaining.amount, remaining.status),
+          muted: remaining.amount == null,
+          late: false,
+        };
+      }),
+    );
   }
   for (const o of portfolio.obligations ?? []) {
     const group = o.kind === 'installment' ? 'taksit' : o.kind === 'recurring' ? 'duzenli' : 'cek';
-    rows[group].push(obligationRow(a, o, parts.get(o.id)));
+    rows[group].push(look.perRecord(o, 'overview', () => obligationRow(a, o, parts.get(o.id))));
   }
   for (const d of portfolio.personal_debts ?? []) {
-    const { debt } = d;
-    const view = look.scan.personalDebt(d);
-    const row: OverviewRow = {
-      ref: debt.id,
-      name: look.name(debt.id),
-      icon: 'personal_debt',
-      sub: '',
-      amount: '',
-      muted: false,
-      late: false,
-    };
-    if (debt.unit === 'TRY') {
-      const next = a.next.get(debt.id);
-      row.sub = debt.open_ended
-        ? 'Vadesiz'
-        : next?.due_date
-          ? `Sonraki ${shortDateText(next.due_date)}`
-          : 'Taksitler bitti';
-      row.amount = amountText(view.try_value, view.status);
-    } else {
-      const unitText = unitAmountText(view.remaining_unit, debt.unit);
-      row.sub = `${unitText} · ${unitText.toLocaleLowerCase('tr')}`;
-      if (view.try_value == null) {
-        row.amount = 'Kur eksik';
-        row.muted = true;
-      } else row.amount = `≈ ${amountText(view.try_value, 'exact')}`;
-      const rate = rateText(portfolio, debt.unit, ctx.today);
-      if (rate) row.note = rate + (view.stale ? ' · eski' : '');
-    }
-    rows.kisi.push(row);
+    rows.kisi.push(
+      look.perRecord(d, 'overview', () => {
+        const { debt } = d;
+        const view = look.scan.personalDebt(d);
+        const row: OverviewRow = {
+          ref: debt.id,
+          name: look.name(debt.id),
+          icon: 'personal_debt',
+          sub: '',
+          amount: '',
+          muted: false,
+          late: false,
+        };
+        if (debt.unit === 'TRY') {
+          const next = a.next.get(debt.id);
+          row.sub = debt.open_ended
+            ? 'Vadesiz'
+            : next?.due_date
+              ? `Sonraki ${shortDateText(next.due_date)}`
+              : 'Taksitler bitti';
+          row.amount = amountText(view.try_value, view.status);
+        } else {
+          const unitText = unitAmountText(view.remaining_unit, debt.unit);
+          row.sub = `${unitText} · ${unitText.toLocaleLowerCase('tr')}`;
+          if (view.try_value == null) {
+            row.amount = 'Kur eksik';
+            row.muted = true;
+          } else row.amount = `≈ ${amountText(view.try_value, 'exact')}`;
+          const rate = rateText(portfolio, debt.unit, ctx.today);
+          if (rate) row.note = rate + (view.stale ? ' · eski' : '');
+        }
+        return row;
+      }),
+    );
   }
 
   const out: OverviewGroup[] = [];
   for (const id of Object.keys(GROUP_TITLES) as OverviewGroupId[]) {
-    const list = rows[id];
-    if (list.length === 0) continue;
-    for (const r of list) {
-      if (a.overdue.has(r.ref)) {
-        r.tag = 'Gecikti';
-        r.late = true;
-      }
-    }
+    if (rows[id].length === 0) continue;
+    // Rows are kept per record: a late one is marked on a copy.
+    const list = rows[id].map((r) =>
+      a.overdue.has(r.ref) ? { ...r, tag: 'Gecikti', late: true } : r,
+    );
     let total: string | null = null;
     let totalNote: string | undefined;
     if (id === 'duzenli') {

@@ -9,7 +9,6 @@ import type { MonthPart } from '../payments';
 import { effectiveStatus } from '../portfolio';
 import { obligationSchedule, stepDate } from '../loans';
 import type { CalcContext } from '../rules';
-import { targetOfRef } from '../portfolio/ledger';
 import { cached } from '../portfolio/memo';
 import { makeLookup, type Lookup } from './lookup';
 
@@ -170,29 +169,44 @@ export function monthRows(look: Lookup, month: string): CalendarRow[] {
   return cached(months, month, () => keptRows(look, month));
 }
 
-/** Rows kept across scans while what they read is the same. */
-function keptRows(look: Lookup, month: string): CalendarRow[] {
-  const { scan, portfolio: p } = look;
-  const view = look.monthView(month);
-  const inputs: unknown[] = [view, p.cards, p.loans, p.obligations, p.personal_debts];
-  for (const part of view.parts) {
-    if (part.kind === 'card' && part.item_ref) {
-      const { month: period } = parseItemRef(part.item_ref) as { month: string };
-      inputs.push(look.effective(part.ref), look.period(part.ref, period));
-    } else if (part.item_ref && part.remaining == null) {
-      const target = targetOfRef(part.item_ref);
-      if (target !== null) inputs.push(scan.ledger.of(target));
-    }
+/** The record a month part belongs to. */
+function recordOf(look: Lookup, part: MonthPart): object | undefined {
+  switch (part.kind) {
+    case 'card':
+      return look.cards.get(part.ref);
+    case 'overdraft':
+      return look.overdrafts.get(part.ref);
+    case 'loan':
+      return look.loans.get(part.ref);
+    case 'personal_debt':
+      return look.debts.get(part.ref);
+    default:
+      return look.obligations.get(part.ref);
   }
-  return scan.keep(look.labels, `rows|${month}`, inputs, () => {
-    const { ctx } = look;
-    const rows = reflectedRows(look, month, ctx);
-    for (const part of view.parts) {
-      if (part.note === 'reflected_on_card') continue;
-      rows.push(partRow(look, part, month, ctx));
-    }
-    return rows;
-  });
+}
+
+/** Rows kept across scans: each part's row while its record and payments are the same. */
+function keptRows(look: Lookup, month: string): CalendarRow[] {
+  const { scan, portfolio: p, ctx } = look;
+  const view = look.monthView(month);
+  const rows = scan.keep(
+    look.labels,
+    `reflected|${month}`,
+    [p.obligations, p.cards, p.personal_debts],
+    () => reflectedRows(look, month, ctx),
+  );
+  const list = [...rows];
+  let before: string | null = null;
+  let n = 0;
+  for (const part of view.parts) {
+    if (part.note === 'reflected_on_card') continue;
+    n = part.ref === before ? n + 1 : 0;
+    before = part.ref;
+    const record = recordOf(look, part);
+    const make = () => partRow(look, part, month, ctx);
+    list.push(record ? look.perRecord(record, `row|${month}|${n}`, make) : make());
+  }
+  return scan.keep(look.labels, `rows|${month}`, list, () => list);
 }
 
 export function calendarRows(data: AppData, ctx: CalcContext, month: string): CalendarRow[] {

@@ -3,7 +3,7 @@
 import { displayName } from '../state/records';
 import { addDays, addMonths, monthOf, type AmountStatus } from '../core';
 import { bankChip, recordGradient } from '../catalog';
-import { cardPeriodItem, effectiveCard, lastStatement } from '../cards';
+import { lastStatement } from '../cards';
 import type { AppData, CardNetwork, Label } from '../model';
 import { totals } from '../payments';
 import {
@@ -17,6 +17,7 @@ import {
 } from '../portfolio';
 import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { DEFAULT_OWNER } from '../state';
+import { makeLookup } from './lookup';
 import { calendarRows, kindLabel, type CalendarRow } from './rows';
 
 export interface TodayItem extends DueItem {
@@ -85,6 +86,7 @@ export function todayModel(data: AppData, calc: CalcContext): TodayModel {
   const ctx = calc.custom_holidays ? calc : withPortfolioHolidays(calc, portfolio);
   const today = ctx.today;
   const agenda = todayAgenda(portfolio, ctx);
+  const look = makeLookup(data, ctx);
 
   const varying = (d: DueItem): DueItem => ({
     ...d,
@@ -154,10 +156,10 @@ export function todayModel(data: AppData, calc: CalcContext): TodayModel {
       if (own) return { amount: own.amount, status: own.status, due: own.due_date };
       const row = upcomingCardRow(id);
       if (row) return { amount: row.amount, status: row.amountStatus, due: row.date };
-      const account = effectiveCard(portfolio, entry);
-      const last = lastStatement(account);
+      const scanned = look.scan.card(entry);
+      const last = lastStatement(scanned.account);
       const period = last ? addMonths(monthOf(last.period_end!), 1) : month;
-      const item = cardPeriodItem(account, period, ctx, portfolio.payments ?? []);
+      const item = scanned.period(period);
       return { amount: item.amount, status: item.status, due: item.due_date };
     })();
     return {
