@@ -3,6 +3,21 @@ import tseslint from 'typescript-eslint';
 import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
 
+// The interface's layers (ARCHITECTURE.md): each rule below is one "never" of that file.
+const outsideEngineDeep = {
+  regex: '(^|/)engine/[^/]+/',
+  message: 'Outside the engine, import it through its index files only (engine or engine/<folder>).',
+};
+const engineNever = [
+  { regex: '^react($|-dom|/)', message: 'The engine is pure: no React.' },
+  { regex: '(^|/)(client|app|sync|screens)(/|$)', message: 'The engine imports no client, app, sync or screens.' },
+];
+const productNeverTestSupport = {
+  regex: '(^|/)test-support(/|$)',
+  message: 'Product code never imports test doubles or fixtures.',
+};
+const testFiles = ['**/*.test.{ts,tsx}', '**/*.itest.ts', 'e2e/**', 'bench/**', 'fuzz/**', 'test-support/**'];
+
 export default tseslint.config(
   { ignores: ['node_modules', 'test-results', '../dist'] },
   js.configs.recommended,
@@ -14,6 +29,56 @@ export default tseslint.config(
     rules: {
       ...reactHooks.configs.recommended.rules,
       '@typescript-eslint/no-unused-vars': ['error', { argsIgnorePattern: '^_' }],
+      'no-restricted-imports': ['error', { patterns: [outsideEngineDeep] }],
+    },
+  },
+  {
+    files: ['engine/**/*.{ts,tsx}'],
+    rules: { 'no-restricted-imports': ['error', { patterns: engineNever }] },
+  },
+  {
+    files: ['engine/**/*.{ts,tsx}'],
+    ignores: testFiles,
+    rules: {
+      'no-restricted-imports': [
+        'error',
+        { patterns: [...engineNever, productNeverTestSupport, { regex: '(^|/)demo(/|$)', message: 'The engine never imports the demonstration portfolio.' }] },
+      ],
+    },
+  },
+  {
+    files: ['screens/**/*.{ts,tsx}'],
+    rules: {
+      'no-restricted-imports': [
+        'error',
+        {
+          patterns: [
+            outsideEngineDeep,
+            { regex: '(^|/)client(/|$)', message: 'Screens never import client: they reach the host through app/host.' },
+          ],
+        },
+      ],
+    },
+  },
+  {
+    files: ['app/**/*.{ts,tsx}', 'client/**/*.{ts,tsx}', 'sync/**/*.{ts,tsx}', 'demo/**/*.{ts,tsx}'],
+    ignores: testFiles,
+    rules: { 'no-restricted-imports': ['error', { patterns: [outsideEngineDeep, productNeverTestSupport] }] },
+  },
+  {
+    files: ['screens/**/*.{ts,tsx}'],
+    ignores: testFiles,
+    rules: {
+      'no-restricted-imports': [
+        'error',
+        {
+          patterns: [
+            outsideEngineDeep,
+            productNeverTestSupport,
+            { regex: '(^|/)client(/|$)', message: 'Screens never import client: they reach the host through app/host.' },
+          ],
+        },
+      ],
     },
   },
 );

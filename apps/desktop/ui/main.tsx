@@ -12,7 +12,7 @@ applyTheme(readTheme());
 // Only the preview build (vite build --mode preview) can load a test portfolio.
 async function store(): Promise<DataStore> {
   if (import.meta.env.MODE === 'preview' && !window.__TESSARIN__) {
-    const { fixtureStore } = await import('./app/previewFixtures');
+    const { fixtureStore } = await import('./test-support/preview');
     const fixture = fixtureStore(window.location.search);
     if (fixture) return fixture;
   }

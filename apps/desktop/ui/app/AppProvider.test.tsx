@@ -2,12 +2,12 @@
 import { act, cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import { VaultError } from '../client/errors';
-import { fakeHost } from '../client/fakeHost';
+import { fakeHost } from '../test-support/fakeHost';
 import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
 import { createVaultStore } from '../client/vaultStore';
-import type { AppData } from '../engine/model/types';
-import { sample } from '../engine/state/fixture';
+import type { AppData } from '../engine/model';
+import { sample } from '../test-support/state.fixture';
 import { trashRecord } from '../engine/state';
 import { itemId } from '../engine/model';
 import { AppProvider } from './AppProvider';

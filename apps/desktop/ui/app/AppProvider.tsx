@@ -1,8 +1,8 @@
 import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
-import { DEMO_TODAY } from '../client/demo/portfolio';
+import { DEMO_TODAY } from '../demo/portfolio';
 import { VaultError, type VaultErrorCode } from '../client/errors';
 import { MEMORY_KIND, type DataStore } from '../client/store';
-import type { AppData } from '../engine/model/types';
+import type { AppData } from '../engine/model';
 import { makeContext, withPortfolioHolidays } from '../engine/rules';
 import {
   ALL_OWNERS,

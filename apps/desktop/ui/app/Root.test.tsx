@@ -1,7 +1,7 @@
 // @vitest-environment jsdom
 import { cleanup, fireEvent, render, screen } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { demoData } from '../client/demo/portfolio';
+import { demoData } from '../demo/portfolio';
 import { createMemoryStore } from '../client/memoryStore';
 import { ErrorBoundary } from './ErrorBoundary';
 import { Root } from './Root';

@@ -1,5 +1,5 @@
 import { hasHostBridge } from '../client/bridge';
-import { demoData } from '../client/demo/portfolio';
+import { demoData } from '../demo/portfolio';
 import { createMemoryStore } from '../client/memoryStore';
 import type { DataStore } from '../client/store';
 import { createVaultStore } from '../client/vaultStore';

@@ -1,4 +1,4 @@
-import type { AppData } from '../engine/model/types';
+import type { AppData } from '../engine/model';
 import { withVariableBills } from '../engine/portfolio';
 import type { CalcContext } from '../engine/rules';
 import { ALL_OWNERS, filterByOwner, visiblePortfolio } from '../engine/state';

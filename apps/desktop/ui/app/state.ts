@@ -1,6 +1,6 @@
 import { createContext, useContext } from 'react';
 import type { DataStore } from '../client/store';
-import type { AppData } from '../engine/model/types';
+import type { AppData } from '../engine/model';
 import type { CalcContext } from '../engine/rules';
 
 // The layer open over the screens (a dialog, sheet or drawer) and the one to return to.

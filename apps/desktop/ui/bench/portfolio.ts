@@ -8,7 +8,7 @@ import {
   todayAgenda,
   totalDebt,
 } from '../engine/portfolio';
-import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
+import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import { GENERATED_TODAY, generatePortfolio } from './generate';
 import { describePortfolio, scenarios, timeEach } from './timing';
 

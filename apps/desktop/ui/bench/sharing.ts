@@ -55,6 +55,10 @@ async function main() {
   console.log(`push (one device)      ${(push / 1000).toFixed(2)} s   (${pushed.gonderilen} rows)`);
   console.log(`pull (second device)   ${(pull / 1000).toFixed(2)} s   (${pulled.alinan} records)`);
   console.log(`lost or doubled        ${ok ? 'none' : 'YES'}`);
+  if (!ok) {
+    const missing = sent.filter((r) => !keys.has(`${r.entity}|${r.id}`)).slice(0, 3);
+    console.log({ pushed: pushed.gonderilen, got: got.length, sent: sent.length, unique: keys.size, missing });
+  }
   if (!ok) process.exit(1);
 }
 

@@ -12,7 +12,7 @@ import {
   statementCuts,
   todayModel,
 } from '../engine/views';
-import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
+import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import { GENERATED_TODAY, generatePortfolio } from './generate';
 import { describePortfolio, scenarios, timeEach } from './timing';
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { fromRecords, toRecords } from '../engine/model';
-import { DEMO_TODAY, demoData } from './demo/portfolio';
+import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import { createMemoryStore } from './memoryStore';
 
 describe('memory store', () => {

@@ -1,4 +1,4 @@
-import type { AppData, JsonValue } from '../engine/model/types';
+import type { AppData, JsonValue } from '../engine/model';
 import { MEMORY_KIND, type DataStore } from './store';
 
 // The browser preview's store: everything lives in this page and is gone after a reload.

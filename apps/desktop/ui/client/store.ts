@@ -1,4 +1,4 @@
-import type { AppData, JsonValue } from '../engine/model/types';
+import type { AppData, JsonValue } from '../engine/model';
 
 // Device-local values: kept on this device only, never synchronised.
 export interface LocalValues {

@@ -1,7 +1,7 @@
 import fc from 'fast-check';
 import { describe, expect } from 'vitest';
-import { RecordShapeError } from '../engine/model/fields';
-import type { StoredRecord } from '../engine/model/types';
+import { RecordShapeError } from '../engine/model';
+import type { StoredRecord } from '../engine/model';
 import { property } from '../fuzz/property';
 import { VaultError, toVaultError } from './errors';
 import type { CommandCall } from './invoke';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import type { AppData, Obligation } from '../engine/model/types';
-import { fakeHost } from './fakeHost';
+import type { AppData, Obligation } from '../engine/model';
+import { fakeHost } from '../test-support/fakeHost';
 import { createVaultStore } from './vaultStore';
 
 const bill = (id: string, amount: number): Obligation => ({

@@ -1,5 +1,5 @@
 import { canonicalJson, diffRecords, fromRecords, toRecords } from '../engine/model';
-import type { AppData, JsonObject, JsonValue, StoredRecord } from '../engine/model/types';
+import type { AppData, JsonObject, JsonValue, StoredRecord } from '../engine/model';
 import { hostCommand, type CommandCall } from './invoke';
 import { serialQueue } from './queue';
 import { DESKTOP_KIND, type DataStore } from './store';

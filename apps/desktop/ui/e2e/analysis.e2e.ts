@@ -1,6 +1,6 @@
 import { expect, test } from '@playwright/test';
 import { shownData } from '../app/shown';
-import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
+import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import {
   ALL_OWNERS,
   amountText,

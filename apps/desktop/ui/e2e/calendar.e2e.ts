@@ -1,7 +1,7 @@
 import { expect, test, type Locator, type Page } from '@playwright/test';
 import { shownData } from '../app/shown';
-import { calendarData } from '../app/previewFixtures';
-import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
+import { calendarData } from '../test-support/preview/index';
+import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import {
   ALL_OWNERS,
   calendarGrid,

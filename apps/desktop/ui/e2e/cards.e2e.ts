@@ -1,7 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
-import { cardsData } from '../app/cardsFixtures';
+import { cardsData } from '../test-support/preview/cards.fixture';
 import { shownData } from '../app/shown';
-import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
+import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import {
   ALL_OWNERS,
   advisorModel,

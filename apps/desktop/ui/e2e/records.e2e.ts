@@ -1,5 +1,5 @@
 import { expect, test, type Page } from '@playwright/test';
-import { recordingData } from '../app/recordingFixture';
+import { recordingData } from '../test-support/preview/recording.fixture';
 import { makeContext, minimumHint, statementFormModel, type StatementFormModel } from '../engine';
 import { expectAccessible, goTo, openApp, watchErrors } from './support';
 

@@ -1,7 +1,7 @@
 import { expect, test, type Page } from '@playwright/test';
-import { suggestionsData } from '../app/cardsFixtures';
+import { suggestionsData } from '../test-support/preview/cards.fixture';
 import { shownData } from '../app/shown';
-import { DEMO_TODAY, demoData } from '../client/demo/portfolio';
+import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import { ALL_OWNERS, makeContext, oneriler, withoutTrash } from '../engine';
 import { closeWizard, expectAccessible, openApp } from './support';
 

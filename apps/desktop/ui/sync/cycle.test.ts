@@ -9,7 +9,7 @@ import {
 } from '../engine';
 import type { BackendClient } from './client';
 import { ILK_DURUM, startSharing, syncOnce, type EsitlemeDurumu } from './cycle';
-import { FakeBackend } from './fakeBackend';
+import { FakeBackend } from '../test-support/fakeBackend';
 import { writeGuard } from './guard';
 import { generateIdentity, type Kimlik } from './keys';
 import {

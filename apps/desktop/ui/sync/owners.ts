@@ -12,7 +12,7 @@ import {
   type Portfolio,
   type StoredRecord,
 } from '../engine';
-import { targetOfRef } from '../engine/portfolio/ledger';
+import { targetOfRef } from '../engine/portfolio';
 
 export const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
 export const DEFAULT_NAME = 'Kişisel';

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import type { CardAccount } from '../model';
 import { makeContext, withPortfolioHolidays } from '../rules';
 import { adviseCard, exclusionText } from './index';
-import { card, ctx, paid, statement, terms } from './fixtures';
+import { card, ctx, paid, statement, terms } from '../../test-support/portfolio.fixture';
 
 // Cards cut on the 11th and due on the 21st; limit 50,000 TL, last statement 10,000 TL.
 const account = (source_id: string, extra: Partial<CardAccount> = {}): CardAccount =>

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { dueList, todayAgenda } from './index';
-import { card, ctx, loan, obligation, overdraft, paid, statement } from './fixtures';
+import { card, ctx, loan, obligation, overdraft, paid, statement } from '../../test-support/portfolio.fixture';
 
 // Today is Saturday 2026-11-14; the week runs to 2026-11-20. The card cuts on the 5th and is due
 // ten days later; its last statement is August's, so September, October and November repeat it.

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { PersonalDebtEntry } from '../model';
 import { costRanking, rateInForce } from './index';
-import { card, ctx, loan, overdraft, statement } from './fixtures';
+import { card, ctx, loan, overdraft, statement } from '../../test-support/portfolio.fixture';
 
 const debt = (
   id: string,

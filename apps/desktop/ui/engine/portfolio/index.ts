@@ -26,3 +26,4 @@ export type {
 } from './advisor';
 export { costRanking, rateInForce } from './cost';
 export type { CostEntry, CostKind, CostReason, CostRanking } from './cost';
+export { targetOfRef } from './ledger';

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { monthView, totalDebt } from './index';
-import { card, ctx, loan, obligation, overdraft, paid, statement, terms } from './fixtures';
+import { card, ctx, loan, obligation, overdraft, paid, statement, terms } from '../../test-support/portfolio.fixture';
 
 // Terms {5, "offset_days" 10}; November's statement 12,450.00 TL with 4,980.00 TL printed.
 const november = statement('s-nov', '2026-11-05', 1_245_000, { minimum_amount: 498_000 });

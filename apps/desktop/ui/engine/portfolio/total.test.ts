@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { heavyMonths, monthsProjection, totalDebt } from './index';
 import { TR_RULES } from '../rules';
-import { card, ctx, loan, obligation, overdraft, paid, statement } from './fixtures';
+import { card, ctx, loan, obligation, overdraft, paid, statement } from '../../test-support/portfolio.fixture';
 
 const october = statement('s-oct', '2026-10-05', 1_000_000);
 

@@ -8,7 +8,7 @@ import {
   variableBillAmount,
   withVariableBills,
 } from './index';
-import { ctx, obligation, paid } from './fixtures';
+import { ctx, obligation, paid } from '../../test-support/portfolio.fixture';
 
 // An electricity bill on the 10th, planned at 1,500.00 TL; today is 2026-11-14.
 const bill = obligation('elektrik', { first_date: '2026-01-10', amount: 150_000 });

@@ -10,7 +10,7 @@ import {
   type CardForm,
 } from './cards';
 import { termsForMonth } from '../cards';
-import { sample } from './fixture';
+import { sample } from '../../test-support/state.fixture';
 import { addPayment, undoPayment } from './payments';
 
 const TODAY = '2026-11-14';

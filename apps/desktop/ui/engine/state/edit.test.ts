@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AppData, Loan, OverdraftEntry, RateRow } from '../model/types';
 import { addRecord, editRecord, mergeRates } from './edit';
-import { card, bill, sample } from './fixture';
+import { card, bill, sample } from '../../test-support/state.fixture';
 
 const TODAY = '2026-11-14';
 const r = (rate_monthly_bp: number, valid_from: string | null): RateRow => ({

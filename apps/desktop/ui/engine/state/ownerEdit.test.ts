@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { DEFAULT_OWNER } from './owners';
 import { deleteOwner, editOwner, ownerRecords } from './ownerEdit';
-import { sample } from './fixture';
+import { sample } from '../../test-support/state.fixture';
 import { restoreRecord, trashList } from './trash';
 
 const TODAY = '2026-11-14';

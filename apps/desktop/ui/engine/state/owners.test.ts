@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { sample } from './fixture';
+import { sample } from '../../test-support/state.fixture';
 import {
   activeOwners,
   addOwner,

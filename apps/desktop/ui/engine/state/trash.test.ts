@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { archiveList, archiveRecord, visiblePortfolio } from './archive';
-import { sample } from './fixture';
+import { sample } from '../../test-support/state.fixture';
 import { recordIds } from './records';
 import {
   dependantsOf,

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { DEMO_TODAY, demoData } from '../../client/demo/portfolio';
+import { DEMO_TODAY, demoData } from '../../demo/portfolio';
 import { totals } from '../payments';
-import { cardEntry, ctx, data, obligation, payCard, statement } from './fixture';
+import { cardEntry, ctx, data, obligation, payCard, statement } from '../../test-support/views.fixture';
 import {
   calendarMonth,
   calendarRange,

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { itemId } from '../model';
-import { cardEntry, ctx, data, obligation, statement } from './fixture';
+import { cardEntry, ctx, data, obligation, statement } from '../../test-support/views.fixture';
 import {
   calendarAgenda,
   calendarGrid,

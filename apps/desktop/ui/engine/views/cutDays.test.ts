@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { cardEntry, ctx, data, statement } from './fixture';
+import { cardEntry, ctx, data, statement } from '../../test-support/views.fixture';
 import { advisorModel, cutDayTable, overviewModel, readAmount, withTaxProfile } from './index';
 
 // Today is Saturday 14 November 2026.

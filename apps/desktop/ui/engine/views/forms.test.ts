@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { AppData, PersonalDebtEntry } from '../model';
 import { archiveRecord, displayName, dependantsOf, trashRecord, visiblePortfolio } from '../state';
-import { cardEntry, ctx, data, obligation, statement, TODAY } from './fixture';
+import { cardEntry, ctx, data, obligation, statement, TODAY } from '../../test-support/views.fixture';
 import { findPayableItem } from './payable';
 import type { PayableItemModel } from './payable';
 import { applyPaySubmission, payFormModel, paySubmit, reverseSubmission } from './payForm';

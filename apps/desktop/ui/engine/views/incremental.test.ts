@@ -27,7 +27,9 @@ type Step =
   | { op: 'loan'; which: number; delta: number }
   | { op: 'statement'; which: number; delta: number }
   | { op: 'bill'; which: number; delta: number }
-  | { op: 'day'; days: number };
+  | { op: 'day'; days: number }
+  | { op: 'label'; which: number; varying: boolean }
+  | { op: 'owner'; which: number };
 
 const step: fc.Arbitrary<Step> = fc.oneof(
   fc.record({
@@ -54,6 +56,8 @@ const step: fc.Arbitrary<Step> = fc.oneof(
     delta: fc.integer({ min: -5_000, max: 5_000 }),
   }),
   fc.record({ op: fc.constant('day' as const), days: fc.integer({ min: 1, max: 40 }) }),
+  fc.record({ op: fc.constant('label' as const), which: fc.nat(), varying: fc.boolean() }),
+  fc.record({ op: fc.constant('owner' as const), which: fc.nat() }),
 );
 
 /** Targets a payment can go to: card periods around today, loan installments, bill occurrences. */
@@ -167,6 +171,23 @@ function apply(
         amount: Math.max(0, (o.amount as number) + s.delta),
       }));
       return { ...data, portfolio: { ...p, obligations: next } };
+    }
+    case 'label': {
+      // A rename; a bill may also be marked as varying.
+      const ids = [
+        ...(p.cards ?? []).map((c) => c.account.source_id),
+        ...(p.loans ?? []).map((l) => l.id),
+        ...(p.obligations ?? []).map((o) => o.id),
+      ];
+      const id = ids[s.which % ids.length];
+      const label = { ...data.labels[id], name: `Ad ${n}`, degisken: s.varying };
+      return { ...data, labels: { ...data.labels, [id]: label } };
+    }
+    case 'owner': {
+      const owners = p.owners ?? [];
+      if (owners.length === 0) return data;
+      const next = replace(owners, s.which % owners.length, (o) => ({ ...o, name: `Kişi ${n}` }));
+      return { ...data, portfolio: { ...p, owners: next } };
     }
     case 'day':
       return data;

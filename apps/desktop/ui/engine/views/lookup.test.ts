@@ -3,7 +3,7 @@ import { generatePortfolio } from '../../bench/generate';
 import { addMonths } from '../core';
 import { cardPeriodItem, limitTotals } from '../cards';
 import { isItemPaid } from '../payments';
-import { ctx } from './fixture';
+import { ctx } from '../../test-support/views.fixture';
 import { makeLookup } from './lookup';
 import { cardUsages } from './answers';
 

@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import { demoData } from '../../client/demo/portfolio';
+import { demoData } from '../../demo/portfolio';
 import { itemId } from '../model';
 import type { Payment } from '../model';
-import { cardEntry, ctx, data, obligation, payCard, statement } from './fixture';
+import { cardEntry, ctx, data, obligation, payCard, statement } from '../../test-support/views.fixture';
 import { statementHistory } from './histories';
 import {
   activityEvents,

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { demoData } from '../../client/demo/portfolio';
-import { ctx, data, TODAY } from './fixture';
+import { demoData } from '../../demo/portfolio';
+import { ctx, data, TODAY } from '../../test-support/views.fixture';
 import { filterPaymentList, paymentList, type PaymentRow } from './index';
 
 const demo = demoData();

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { itemId } from '../model';
 import { makeContext } from '../rules';
-import { data, obligation } from './fixture';
+import { data, obligation } from '../../test-support/views.fixture';
 import { dueReminders, shownToday } from './reminders';
 import { todayModel } from './today';
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { itemId, type Obligation, type Payment } from '../model';
 import { makeContext } from '../rules';
-import { cardEntry, ctx, data, statement } from './fixture';
+import { cardEntry, ctx, data, statement } from '../../test-support/views.fixture';
 import { oneriler } from './index';
 
 const bill = (id: string, first_date: string, extra: Partial<Obligation> = {}): Obligation => ({

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PersonalDebtEntry } from '../model';
-import { cardEntry, ctx, data, statement } from './fixture';
+import { cardEntry, ctx, data, statement } from '../../test-support/views.fixture';
 import { changeText, debtTrend, ownerUsage, trendLine } from './index';
 
 // Today is 14 November 2026: points run from June 2026 to May 2027.

@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import { cleanup, screen, within } from '@testing-library/react';
 import { afterEach, describe, expect, it } from 'vitest';
-import { cardEntry, data, payCard, statement } from '../../engine/views/fixture';
-import { renderApp } from '../testing';
+import { cardEntry, data, payCard, statement } from '../../test-support/views.fixture';
+import { renderApp } from '../../test-support/renderApp';
 
 afterEach(cleanup);
 

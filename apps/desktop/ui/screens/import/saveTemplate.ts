@@ -1,5 +1,4 @@
-import { hostBridge } from '../../client/bridge';
-import { saveTemplateFile } from '../../client/commands';
+import { hostBridge, saveTemplateFile } from '../../app/host';
 import { templateCsv, templateName } from '../../engine';
 
 // The template goes into the Documents folder through the host, under the first free name;

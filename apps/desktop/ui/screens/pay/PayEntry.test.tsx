@@ -3,7 +3,7 @@ import { act, cleanup, fireEvent, render, screen } from '@testing-library/react'
 import { afterEach, describe, expect, it } from 'vitest';
 import { AppProvider } from '../../app/AppProvider';
 import { SharingProvider } from '../../app/sharing';
-import { createMemoryStore } from '../../client/memoryStore';
+import { createMemoryStore } from '../../test-support/renderApp';
 import type { AppData } from '../../engine';
 import { PayHost } from './PayHost';
 import { UndoNotice } from './undo';

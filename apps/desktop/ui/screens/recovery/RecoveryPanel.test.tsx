@@ -3,9 +3,8 @@ import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it } from 'vitest';
 import { AppProvider } from '../../app/AppProvider';
-import { VaultError } from '../../client/errors';
-import { createMemoryStore } from '../../client/memoryStore';
-import { DESKTOP_KIND, type DataStore } from '../../client/store';
+import { type DataStore, DESKTOP_KIND, VaultError } from '../../app/host';
+import { createMemoryStore } from '../../test-support/renderApp';
 
 const KEY = 'ABCD-EFGH-JKLM-NPQR-STUV-WXYZ';
 

@@ -1,7 +1,11 @@
 import { useState } from 'react';
-import { openWithRecoveryKey } from '../../client/commands';
-import { toVaultError, type VaultErrorCode } from '../../client/errors';
-import { hostCommand, type CommandCall } from '../../client/invoke';
+import {
+  type CommandCall,
+  hostCommand,
+  openWithRecoveryKey,
+  toVaultError,
+  type VaultErrorCode,
+} from '../../app/host';
 import { KEY_LENGTH, KeyField, keySymbols } from './KeyField';
 import { RestoreKey } from './RestoreKey';
 import { useRestore } from './useRestore';

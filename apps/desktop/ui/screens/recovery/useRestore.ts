@@ -1,7 +1,5 @@
 import { useCallback, useState } from 'react';
-import { chooseBackupFile, restoreBackup } from '../../client/commands';
-import { toVaultError } from '../../client/errors';
-import { hostCommand, type CommandCall } from '../../client/invoke';
+import { chooseBackupFile, type CommandCall, hostCommand, restoreBackup, toVaultError } from '../../app/host';
 
 // Bringing a backup back: the file from the system's chooser, then the restore, which asks for
 // the recovery key only when the host cannot open the backup without it. The typed key is

@@ -3,8 +3,8 @@ import { cleanup, render, screen, within } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
 import { afterEach, describe, expect, it } from 'vitest';
 import { Root } from '../../app/Root';
-import { createMemoryStore } from '../../client/memoryStore';
-import { DESKTOP_KIND } from '../../client/store';
+import { createMemoryStore } from '../../test-support/renderApp';
+import { DESKTOP_KIND } from '../../app/host';
 
 // The desktop security panels against a host that refuses: the fixed explanation and the
 // error's text form, with nothing else changed.

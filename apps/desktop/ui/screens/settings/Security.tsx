@@ -1,7 +1,6 @@
 import { useState } from 'react';
 import { useApp } from '../../app/state';
-import { renewRecoveryKey } from '../../client/commands';
-import { DESKTOP_KIND } from '../../client/store';
+import { DESKTOP_KIND, renewRecoveryKey } from '../../app/host';
 import type { AnyIconName } from '../kit';
 import { RestoreKey } from '../recovery/RestoreKey';
 import { useRestore } from '../recovery/useRestore';

@@ -1,5 +1,4 @@
-import { confirmRecoveryKeySaved, exportBackup, revealRecoveryKey } from '../../client/commands';
-import { toVaultError } from '../../client/errors';
+import { confirmRecoveryKeySaved, exportBackup, revealRecoveryKey, toVaultError } from '../../app/host';
 
 // What the settings and the setup wizard ask of the host for the recovery key and the backup.
 

@@ -2,10 +2,10 @@
 import { act, cleanup, fireEvent, render, screen, waitFor } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { Root } from '../../app/Root';
-import { createMemoryStore } from '../../client/memoryStore';
-import { DESKTOP_KIND, type DataStore } from '../../client/store';
+import { createMemoryStore } from '../../test-support/renderApp';
+import { DESKTOP_KIND, type DataStore } from '../../app/host';
 import { itemId, type AppData } from '../../engine';
-import { obligation } from '../../engine/views/fixture';
+import { obligation } from '../../test-support/views.fixture';
 import { CLICK_EVENT, SHOWN_KEY, sendReminders, setRemindersOn } from './reminders';
 
 const data: AppData = {

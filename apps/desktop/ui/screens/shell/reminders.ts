@@ -3,9 +3,7 @@
 import { useEffect, useSyncExternalStore } from 'react';
 import { useApp } from '../../app/state';
 import { shownData } from '../../app/shown';
-import { hasHostBridge } from '../../client/bridge';
-import { showNotification, type Notice } from '../../client/commands';
-import { DESKTOP_KIND, type LocalValues } from '../../client/store';
+import { DESKTOP_KIND, hasHostBridge, type LocalValues, type Notice, showNotification } from '../../app/host';
 import { dueReminders, shownToday, todayModel, type Reminder } from '../../engine';
 import { ALL_OWNERS } from '../../engine/state';
 import { readPref, writePref } from './prefs';

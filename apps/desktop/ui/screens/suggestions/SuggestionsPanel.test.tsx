@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import { cleanup, screen, within } from '@testing-library/react';
 import { afterEach, describe, expect, it, vi } from 'vitest';
-import { data, obligation } from '../../engine/views/fixture';
-import { renderApp } from '../testing';
+import { data, obligation } from '../../test-support/views.fixture';
+import { renderApp } from '../../test-support/renderApp';
 import { KAPALI_KEY, SONRA_KEY } from './hidden';
 
 afterEach(() => {

@@ -1,8 +1,8 @@
 // @vitest-environment jsdom
 import { cleanup, screen, within } from '@testing-library/react';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { cardEntry, data, obligation, statement } from '../../engine/views/fixture';
-import { renderApp } from '../testing';
+import { cardEntry, data, obligation, statement } from '../../test-support/views.fixture';
+import { renderApp } from '../../test-support/renderApp';
 
 beforeEach(() => localStorage.clear());
 afterEach(cleanup);

@@ -1,6 +1,6 @@
 import { useMemo, useState, type ReactNode } from 'react';
 import { useApp, type Katman } from '../../app/state';
-import { DESKTOP_KIND } from '../../client/store';
+import { DESKTOP_KIND } from '../../app/host';
 import { activeOwners, OWNER_PALETTE } from '../../engine';
 import { Icon, Modal, OwnerBadge, Swatches, type AnyIconName } from '../kit';
 import { confirmRecoveryKeySaved, errorTextForm, revealKey } from '../settings/hostFiles';

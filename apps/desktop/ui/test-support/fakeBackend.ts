@@ -1,8 +1,8 @@
 // An in-memory backend for the cycle's unit tests: the five tables, the filters and write forms
 // the client sends, per-unit `surum` numbering and invitation linking. It records every call,
 // so tests can count requests. Access rules are not modelled (the integration tests check them).
-import type { BackendClient, Oturum, RestSecenekleri } from './client';
-import { SunucuHatasi } from './errors';
+import type { BackendClient, Oturum, RestSecenekleri } from '../sync/client';
+import { SunucuHatasi } from '../sync/errors';
 
 type Row = Record<string, unknown>;
 

@@ -1,6 +1,6 @@
-import type { RecordKey, StoredRecord } from '../engine/model/types';
-import { VaultError, toVaultError, type VaultErrorCode } from './errors';
-import type { CommandCall, CommandName } from './invoke';
+import type { RecordKey, StoredRecord } from '../engine/model';
+import { VaultError, toVaultError, type VaultErrorCode } from '../client/errors';
+import type { CommandCall, CommandName } from '../client/invoke';
 
 export interface FakeHost {
   call: CommandCall;

@@ -1,8 +1,8 @@
-import { itemId } from '../../engine/model';
-import type { AppData, Obligation, Payment } from '../../engine/model/types';
-import { TR_RULES, nextBusinessDay } from '../../engine/rules';
-import { addMonthsToDate } from '../../engine/core';
-import { bankGradient } from '../../engine/catalog';
+import { itemId } from '../engine/model';
+import type { AppData, Obligation, Payment } from '../engine/model';
+import { TR_RULES, nextBusinessDay } from '../engine/rules';
+import { addMonthsToDate } from '../engine/core';
+import { bankGradient } from '../engine/catalog';
 
 // The browser preview's portfolio: two profiles, three cards, a loan, an overdraft account,
 // bills, cheques and notes, and money owed to people, as of a fixed day.

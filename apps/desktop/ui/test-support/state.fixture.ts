@@ -1,4 +1,4 @@
-import type { AppData, CardEntry, Obligation } from '../model/types';
+import type { AppData, CardEntry, Obligation } from '../engine/model';
 
 // A small portfolio for the state tests: a company card with a supplementary card and an
 // installment purchase on it, a personal card, a bill, a loan, an overdraft account and a

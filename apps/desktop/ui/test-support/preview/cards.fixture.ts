@@ -1,5 +1,5 @@
 // Preview portfolios of the Cards and Analysis screens and the suggestions; today is 2026-11-14.
-import { itemId, type AppData, type CardEntry, type Obligation, type Payment } from '../engine';
+import { itemId, type AppData, type CardEntry, type Obligation, type Payment } from '../../engine';
 
 const card = (
   id: string,

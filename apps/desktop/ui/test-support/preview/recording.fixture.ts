@@ -1,8 +1,8 @@
 // The preview's "kayit" portfolio: the demonstration data with the cases the payment and
 // statement forms must get right (a minimum equal to the balance, a supplementary card with a
 // purchase charged to it, an overdraft of ₺3.000, a debt kept in euros).
-import { demoData } from '../client/demo/portfolio';
-import type { AppData } from '../engine';
+import { demoData } from '../../demo/portfolio';
+import type { AppData } from '../../engine';
 
 export function recordingData(): AppData {
   const d = demoData();

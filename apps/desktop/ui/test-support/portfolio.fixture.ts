@@ -7,9 +7,9 @@ import type {
   OverdraftEntry,
   Payment,
   Statement,
-} from '../model';
-import { itemId, parseItemRef } from '../model';
-import { makeContext } from '../rules';
+} from '../engine/model';
+import { itemId, parseItemRef } from '../engine/model';
+import { makeContext } from '../engine/rules';
 
 export const TODAY = '2026-11-14';
 export const ctx = makeContext(TODAY);

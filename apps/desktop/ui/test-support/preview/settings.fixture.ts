@@ -1,5 +1,5 @@
 // A test portfolio for the settings sheet in the preview ("?fixture=ayarlar").
-import type { AppData, Obligation } from '../engine';
+import type { AppData, Obligation } from '../../engine';
 
 const bill = (id: string, first_date: string, lira: number, extra: Partial<Obligation> = {}): Obligation => ({
   id,

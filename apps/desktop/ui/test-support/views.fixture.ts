@@ -1,7 +1,7 @@
 // Small portfolios for the screen-model tests; today is 2026-11-14 (a Saturday).
-import { itemId } from '../model';
-import type { AppData, CardEntry, Obligation, Payment, Statement } from '../model';
-import { makeContext } from '../rules';
+import { itemId } from '../engine/model';
+import type { AppData, CardEntry, Obligation, Payment, Statement } from '../engine/model';
+import { makeContext } from '../engine/rules';
 
 export const TODAY = '2026-11-14';
 export const ctx = makeContext(TODAY);

@@ -2,14 +2,14 @@
 // "?fixture=bos" starts empty, "?fixture=buyuk" loads the large benchmark portfolio,
 // "?fixture=takvim" the calendar's crowded, moved and paid days, "?fixture=kurtarma" a vault
 // that does not open.
-import { generatePortfolio } from '../bench/generate';
-import { VaultError } from '../client/errors';
-import { createMemoryStore } from '../client/memoryStore';
-import type { DataStore } from '../client/store';
-import { recordingData } from './recordingFixture';
-import { analysisData, cardsData, suggestionsData } from './cardsFixtures';
-import { settingsData } from './settingsFixtures';
-import { itemId, type AppData, type Obligation } from '../engine';
+import { generatePortfolio } from '../../bench/generate';
+import { VaultError } from '../../client/errors';
+import { createMemoryStore } from '../../client/memoryStore';
+import type { DataStore } from '../../client/store';
+import { recordingData } from './recording.fixture';
+import { analysisData, cardsData, suggestionsData } from './cards.fixture';
+import { settingsData } from './settings.fixture';
+import { itemId, type AppData, type Obligation } from '../../engine';
 
 const bill = (
   id: string,

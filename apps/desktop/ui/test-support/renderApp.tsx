@@ -5,6 +5,9 @@ import { createMemoryStore } from '../client/memoryStore';
 import type { AppData } from '../engine';
 import { Root } from '../app/Root';
 
+// The screens' tests build their stores here, since screens never import client/.
+export { createMemoryStore };
+
 export async function renderApp(data: AppData, tab?: string) {
   const user = userEvent.setup();
   const view = render(<Root store={createMemoryStore(data)} />);
