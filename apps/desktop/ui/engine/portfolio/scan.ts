@@ -202,7 +202,7 @@ function holds(p: Portfolio, seen: readonly unknown[]): boolean {
   for (const name of PARTS) {
     const list = p[name] as readonly unknown[] | undefined;
     if (seen[at++] !== (list === undefined ? -1 : list.length)) return false;
-    if (list) for (const x of list) if (seen[at++] !== x) return false;
+    if (list) for (let i = 0; i < list.length; i++) if (seen[at++] !== list[i]) return false;
   }
   return at === seen.length;
 }

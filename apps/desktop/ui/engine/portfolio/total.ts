@@ -40,7 +40,9 @@ function partsByDebt(scan: Scan): (readonly TotalPart[])[] {
   const obligations = p.obligations ?? [];
   const debts = p.personal_debts ?? [];
   const rates = p.fx_rates ?? [];
-  const records: object[] = [...cards, ...overdrafts, ...loans, ...obligations, ...debts];
+  const records = scan.remember('records|true', () =>
+    (cards as object[]).concat(overdrafts, loans, obligations, debts),
+  );
   // Where each kind's records end in the list.
   const o = cards.length;
   const l = o + overdrafts.length;

@@ -117,6 +117,9 @@ function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): 
     (p.owners?.length ? p.owners : [DEFAULT_OWNER]).map((o) => [o.id, o.name]),
   );
   const ownerMemo = new Map<string, string>();
+  // What a kept row was made with besides its record.
+  const madeWith = `|${numberOf(labels)}|${numberOf(p.owners ?? NO_OWNERS)}`;
+  const inputs = [p];
 
   const cardOwner = (id: string): string | undefined => {
     const seen = new Set<string>();
@@ -186,8 +189,7 @@ function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): 
     paymentsOf: (targets) => ledger.subset(targets),
     cardPayments: (id) => scanned(id)?.payments ?? [],
     perRecord(record, kind, make) {
-      const key = `${kind}|${numberOf(labels)}|${numberOf(p.owners ?? NO_OWNERS)}`;
-      return scan.keep(record, key, [p], make);
+      return scan.keep(record, kind + madeWith, inputs, make);
     },
   };
 }
