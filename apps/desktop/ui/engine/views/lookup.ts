@@ -59,10 +59,10 @@ export interface Lookup {
   /** The payments of these targets and every record sharing an id with one of them. */
   paymentsOf(targets: Iterable<string>): Payment[];
   /**
-   * What a screen model makes of one record, kept while the record, its payments, the labels
+   * What a screen model makes of one record, kept while the record, its payments, its own label
    * and the owners are the same: `make` may read only those. Read the answer only.
    */
-  perRecord<T>(record: object, kind: string, make: () => T): T;
+  perRecord<T>(record: object, id: string, kind: string, make: () => T): T;
 }
 
 /** The records of a portfolio by id (the first of a repeated id). */
@@ -118,7 +118,8 @@ function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): 
   );
   const ownerMemo = new Map<string, string>();
   // What a kept row was made with besides its record.
-  const madeWith = `|${numberOf(labels)}|${numberOf(p.owners ?? NO_OWNERS)}`;
+  const madeWith = `|${numberOf(p.owners ?? NO_OWNERS)}`;
+  const allLabels = numberOf(labels);
   const inputs = [p];
 
   const cardOwner = (id: string): string | undefined => {
@@ -188,8 +189,13 @@ function buildLookup(data: AppData, scan: Scan, labels: Record<string, Label>): 
     },
     paymentsOf: (targets) => ledger.subset(targets),
     cardPayments: (id) => scanned(id)?.payments ?? [],
-    perRecord(record, kind, make) {
-      return scan.keep(record, kind + madeWith, inputs, make);
+    perRecord(record, id, kind, make) {
+      const label: unknown = labels[id];
+      const own =
+        label === undefined ? 0 : typeof label === 'object' && label ? numberOf(label) : -1;
+      // A label that is not an object cannot be told apart: the whole labels name the row then.
+      const key = own >= 0 ? `${kind}|${own}${madeWith}` : `${kind}|all${allLabels}${madeWith}`;
+      return scan.keep(record, key, inputs, make);
     },
   };
 }

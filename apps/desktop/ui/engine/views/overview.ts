@@ -94,7 +94,7 @@ export const GROUP_TITLES: Record<OverviewGroupId, string> = {
 function cardRows(a: Answers): OverviewCardRow[] {
   const { look, agenda } = a;
   return (look.portfolio.cards ?? []).map((entry) =>
-    look.perRecord(entry, 'overview', () => {
+    look.perRecord(entry, entry.account.source_id, 'overview', () => {
       const id = entry.account.source_id;
       const account = look.effective(id)!;
       const label = look.labels[id] ?? null;
@@ -235,7 +235,7 @@ function groups(a: Answers): OverviewGroup[] {
 
   for (const o of portfolio.overdrafts ?? []) {
     rows.hesap.push(
-      look.perRecord(o, 'overview', () => {
+      look.perRecord(o, o.account.source_id, 'overview', () => {
         const id = o.account.source_id;
         const next = a.next.get(id);
         return {
@@ -254,7 +254,7 @@ function groups(a: Answers): OverviewGroup[] {
   }
   for (const loan of portfolio.loans ?? []) {
     rows.kredi.push(
-      look.perRecord(loan, 'overview', () => {
+      look.perRecord(loan, loan.id, 'overview', () => {
         const { view } = look.scan.loan(loan);
         const remaining = view.remaining_principal;
         return {
@@ -274,11 +274,13 @@ function groups(a: Answers): OverviewGroup[] {
   }
   for (const o of portfolio.obligations ?? []) {
     const group = o.kind === 'installment' ? 'taksit' : o.kind === 'recurring' ? 'duzenli' : 'cek';
-    rows[group].push(look.perRecord(o, 'overview', () => obligationRow(a, o, parts.get(o.id))));
+    rows[group].push(
+      look.perRecord(o, o.id, 'overview', () => obligationRow(a, o, parts.get(o.id))),
+    );
   }
   for (const d of portfolio.personal_debts ?? []) {
     rows.kisi.push(
-      look.perRecord(d, 'overview', () => {
+      look.perRecord(d, d.debt.id, 'overview', () => {
         const { debt } = d;
         const view = look.scan.personalDebt(d);
         const row: OverviewRow = {

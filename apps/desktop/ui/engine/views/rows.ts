@@ -204,7 +204,7 @@ function keptRows(look: Lookup, month: string): CalendarRow[] {
     before = part.ref;
     const record = recordOf(look, part);
     const make = () => partRow(look, part, month, ctx);
-    list.push(record ? look.perRecord(record, `row|${month}|${n}`, make) : make());
+    list.push(record ? look.perRecord(record, part.ref, `row|${month}|${n}`, make) : make());
   }
   return scan.keep(look.labels, `rows|${month}`, list, () => list);
 }
