@@ -7,11 +7,29 @@
 
 #include "config.hpp"
 #include "lib/dispatcher.hpp"
+#include "platform/file_chooser.hpp"
 #include "platform/paths.hpp"
+#include "webview/file_dialog.hpp"
 #include "webview/window.hpp"
 
 namespace tessarin {
 namespace {
+
+// The window's toolkit dialog behind the platform's chooser, starting in the Documents folder
+// where "Yedek al" writes.
+class BackupDialog : public platform::FileChooser {
+ public:
+  std::optional<std::filesystem::path> choose_backup() override {
+    return webview::choose_file_to_open({
+        .title = "Yedek dosyası seç",
+        .accept_label = "Aç",
+        .cancel_label = "Vazgeç",
+        .filter_name = "Pelundo yedeği (.tsb)",
+        .pattern = "*.tsb",
+        .folder = platform::documents_dir(),
+    });
+  }
+};
 
 int fatal(const char* reason) {
   std::fprintf(stderr, "Pelundo başlatılamadı: %s\n", reason);
@@ -36,6 +54,7 @@ int run(const RunOptions& options) {
   }
   if (!storage_dir) return fatal("web görünümü için klasör bulunamadı.");
   lib::Dispatcher dispatcher(*vault_dir);
+  platform::install_file_chooser(std::make_unique<BackupDialog>());
 
   webview::WindowConfig window{
       .title = std::string(config::kProductName),

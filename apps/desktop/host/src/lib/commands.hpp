@@ -10,7 +10,8 @@
 //     return nullptr;                                   // JSON null for "no result"
 //   });
 //
-// Bodies run with the command mutex held, on a worker thread. Results use lib::Json (ordered),
+// Bodies run with the command mutex held, on a worker thread (registry.add_stateless: without
+// it, for a body that never touches the vault). Results use lib::Json (ordered),
 // so members go out in the order they are set.
 #include "lib/registry.hpp"
 
@@ -19,7 +20,7 @@ namespace tessarin::lib {
 void register_status_commands(Registry& registry);    // vault_status, vault_lock
 void register_vault_commands(Registry& registry);     // vault_create, vault_open
 void register_records_commands(Registry& registry);   // records_list, records_write
-void register_backup_commands(Registry& registry);    // backup_export, backup_restore
+void register_backup_commands(Registry& registry);    // backup_export, backup_restore, backup_choose_file
 void register_recovery_commands(Registry& registry);  // recovery_open, _renew, _reveal, _confirm_saved
 void register_template_commands(Registry& registry);  // sablon_kaydet
 void register_path_commands(Registry& registry);      // plugin:path|document_dir

@@ -1,4 +1,5 @@
 #include "lib/commands.hpp"
+#include "platform/file_chooser.hpp"
 #include "platform/user_path.hpp"
 #include "vault/backup/backup.hpp"
 #include "vault/backup/backup_auto.hpp"
@@ -22,6 +23,12 @@ void register_backup_commands(Registry& registry) {
     if (rk) rk_text = rk->get();
     vault::restore_backup(vault::system_env(), state, source, rk_text);
     return nullptr;
+  });
+  // The system's file chooser for the file to restore: its path, or null when cancelled.
+  registry.add_stateless("backup_choose_file", [](const ArgObject&) -> Json {
+    const auto chosen = platform::choose_backup_file();
+    if (!chosen) return nullptr;
+    return chosen->string();
   });
 }
 

@@ -75,7 +75,8 @@ Outcome Dispatcher::call(std::string_view name, const Args& args) {
   const Handler* handler = registry_.find(name);
   if (handler == nullptr) return framework_error(not_found_text(name));
   try {
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_, std::defer_lock);
+    if (registry_.needs_vault_lock(name)) lock.lock();
     return {Outcome::Kind::ok, (*handler)(state_, args.root())};
   } catch (const vault::VaultError& error) {
     return {Outcome::Kind::vault_error, error_object(error.code())};

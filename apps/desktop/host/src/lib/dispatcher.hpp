@@ -50,7 +50,7 @@ class Dispatcher {
 
  private:
   Registry registry_;
-  std::mutex mutex_;  // around every body; released by unwinding when a body throws
+  std::mutex mutex_;  // around every body but the stateless ones; released by unwinding when a body throws
   vault::VaultState state_;
 };
 

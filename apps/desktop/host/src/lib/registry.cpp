@@ -13,6 +13,11 @@ void Registry::add(std::string name, Handler handler) {
   }
 }
 
+void Registry::add_stateless(std::string name, StatelessHandler handler) {
+  stateless_.insert(name);
+  add(std::move(name), [body = std::move(handler)](vault::VaultState&, const ArgObject& args) { return body(args); });
+}
+
 const Handler* Registry::find(std::string_view name) const {
   auto found = handlers_.find(name);
   return found == handlers_.end() ? nullptr : &found->second;
