@@ -30,16 +30,33 @@ async function main() {
   };
   const sent = toRecords(data);
   const p = await person('yuk');
+  // Time spent waiting for the server, apart from the client's own work.
+  let network = 0;
+  const timed =
+    <A extends unknown[], R>(f: (...a: A) => Promise<R>) =>
+    async (...a: A): Promise<R> => {
+      const t0 = performance.now();
+      try {
+        return await f(...a);
+      } finally {
+        network += performance.now() - t0;
+      }
+    };
+  p.client.rest = timed(p.client.rest.bind(p.client)) as typeof p.client.rest;
+  p.client.upsert = timed(p.client.upsert.bind(p.client)) as typeof p.client.upsert;
   const started = await startSharing(p.client, data, { ...ILK_DURUM, kimlik: p.kimlik });
 
   let t = performance.now();
   const pushed = await syncOnce(p.client, started.data, started.durum, ctx);
   const push = performance.now() - t;
+  const pushNetwork = network;
+  network = 0;
 
   const second = { ...ILK_DURUM, kimlik: p.kimlik, acik: true };
   t = performance.now();
   const pulled = await syncOnce(p.client, { portfolio: {}, labels: {} }, second, ctx);
   const pull = performance.now() - t;
+  const pullNetwork = network;
 
   const got = toRecords(pulled.data);
   const keys = new Set(got.map((r) => `${r.entity}|${r.id}`));
@@ -48,16 +65,25 @@ async function main() {
     got.length === sent.length &&
     keys.size === got.length &&
     sent.every((r) => keys.has(`${r.entity}|${r.id}`)) &&
-    pulled.data.portfolio.obligations!.every(
-      (o, i) => o.amount === data.portfolio.obligations![i].amount,
-    );
+    pulled.data.portfolio.obligations!.every((o) => o.amount === 10_000 + Number(o.id.slice(7)));
   console.log(`records                ${N}`);
-  console.log(`push (one device)      ${(push / 1000).toFixed(2)} s   (${pushed.gonderilen} rows)`);
-  console.log(`pull (second device)   ${(pull / 1000).toFixed(2)} s   (${pulled.alinan} records)`);
+  const s = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
+  console.log(
+    `push (one device)      ${s(push)}   (${pushed.gonderilen} rows; waiting for the server ${s(pushNetwork)})`,
+  );
+  console.log(
+    `pull (second device)   ${s(pull)}   (${pulled.alinan} records; waiting for the server ${s(pullNetwork)})`,
+  );
   console.log(`lost or doubled        ${ok ? 'none' : 'YES'}`);
   if (!ok) {
     const missing = sent.filter((r) => !keys.has(`${r.entity}|${r.id}`)).slice(0, 3);
-    console.log({ pushed: pushed.gonderilen, got: got.length, sent: sent.length, unique: keys.size, missing });
+    console.log({
+      pushed: pushed.gonderilen,
+      got: got.length,
+      sent: sent.length,
+      unique: keys.size,
+      missing,
+    });
   }
   if (!ok) process.exit(1);
 }

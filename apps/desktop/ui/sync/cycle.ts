@@ -6,6 +6,7 @@ import {
   toRecords,
   type AppData,
   type CalcContext,
+  type JsonObject,
   type StoredRecord,
 } from '../engine';
 import type { BackendClient } from './client';
@@ -288,27 +289,38 @@ export async function syncOnce(
   for (const [birim, unit] of Object.entries(birimler)) {
     let n = unit.son_surum;
     for await (const page of pages(client, birim, n)) {
-      for (const row of page) {
+      // Each record appears once in a page: what to take is decided first, then the page is
+      // decrypted at once and applied in order.
+      const taken = page.filter((row) => {
         n = Math.max(n, row.surum);
-        if (!row.silindi && row.anahtar_surumu !== unit.anahtar_surumu) continue;
+        if (!row.silindi && row.anahtar_surumu !== unit.anahtar_surumu) return false;
+        return !(pending(recordKey(birim, row.varlik, row.id)) && canWrite(unit.rol, row.varlik));
+      });
+      const values = await Promise.all(
+        taken.map((row) =>
+          row.silindi
+            ? null
+            : (decryptRecord(
+                unit.anahtar,
+                birim,
+                row.varlik,
+                row.id,
+                row.sifreli,
+              ) as Promise<JsonObject>),
+        ),
+      );
+      taken.forEach((row, i) => {
         const key = recordKey(birim, row.varlik, row.id);
         const place = `${row.varlik}|${row.id}`;
-        if (pending(key) && canWrite(unit.rol, row.varlik)) continue;
-        if (row.silindi) {
+        const value = values[i];
+        if (value === null) {
           if (local.delete(key)) {
             where.delete(place);
             alinan++;
           }
           baseline.delete(key);
-          continue;
+          return;
         }
-        const value = (await decryptRecord(
-          unit.anahtar,
-          birim,
-          row.varlik,
-          row.id,
-          row.sifreli,
-        )) as StoredRecord['data'];
         const text = canonicalJson(value);
         baseline.set(key, text);
         const mine = local.get(key);
@@ -319,7 +331,7 @@ export async function syncOnce(
           where.set(place, key);
           alinan++;
         }
-      }
+      });
     }
     birimler[birim] = { ...unit, son_surum: n };
   }
@@ -339,20 +351,28 @@ export async function syncOnce(
     if (!list) rows.set(birim, (list = []));
     list.push(row);
   };
+  const sealing: Promise<void>[] = [];
   for (const [key, r] of local) {
     const { birim } = splitKey(key);
     const unit = birimler[birim];
     if (!unit || !canWrite(unit.rol, r.entity) || !pending(key)) continue;
     if (r.entity === 'payments' && baseline.has(key)) continue;
-    add(birim, {
+    const row = {
       birim,
       varlik: r.entity,
       id: r.id,
-      sifreli: await encryptRecord(unit.anahtar, birim, r.entity, r.id, r.data),
+      sifreli: '',
       anahtar_surumu: unit.anahtar_surumu,
       silindi: false,
-    });
+    };
+    add(birim, row);
+    sealing.push(
+      encryptRecord(unit.anahtar, birim, r.entity, r.id, r.data).then((text) => {
+        row.sifreli = text;
+      }),
+    );
   }
+  await Promise.all(sealing);
   for (const key of baseline.keys()) {
     if (local.has(key)) continue;
     const { birim, varlik, id } = splitKey(key);

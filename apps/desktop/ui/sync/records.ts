@@ -2,10 +2,21 @@ import { fromBase64url } from './base64url';
 import { openEnvelope, sealEnvelope } from './envelope';
 import { randomBytes, wipe } from './keys';
 
-async function unitKey(anahtar: string): Promise<CryptoKey> {
-  const raw = fromBase64url(anahtar);
-  const key = await crypto.subtle.importKey('raw', raw, 'AES-GCM', false, ['encrypt', 'decrypt']);
-  wipe(raw);
+// A synchronisation encrypts thousands of records under one key: import it once. The
+// imported key is not extractable; the cache holds the last few keys only.
+const imported = new Map<string, Promise<CryptoKey>>();
+const IMPORTED_MAX = 8;
+
+function unitKey(anahtar: string): Promise<CryptoKey> {
+  let key = imported.get(anahtar);
+  if (!key) {
+    const raw = fromBase64url(anahtar);
+    key = crypto.subtle
+      .importKey('raw', raw, 'AES-GCM', false, ['encrypt', 'decrypt'])
+      .finally(() => wipe(raw));
+    if (imported.size >= IMPORTED_MAX) imported.delete(imported.keys().next().value!);
+    imported.set(anahtar, key);
+  }
   return key;
 }
 
