@@ -6,30 +6,21 @@
 
 #include "lib/dispatcher.hpp"
 #include "platform/file_chooser.hpp"
+#include "support/held_chooser.hpp"
+#include "support/temp_dir.hpp"
 
 namespace tessarin::lib {
 namespace {
 
 using namespace std::chrono_literals;
 
-class HeldChooser : public platform::FileChooser {
- public:
-  std::promise<void> opened;
-  std::promise<std::optional<std::filesystem::path>> answer;
-  std::optional<std::filesystem::path> choose_backup() override {
-    opened.set_value();
-    return answer.get_future().get();
-  }
-};
+using test::HeldChooser;
 
 class ChooseFileCommand : public ::testing::Test {
  protected:
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "pelundo-choose-file-test";
-  void SetUp() override { std::filesystem::remove_all(dir); }
-  void TearDown() override {
-    platform::install_file_chooser(nullptr);
-    std::filesystem::remove_all(dir);
-  }
+  test::TempDir temp;
+  std::filesystem::path dir = temp / "vault";
+  void TearDown() override { platform::install_file_chooser(nullptr); }
 };
 
 // The dialog may stay open for minutes: the page's other calls must not wait behind it.

@@ -2,28 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <future>
 #include <stdexcept>
 
 #include "base/error.hpp"
+#include "support/held_chooser.hpp"
 
 namespace tessarin::platform {
 namespace {
 
 using base::ErrorCode;
-using namespace std::chrono_literals;
-
-// A dialog that stays open until the test answers it.
-class HeldChooser : public FileChooser {
- public:
-  std::promise<void> opened;
-  std::promise<std::optional<std::filesystem::path>> answer;
-  std::optional<std::filesystem::path> choose_backup() override {
-    opened.set_value();
-    return answer.get_future().get();
-  }
-};
+using test::HeldChooser;
 
 class ThrowingChooser : public FileChooser {
  public:
