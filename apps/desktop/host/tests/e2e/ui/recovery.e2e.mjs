@@ -8,7 +8,7 @@ import { createHash } from 'node:crypto';
 import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { settledText, startWindow } from './window.mjs';
+import { canonical, press, records, settledText, startWindow, type, waitText } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -23,28 +23,6 @@ const DEVICE_KEY_FAILED = `${FAILED}Bu Linux oturumunun anahtarlığı veriyi a�
 const KEYS_MISSING = `${FAILED}Anahtar dosyası bulunamadı. Verinize dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.`;
 const WRONG = 'Kurtarma anahtarı bu veriyi açmıyor.';
 
-// Page helpers: press a button by its label or text, type into a labelled field.
-const PAGE = `
-  window.__t = {
-    button(name) {
-      const all = [...document.querySelectorAll('button')].filter((b) => !b.closest('[inert]'));
-      const b = all.find((x) => (x.getAttribute('aria-label') ?? x.textContent.trim()) === name);
-      if (!b) throw new Error('no button ' + name);
-      if (b.disabled) throw new Error('disabled button ' + name);
-      b.click();
-    },
-    type(label, value) {
-      const field = [...document.querySelectorAll('label')].find((l) => l.textContent === label)?.control
-        ?? document.querySelector('[aria-label="' + label + '"]');
-      if (!field) throw new Error('no field ' + label);
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(field, value);
-      field.dispatchEvent(new Event('input', { bubbles: true }));
-    },
-  };`;
-const press = (win, name) => win.run(`${PAGE} window.__t.button(${JSON.stringify(name)});`);
-const type = (win, label, value) =>
-  win.run(`${PAGE} window.__t.type(${JSON.stringify(label)}, ${JSON.stringify(value)});`);
-
 async function waitFor(win, script, predicate, what) {
   let last = null;
   for (let i = 0; i < 150; i += 1) {
@@ -54,9 +32,6 @@ async function waitFor(win, script, predicate, what) {
   }
   throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
 }
-const waitText = (win, selector, predicate, what) =>
-  waitFor(win, `return document.querySelector(${JSON.stringify(selector)})?.textContent ?? null;`,
-    (t) => t !== null && predicate(t), what);
 // The shell is up once its main menu is there.
 const waitShell = (win) =>
   waitFor(win, `return document.querySelector('nav[aria-label="Ana menü"]') !== null;`, (v) => v, 'the shell');
@@ -72,14 +47,6 @@ async function putWizardAway(win) {
   }
 }
 
-const records = (win) =>
-  win.call(`window.__TESSARIN__.invoke('records_list', {}).then(done, (e) => done({ error: e }));`);
-const canonical = (v) =>
-  Array.isArray(v)
-    ? v.map(canonical)
-    : v && typeof v === 'object'
-      ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, canonical(v[k])]))
-      : v;
 // Records without the time the host stamps on a write, which a restore renews.
 const sorted = (list) => {
   if (!Array.isArray(list)) throw new Error(`not a list: ${JSON.stringify(list)}`);
@@ -153,7 +120,7 @@ try {
     await waitText(win, '.modal.ayarlar h2', (t) => t === 'Ayarlar', 'settings heading');
     await press(win, 'Profil ekle');
     await waitText(win, '.profil-duzen', () => true, 'add row');
-    await win.run(`${PAGE} window.__t.type('Profil adı', 'Atlas Lojistik');`);
+    await type(win, 'Profil adı', 'Atlas Lojistik');
     await press(win, 'Ekle');
     let stored = '';
     for (let i = 0; i < 50 && !stored.includes('Atlas Lojistik'); i += 1) {

@@ -7,7 +7,7 @@
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { pelundoCmd, settledText, startWindow } from './window.mjs';
+import { canonical, pelundoCmd, press, records, settledText, startWindow, type, waitText } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -18,54 +18,12 @@ mkdirSync(work, { recursive: true });
 const documents = join(process.env.HOME, 'Documents');
 mkdirSync(documents, { recursive: true });
 
-// Page helpers: press a button by its label or text, type into a labelled field, wait for text.
-const PAGE = `
-  window.__t = {
-    button(name) {
-      const all = [...document.querySelectorAll('button')].filter((b) => !b.closest('[inert]'));
-      const b = all.find((x) => (x.getAttribute('aria-label') ?? x.textContent.trim()) === name);
-      if (!b) throw new Error('no button ' + name);
-      b.click();
-    },
-    type(label, value) {
-      const el = document.querySelector('[aria-label="' + label + '"]');
-      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(el, value);
-      el.dispatchEvent(new Event('input', { bubbles: true }));
-    },
-    text(selector) {
-      return document.querySelector(selector)?.textContent ?? null;
-    },
-  };`;
-
-async function waitText(win, selector, predicate, what) {
-  let last = null;
-  for (let i = 0; i < 100; i += 1) {
-    last = await win.run(`return document.querySelector(${JSON.stringify(selector)})?.textContent ?? null;`);
-    if (last !== null && predicate(last)) return last;
-    await sleep(100);
-  }
-  throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
-}
-
-const press = (win, name) => win.run(`${PAGE} window.__t.button(${JSON.stringify(name)});`);
-
-function localToday() {
-  const d = new Date();
-  const two = (n) => String(n).padStart(2, '0');
-  return `${d.getFullYear()}-${two(d.getMonth() + 1)}-${two(d.getDate())}`;
-}
+// The interface names the backup after today in Istanbul, whatever the machine's zone.
+const istanbulToday = () => new Intl.DateTimeFormat('en-CA', { timeZone: 'Europe/Istanbul' }).format(new Date());
 
 const cmd = (dir, requests) => pelundoCmd(binary, dir, requests);
 
-const records = (win) =>
-  win.call(`window.__TESSARIN__.invoke('records_list', {}).then(done, (e) => done({ error: e }));`);
-// Records as canonical text (keys in order), sorted: the two sides write fields in their own order.
-const canonical = (v) =>
-  Array.isArray(v)
-    ? v.map(canonical)
-    : v && typeof v === 'object'
-      ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, canonical(v[k])]))
-      : v;
+// Records as canonical text, sorted.
 const sorted = (list) => list.map((r) => JSON.stringify(canonical(r))).sort();
 
 let win;
@@ -86,7 +44,7 @@ try {
     await waitText(win, '.modal.ayarlar h2', (t) => t === 'Ayarlar', 'settings heading');
     await press(win, 'Profil ekle');
     await waitText(win, '.profil-duzen', () => true, 'add row');
-    await win.run(`${PAGE} window.__t.type('Profil adı', 'Atlas Lojistik');`);
+    await type(win, 'Profil adı', 'Atlas Lojistik');
     await press(win, 'Ekle');
     await waitText(win, '#ayar-profiller + .ayar-kutu', (t) => t.includes('Atlas Lojistik'), 'profile row');
     let stored = '';
@@ -101,7 +59,7 @@ try {
     await press(win, 'Şifreli yedek: Göster');
     await press(win, 'Yedek al');
     const line = await waitText(win, '.ayar-sonuc', (t) => t.startsWith('Yedek'), 'result line');
-    backupPath = join(documents, `Pelundo yedek ${localToday()}.tsb`);
+    backupPath = join(documents, `Pelundo yedek ${istanbulToday()}.tsb`);
     expectEqual(line, `Yedek alındı: ${backupPath}`, 'result line');
     expectEqual(existsSync(backupPath), true, 'backup file exists');
   });

@@ -75,3 +75,50 @@ export async function pelundoCmd(binary, dir, requests) {
   await new Promise((resolve) => child.on('close', resolve));
   return out.trim().split('\n').map((line) => JSON.parse(line));
 }
+
+// Page helpers, defined by running PAGE first: press a button by its label or text (never one
+// under an inert layer, never a disabled one), type into a field found by its label's text or
+// its aria-label.
+export const PAGE = `
+  window.__t = {
+    button(name) {
+      const all = [...document.querySelectorAll('button')].filter((b) => !b.closest('[inert]'));
+      const b = all.find((x) => (x.getAttribute('aria-label') ?? x.textContent.trim()) === name);
+      if (!b) throw new Error('no button ' + name);
+      if (b.disabled) throw new Error('disabled button ' + name);
+      b.click();
+    },
+    type(label, value) {
+      const field = [...document.querySelectorAll('label')].find((l) => l.textContent === label)?.control
+        ?? document.querySelector('[aria-label="' + label + '"]');
+      if (!field) throw new Error('no field ' + label);
+      Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(field, value);
+      field.dispatchEvent(new Event('input', { bubbles: true }));
+    },
+  };`;
+export const press = (win, name) => win.run(`${PAGE} window.__t.button(${JSON.stringify(name)});`);
+export const type = (win, label, value) =>
+  win.run(`${PAGE} window.__t.type(${JSON.stringify(label)}, ${JSON.stringify(value)});`);
+
+/** The text of the first element the selector finds, once the predicate holds for it. */
+export async function waitText(win, selector, predicate, what) {
+  let last = null;
+  for (let i = 0; i < 150; i += 1) {
+    last = await win.run(`return document.querySelector(${JSON.stringify(selector)})?.textContent ?? null;`);
+    if (last !== null && predicate(last)) return last;
+    await sleep(100);
+  }
+  throw new Error(`${what}: last seen ${JSON.stringify(last)}`);
+}
+
+/** The vault's records as the page's bridge lists them, or {error}. */
+export const records = (win) =>
+  win.call(`window.__TESSARIN__.invoke('records_list', {}).then(done, (e) => done({ error: e }));`);
+
+/** A JSON value with object keys in order: the host and the page write fields in their own order. */
+export const canonical = (v) =>
+  Array.isArray(v)
+    ? v.map(canonical)
+    : v && typeof v === 'object'
+      ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, canonical(v[k])]))
+      : v;
