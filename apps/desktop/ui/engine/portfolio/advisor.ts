@@ -1,7 +1,6 @@
 // "Hangi kartla harcamalı?": the card whose next statement and due date leave the most days
 // before a purchase made on a given day has to be paid, among those with enough free limit.
 import {
-  addMonths,
   amountText,
   checkAmount,
   daysBetween,
@@ -10,16 +9,14 @@ import {
   type AmountStatus,
 } from '../core';
 import {
+  cardTargets,
   dueRuleForMonth,
   isSupplementary,
   limitUsage,
   nextStatementDate,
   shiftedDueDate,
-  sortedStatements,
-  statementTarget,
 } from '../cards';
 import type { CardAccount, Payment, TaxProfile } from '../model';
-import { itemId } from '../model';
 import type { CalcContext } from '../rules';
 import { ledger } from './ledger';
 
@@ -79,17 +76,6 @@ export function exclusionText(exclusion: Pick<AdviceExclusion, 'reason' | 'avail
     return `${text} (kullanılabilir ${amountText(exclusion.available, 'estimated')})`;
   }
   return text;
-}
-
-/** The payments a card's limit use reads: its statements' and those of the periods around today. */
-function cardTargets(card: CardAccount, today: string): string[] {
-  const targets = sortedStatements(card).map((s) => statementTarget(card, s));
-  for (let k = -1; k <= 2; k++) {
-    targets.push(
-      itemId({ kind: 'card', source_id: card.source_id, month: addMonths(monthOf(today), k) }),
-    );
-  }
-  return targets;
 }
 
 const byText = (a: string, b: string): number => (a < b ? -1 : a > b ? 1 : 0);

@@ -1,7 +1,7 @@
 // Bills whose amount changes every month (electricity, gas) are planned at the average of what
 // was actually paid for them lately, and shown as estimates.
-import { addMonths, divRound, formatDate, monthOf, parseMonth, toSafeNumber } from '../core';
-import { obligationSchedule } from '../loans';
+import { addMonths, divRound, monthOf, parseMonth, toSafeNumber } from '../core';
+import { monthHorizon, obligationSchedule } from '../loans';
 import type { AppData, Label, Obligation, Payment, Portfolio } from '../model';
 import { itemId } from '../model';
 import { totals, type Settlement, type Totals, type MonthPart } from '../payments';
@@ -28,8 +28,7 @@ function inForce(s: Settlement): Payment[] {
 }
 
 function paidIn(ctx: CalcContext, book: Ledger, bill: Obligation, month: string): BillPaid | null {
-  const next = parseMonth(addMonths(month, 1));
-  const last = formatDate(next.year, next.month, 15);
+  const last = monthHorizon(month);
   let sum = 0n;
   let counted = 0;
   let estimated = false;

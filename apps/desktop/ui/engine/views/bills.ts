@@ -1,6 +1,6 @@
 // What recurring bills cost month by month, and which of them rose sharply.
-import { addMonths, divRound, formatDate, monthOf, parseMonth } from '../core';
-import { obligationSchedule } from '../loans';
+import { addMonths, divRound, monthOf } from '../core';
+import { monthHorizon, obligationSchedule } from '../loans';
 import type { AppData } from '../model';
 import { billPaidInMonth } from '../portfolio';
 import type { CalcContext } from '../rules';
@@ -49,14 +49,9 @@ export function billStats(data: AppData, calc: CalcContext, id: string): BillSta
     addMonths(thisMonth, i - HISTORY_MONTHS + 1),
   );
   const history = months.map((ay) => {
-    const next = parseMonth(addMonths(ay, 1));
-    const planned = obligationSchedule(
-      bill,
-      formatDate(next.year, next.month, 15),
-      ctx,
-      ctx.custom_holidays,
-      ay,
-    ).some((o) => o.key !== null && o.month === ay);
+    const planned = obligationSchedule(bill, monthHorizon(ay), ctx, ctx.custom_holidays, ay).some(
+      (o) => o.key !== null && o.month === ay,
+    );
     const paid = planned ? billPaidInMonth(look.portfolio, ctx, bill, ay) : null;
     return { ay, planli: planned, tutar: paid?.amount ?? null, tahmini: paid?.estimated ?? false };
   });

@@ -7,7 +7,7 @@ import { parseItemRef } from '../model';
 import { rowStatus, type Durum } from '../payments';
 import type { MonthPart } from '../payments';
 import { effectiveStatus } from '../portfolio';
-import { obligationSchedule, stepDate } from '../loans';
+import { monthHorizon, obligationSchedule, stepDate } from '../loans';
 import type { CalcContext } from '../rules';
 import { cached } from '../portfolio/memo';
 import { makeLookup, type Lookup } from './lookup';
@@ -132,7 +132,7 @@ function partRow(look: Lookup, part: MonthPart, month: string, ctx: CalcContext)
 
 function reflectedRows(look: Lookup, month: string, ctx: CalcContext): CalendarRow[] {
   const rows: CalendarRow[] = [];
-  const until = `${addMonths(month, 1)}-15`;
+  const until = monthHorizon(month);
   for (const o of look.portfolio.obligations ?? []) {
     if (!isReflected(look, o) || !o.first_date) continue;
     for (const occ of obligationSchedule(o, until, ctx, ctx.custom_holidays, month)) {
