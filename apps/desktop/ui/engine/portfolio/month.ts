@@ -1,20 +1,13 @@
 // What must be paid in a month, gathered from every debt of the portfolio.
 import { parseMonth, toSafeNumber } from '../core';
-import type {
-  CardEntry,
-  Loan,
-  Obligation,
-  OverdraftEntry,
-  PersonalDebtEntry,
-  Portfolio,
-} from '../model';
+import type { Portfolio } from '../model';
 import { overdraftMonthItem, overdraftPartOf, overdraftTarget } from '../overdraft/account';
 import { totals, type Totals, type TotalsPart, type MonthPart } from '../payments';
 import { personalDebtMonthPartsOf } from '../personal/debt';
 import type { CalcContext } from '../rules';
 import { cardMonthParts } from './cardParts';
 import { loanMonthParts, obligationMonthParts } from './debtParts';
-import { scanPortfolio, type Scan } from './scan';
+import { perDebt, scanPortfolio, type Scan } from './scan';
 
 export interface MonthView {
   month: string;
@@ -35,50 +28,32 @@ export function scanMonthParts(scan: Scan, month: string, withCards = true): Mon
 }
 
 function partsByDebt(scan: Scan, month: string, withCards: boolean): (readonly MonthPart[])[] {
-  const p = scan.portfolio;
   const { ctx, ledger } = scan;
-  const cards = withCards ? (p.cards ?? []) : [];
-  const overdrafts = p.overdrafts ?? [];
-  const loans = p.loans ?? [];
-  const obligations = p.obligations ?? [];
-  const debts = p.personal_debts ?? [];
-  const rates = p.fx_rates ?? [];
-  const records = scan.remember(`records|${withCards}`, () =>
-    (cards as object[]).concat(overdrafts, loans, obligations, debts),
-  );
-  // Where each kind's records end in the list.
-  const o = cards.length;
-  const l = o + overdrafts.length;
-  const b = l + loans.length;
-  const d = b + obligations.length;
-
-  const overdraftParts = (entry: OverdraftEntry): readonly MonthPart[] => {
-    const item = () =>
-      scan.keep(entry, `item|${month}`, [], () => overdraftMonthItem(entry, month, ctx));
-    const inputs = () => {
-      const it = item();
-      return [it, it.item_ref === null ? null : ledger.of(overdraftTarget(entry, it))];
-    };
-    return scan.keep(entry, `month|${month}`, inputs, () => [
-      overdraftPartOf(entry, item(), ledger.settle),
-    ]);
-  };
-  const debtParts = (entry: PersonalDebtEntry): readonly MonthPart[] => {
-    const view = () => scan.personalDebt(entry);
-    return scan.keep(
-      entry,
-      `month|${month}`,
-      () => [view()],
-      () => personalDebtMonthPartsOf(entry, view(), month, rates, ctx),
-    );
-  };
-
-  return scan.perRecord(`month-parts|${month}|${withCards}`, records, (r, i) => {
-    if (i < o) return cardMonthParts(scan, r as CardEntry, month);
-    if (i < l) return overdraftParts(r as OverdraftEntry);
-    if (i < b) return loanMonthParts(scan, r as Loan, month);
-    if (i < d) return obligationMonthParts(scan, r as Obligation, month);
-    return debtParts(r as PersonalDebtEntry);
+  const rates = scan.portfolio.fx_rates ?? [];
+  return perDebt<readonly MonthPart[]>(scan, `month-parts|${month}|${withCards}`, withCards, {
+    card: (entry) => cardMonthParts(scan, entry, month),
+    overdraft(entry) {
+      const item = () =>
+        scan.keep(entry, `item|${month}`, [], () => overdraftMonthItem(entry, month, ctx));
+      const inputs = () => {
+        const it = item();
+        return [it, it.item_ref === null ? null : ledger.of(overdraftTarget(entry, it))];
+      };
+      return scan.keep(entry, `month|${month}`, inputs, () => [
+        overdraftPartOf(entry, item(), ledger.settle),
+      ]);
+    },
+    loan: (loan) => loanMonthParts(scan, loan, month),
+    obligation: (o) => obligationMonthParts(scan, o, month),
+    personalDebt(entry) {
+      const view = () => scan.personalDebt(entry);
+      return scan.keep(
+        entry,
+        `month|${month}`,
+        () => [view()],
+        () => personalDebtMonthPartsOf(entry, view(), month, rates, ctx),
+      );
+    },
   });
 }
 

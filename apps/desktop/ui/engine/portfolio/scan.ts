@@ -31,6 +31,7 @@ import type {
   CardEntry,
   Loan,
   Obligation,
+  OverdraftEntry,
   Payment,
   PersonalDebtEntry,
   Portfolio,
@@ -545,4 +546,40 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext, before: Scan | null): 
   };
   made.set(scan, { serial, cards, loans, perRecord: lists });
   return scan;
+}
+
+/** What to make of each kind of debt record. */
+export interface PerDebt<T> {
+  card(entry: CardEntry): T;
+  overdraft(entry: OverdraftEntry): T;
+  loan(loan: Loan): T;
+  obligation(obligation: Obligation): T;
+  personalDebt(entry: PersonalDebtEntry): T;
+}
+
+/**
+ * One answer per debt record, in the order cards, overdraft accounts, loans, obligations,
+ * personal debts, kept per record as `perRecord` keeps them.
+ */
+export function perDebt<T>(scan: Scan, key: string, withCards: boolean, on: PerDebt<T>): T[] {
+  const p = scan.portfolio;
+  const cards = withCards ? (p.cards ?? []) : [];
+  const overdrafts = p.overdrafts ?? [];
+  const loans = p.loans ?? [];
+  const obligations = p.obligations ?? [];
+  const records = scan.remember(`records|${withCards}`, () =>
+    (cards as object[]).concat(overdrafts, loans, obligations, p.personal_debts ?? []),
+  );
+  // Where each kind's records end in the list.
+  const o = cards.length;
+  const l = o + overdrafts.length;
+  const b = l + loans.length;
+  const d = b + obligations.length;
+  return scan.perRecord(key, records, (r, i) => {
+    if (i < o) return on.card(r as CardEntry);
+    if (i < l) return on.overdraft(r as OverdraftEntry);
+    if (i < b) return on.loan(r as Loan);
+    if (i < d) return on.obligation(r as Obligation);
+    return on.personalDebt(r as PersonalDebtEntry);
+  });
 }

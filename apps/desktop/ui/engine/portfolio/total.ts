@@ -1,12 +1,5 @@
 // How much is owed in total, debt by debt.
-import type {
-  CardEntry,
-  Loan,
-  Obligation,
-  OverdraftEntry,
-  PersonalDebtEntry,
-  Portfolio,
-} from '../model';
+import type { Portfolio } from '../model';
 import { overdraftTotalPart } from '../overdraft';
 import { totals, type Totals, type TotalPart } from '../payments';
 import { personalDebtTotalPart } from '../personal';
@@ -14,7 +7,7 @@ import type { CalcContext } from '../rules';
 import { cardTotalParts } from './cardParts';
 import { loanTotalPart, obligationTotalPart } from './debtParts';
 import { sumByRef } from './month';
-import { scanPortfolio, type Scan } from './scan';
+import { perDebt, scanPortfolio, type Scan } from './scan';
 
 export interface TotalDebt {
   /** Totals of the counted parts, with the parts listed. */
@@ -32,32 +25,15 @@ export function scanTotalParts(scan: Scan): TotalPart[] {
 }
 
 function partsByDebt(scan: Scan): (readonly TotalPart[])[] {
-  const p = scan.portfolio;
   const { ctx } = scan;
-  const cards = p.cards ?? [];
-  const overdrafts = p.overdrafts ?? [];
-  const loans = p.loans ?? [];
-  const obligations = p.obligations ?? [];
-  const debts = p.personal_debts ?? [];
-  const rates = p.fx_rates ?? [];
-  const records = scan.remember('records|true', () =>
-    (cards as object[]).concat(overdrafts, loans, obligations, debts),
-  );
-  // Where each kind's records end in the list.
-  const o = cards.length;
-  const l = o + overdrafts.length;
-  const b = l + loans.length;
-  const d = b + obligations.length;
-  return scan.perRecord('total-parts', records, (r, i) => {
-    if (i < o) return cardTotalParts(scan, r as CardEntry);
-    if (i < l) {
-      const entry = r as OverdraftEntry;
-      return scan.keep(entry, 'total', [], () => [overdraftTotalPart(entry, ctx)]);
-    }
-    if (i < b) return loanTotalPart(scan, r as Loan);
-    if (i < d) return obligationTotalPart(scan, r as Obligation);
-    const entry = r as PersonalDebtEntry;
-    return scan.keep(entry, 'total', [rates], () => [personalDebtTotalPart(entry, rates, ctx)]);
+  const rates = scan.portfolio.fx_rates ?? [];
+  return perDebt<readonly TotalPart[]>(scan, 'total-parts', true, {
+    card: (entry) => cardTotalParts(scan, entry),
+    overdraft: (entry) => scan.keep(entry, 'total', [], () => [overdraftTotalPart(entry, ctx)]),
+    loan: (loan) => loanTotalPart(scan, loan),
+    obligation: (o) => obligationTotalPart(scan, o),
+    personalDebt: (entry) =>
+      scan.keep(entry, 'total', [rates], () => [personalDebtTotalPart(entry, rates, ctx)]),
   });
 }
 
