@@ -112,11 +112,17 @@ export function patch(client: BackendClient, yol: string, body: unknown) {
   return client.rest(yol, { method: 'PATCH', body: JSON.stringify(body), tercih: MINIMAL });
 }
 
-/** Rows in chunks of 200, one upsert each. */
+/** Rows in chunks of 200, one upsert each, two requests under way at a time. */
 export async function upload(client: BackendClient, rows: readonly object[]): Promise<void> {
-  for (let i = 0; i < rows.length; i += CHUNK) {
-    await client.upsert('kayitlar', rows.slice(i, i + CHUNK), CONFLICT);
-  }
+  let next = 0;
+  const lane = async () => {
+    while (next < rows.length) {
+      const from = next;
+      next += CHUNK;
+      await client.upsert('kayitlar', rows.slice(from, from + CHUNK), CONFLICT);
+    }
+  };
+  await Promise.all([lane(), lane()]);
 }
 
 /** A unit's rows after `from`, page by page (500 a page, `surum` ascending). */
