@@ -132,14 +132,22 @@ export async function* pages(
   from: number,
   select = 'varlik,id,sifreli,anahtar_surumu,silindi,surum',
 ) {
-  let n = from;
-  for (;;) {
-    const page = await client.rest<KayitSatiri[]>(
+  const read = (n: number) =>
+    client.rest<KayitSatiri[]>(
       `kayitlar?select=${select}&birim=eq.${enc(birim)}&surum=gt.${n}&order=surum.asc&limit=${PAGE}`,
     );
+  let coming = read(from);
+  for (;;) {
+    const page = await coming;
+    const full = page.length === PAGE;
+    // The next page is asked for while the caller works on this one.
+    if (full) {
+      coming = read(page[page.length - 1].surum);
+      // A caller that stops early never awaits it; its failure is not an unhandled one.
+      coming.catch(() => undefined);
+    }
     yield page;
-    if (page.length < PAGE) return;
-    n = page[page.length - 1].surum;
+    if (!full) return;
   }
 }
 
