@@ -7,6 +7,7 @@ import { itemId } from '../model';
 import { totals, type Settlement, type Totals, type MonthPart } from '../payments';
 import { withPortfolioHolidays, type CalcContext } from '../rules';
 import { ledger, type Ledger } from './ledger';
+import { cached } from './memo';
 import { remainingPart } from './month';
 
 const LOOKBACK_MONTHS = 12;
@@ -114,16 +115,22 @@ export function effectiveStatus<S extends string>(
     : status;
 }
 
-/** What is left to pay of the parts, a varying bill counting as an estimate. */
+// Kept by the parts list and the labels, which the month view and the app keep while unchanged.
+const minimums = new WeakMap<readonly MonthPart[], WeakMap<Record<string, Label>, Totals>>();
+
+/** What is left to pay of the parts, a varying bill counting as an estimate; read it only. */
 export function monthMinimumTotals(
   labels: Record<string, Label>,
   parts: readonly MonthPart[],
 ): Totals {
-  return totals(
-    parts.map((p) =>
-      p.remaining === null || p.remaining === 0
-        ? remainingPart(p)
-        : remainingPart(p, effectiveStatus(labels, p.kind, p.ref, p.status)),
+  const byLabels = cached(minimums, parts, () => new WeakMap<Record<string, Label>, Totals>());
+  return cached(byLabels, labels, () =>
+    totals(
+      parts.map((p) =>
+        p.remaining === null || p.remaining === 0
+          ? remainingPart(p)
+          : remainingPart(p, effectiveStatus(labels, p.kind, p.ref, p.status)),
+      ),
     ),
   );
 }
