@@ -8,6 +8,7 @@
 #include "config.hpp"
 #include "lib/dispatcher.hpp"
 #include "platform/file_chooser.hpp"
+#include "platform/notifier.hpp"
 #include "platform/paths.hpp"
 #include "webview/file_dialog.hpp"
 #include "webview/window.hpp"
@@ -42,6 +43,7 @@ int run(const RunOptions& options) {
   // Only the automation build may be driven from outside; a stray variable would open a port.
   if (!options.automation) unsetenv("WEBKIT_INSPECTOR_SERVER");
   if (sodium_init() < 0) return fatal("şifreleme kitaplığı başlatılamadı.");
+  webview::set_application_identity(std::string(config::kIdentifier), std::string(config::kProductName));
   if (!webview::init_toolkit()) return fatal("ekran açılamadı (DISPLAY ayarlı değil ya da erişilemiyor).");
 
   // Setup: the vault directory is resolved and the one managed state installed; nothing on
@@ -55,9 +57,19 @@ int run(const RunOptions& options) {
   if (!storage_dir) return fatal("web görünümü için klasör bulunamadı.");
   lib::Dispatcher dispatcher(*vault_dir);
   platform::install_file_chooser(std::make_unique<BackupDialog>());
+  // A clicked notification brings the window up and tells the page which item to open.
+  webview::Window* shown = nullptr;
+  platform::install_notifier(
+      platform::make_gio_notifier(std::string(config::kIdentifier), [&shown](const std::string& target) {
+        if (shown == nullptr) return;
+        const lib::Json detail = {{"target", target}};
+        shown->present_and_run("window.dispatchEvent(new CustomEvent('tessarin-bildirim', {detail: " +
+                               detail.dump(-1, ' ', false, lib::Json::error_handler_t::replace) + "}));");
+      }));
 
   webview::WindowConfig window{
       .title = std::string(config::kProductName),
+      .icon_name = std::string(config::kIdentifier),
       .width = 1320,
       .height = 860,
       .min_width = 1024,
@@ -68,8 +80,14 @@ int run(const RunOptions& options) {
       .hardware_acceleration = options.hardware_acceleration,
       .paint_probe = options.paint_probe,
   };
-  webview::Window app(std::move(window), [&dispatcher](std::string& request) { return dispatcher.answer(request); });
-  app.run();
+  {
+    webview::Window app(std::move(window), [&dispatcher](std::string& request) { return dispatcher.answer(request); });
+    shown = &app;
+    app.run();
+    shown = nullptr;
+  }
+  // After the window's workers have stopped: none can be showing a notification any more.
+  platform::install_notifier(nullptr);
   return 0;
 }
 

@@ -10,6 +10,7 @@ void register_all_commands(Registry& registry) {
   register_recovery_commands(registry);
   register_template_commands(registry);
   register_path_commands(registry);
+  register_notification_commands(registry);
 }
 
 }  // namespace tessarin::lib

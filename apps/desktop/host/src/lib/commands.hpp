@@ -24,6 +24,7 @@ void register_backup_commands(Registry& registry);    // backup_export, backup_r
 void register_recovery_commands(Registry& registry);  // recovery_open, _renew, _reveal, _confirm_saved
 void register_template_commands(Registry& registry);  // sablon_kaydet
 void register_path_commands(Registry& registry);      // plugin:path|document_dir
+void register_notification_commands(Registry& registry);  // notification_show
 
 void register_all_commands(Registry& registry);
 

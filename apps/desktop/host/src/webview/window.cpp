@@ -217,6 +217,7 @@ struct Window::Impl {
     window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
     gtk_window_set_role(GTK_WINDOW(window), "main");
+    if (!config.icon_name.empty()) gtk_window_set_icon_name(GTK_WINDOW(window), config.icon_name.c_str());
     gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
     gtk_widget_set_size_request(window, config.min_width, config.min_height);
     gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
@@ -228,6 +229,12 @@ struct Window::Impl {
   }
 };
 
+void set_application_identity(const std::string& id, const std::string& display_name) {
+  g_set_prgname(id.c_str());
+  g_set_application_name(display_name.c_str());
+  gdk_set_program_class(id.c_str());
+}
+
 bool init_toolkit() { return gtk_init_check(nullptr, nullptr) != FALSE; }
 
 Window::Window(WindowConfig config, Service service)
@@ -237,6 +244,13 @@ Window::Window(WindowConfig config, Service service)
 
 Window::~Window() {
   if (impl_->context != nullptr) g_object_unref(impl_->context);
+}
+
+void Window::present_and_run(const std::string& script) {
+  gtk_window_present(GTK_WINDOW(impl_->window));
+  const char* current = webkit_web_view_get_uri(impl_->view);
+  if (current == nullptr || !is_own_uri(current)) return;
+  webkit_web_view_evaluate_javascript(impl_->view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 void Window::run() {

@@ -11,6 +11,7 @@ namespace tessarin::webview {
 
 struct WindowConfig {
   std::string title;
+  std::string icon_name;  // the application's icon in the icon theme
   int width = 0;
   int height = 0;
   int min_width = 0;
@@ -26,6 +27,10 @@ struct WindowConfig {
 // reply text {"ok": RESULT} or {"error": ERROR}. The request text may be wiped by the service.
 using Service = std::function<std::string(std::string& request)>;
 
+// Names the program before the toolkit starts: the desktop groups the window under its entry
+// by this id (X11 WM_CLASS, Wayland app id), and notifications carry the display name.
+void set_application_identity(const std::string& id, const std::string& display_name);
+
 // Connects to the display; false when there is none.
 bool init_toolkit();
 
@@ -38,6 +43,10 @@ class Window {
 
   // Shows the window and runs the event loop until it is closed.
   void run();
+
+  // Main thread: brings the window to the front and runs `script` in the page, if the page
+  // is our own.
+  void present_and_run(const std::string& script);
 
  private:
   struct Impl;

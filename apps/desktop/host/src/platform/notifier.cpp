@@ -1,0 +1,20 @@
+#include "platform/notifier.hpp"
+
+namespace tessarin::platform {
+namespace {
+
+std::unique_ptr<Notifier>& installed() {
+  static std::unique_ptr<Notifier> notifier;
+  return notifier;
+}
+
+}  // namespace
+
+void install_notifier(std::unique_ptr<Notifier> notifier) { installed() = std::move(notifier); }
+
+bool show_notification(const Notification& notification) {
+  Notifier* notifier = installed().get();
+  return notifier != nullptr && notifier->show(notification);
+}
+
+}  // namespace tessarin::platform
