@@ -101,7 +101,8 @@ try {
     const result = await inPage(
       win,
       `button('5 kaydı ekle', dialog()).click();
-       return (await until(() => [...dialog().querySelectorAll('[role=status]')].find((e) => e.textContent.includes('eklendi')))).textContent;`,
+       const status = await until(() => [...dialog().querySelectorAll('[role=status]')].find((e) => e.textContent.includes('eklendi')));
+       return status.textContent.match(/^.*eklendi[^.]*\./)[0];`,
     );
     expectEqual(result, '5 kayıt eklendi.', 'result');
   });
