@@ -30,7 +30,7 @@ icon_sizes() {
 laid_out() {
   local f
   for f in bin/pelundo share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
-    share/icons/hicolor/scalable/apps/$ID.svg share/doc/pelundo/copyright share/doc/pelundo/changelog.Debian.gz; do
+    share/icons/hicolor/scalable/apps/$ID.svg share/doc/pelundo/copyright share/doc/pelundo/changelog.gz; do
     [ -f "$1/$f" ] || { echo "missing $f"; return 1; }
   done
   [ -x "$1/bin/pelundo" ] || { echo "bin/pelundo is not executable"; return 1; }
