@@ -9,6 +9,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "lib/dispatcher.hpp"
 
@@ -70,7 +71,7 @@ class LineReader {
   bool eof_ = false;
 };
 
-bool write_all(const std::string& text) {
+bool write_all(std::string_view text) {
   std::size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(STDOUT_FILENO, text.data() + done, text.size() - done);
@@ -92,8 +93,9 @@ int main(int argc, char** argv) {
   for (std::string line; input.next(line);) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::string text = dispatcher.answer(line);
-    text += '\n';
-    const bool written = write_all(text);
+    // The line end goes out on its own: appending it could move the answer and leave a copy
+    // that is never wiped.
+    const bool written = write_all(text) && write_all("\n");
     sodium_memzero(text.data(), text.size());
     if (!written) return 1;
   }
