@@ -5,7 +5,7 @@ import { dirname, join } from 'node:path';
 import { freePort, sleep } from '../harness.mjs';
 
 // One WebKitWebDriver per window, so two copies of the program can run side by side.
-export async function startWindow(binary, vaultDir, webviewDir) {
+export async function startWindow(binary, vaultDir, webviewDir, extraArgs = []) {
   const port = await freePort();
   const process_ = spawn('WebKitWebDriver', [`--port=${port}`], { stdio: ['ignore', 'ignore', 'inherit'] });
   const base = `http://127.0.0.1:${port}`;
@@ -31,7 +31,7 @@ export async function startWindow(binary, vaultDir, webviewDir) {
   const created = await wd('POST', '/session', {
     capabilities: {
       alwaysMatch: {
-        'webkitgtk:browserOptions': { binary, args: ['--vault-dir', vaultDir, '--webview-dir', webviewDir] },
+        'webkitgtk:browserOptions': { binary, args: ['--vault-dir', vaultDir, '--webview-dir', webviewDir, ...extraArgs] },
       },
     },
   });
@@ -45,18 +45,37 @@ export async function startWindow(binary, vaultDir, webviewDir) {
   /** Runs a script that ends by calling done(value); the value comes back. */
   const call = (body, args = []) =>
     runAsync(`const done = arguments[arguments.length - 1]; ${body}`, args);
-  const screenshot = () => wd('GET', `/session/${session}/screenshot`);
+  // With software painting WebKit answers a screenshot only after the page paints again, which
+  // an idle page never does: a pixel in the corner is redrawn for a few frames first.
+  const screenshot = async () => {
+    await run(`const p = document.createElement('i');
+      p.style.cssText = 'position:fixed;right:0;bottom:0;width:1px;height:1px;pointer-events:none;z-index:2147483647';
+      document.documentElement.appendChild(p);
+      let n = 0;
+      const tick = () => {
+        p.style.background = n++ % 2 ? 'rgba(0,0,0,0.01)' : 'rgba(0,0,0,0.02)';
+        if (n < 30) requestAnimationFrame(tick); else p.remove();
+      };
+      requestAnimationFrame(tick);`);
+    return wd('GET', `/session/${session}/screenshot`);
+  };
   return { wd, session, run, runAsync, call, screenshot, close };
 }
 
 // The page's text once it has left the busy state: the shell, or the load failure.
 export async function settledText(win) {
   for (let i = 0; i < 200; i += 1) {
-    const text = await win.run(
-      `const root = document.getElementById('root');
-       if (!root || !root.firstChild || root.querySelector('[aria-busy="true"]')) return null;
-       return root.innerText;`,
-    );
+    // A script sent while the first document is still being replaced is dropped with it.
+    const text = await win
+      .run(
+        `const root = document.getElementById('root');
+         if (!root || !root.firstChild || root.querySelector('[aria-busy="true"]')) return null;
+         return root.innerText;`,
+      )
+      .catch((error) => {
+        if (String(error).includes('unload')) return null;
+        throw error;
+      });
     if (text !== null) return text;
     await sleep(100);
   }
@@ -96,7 +115,18 @@ export const PAGE = `
       field.dispatchEvent(new Event('input', { bubbles: true }));
     },
   };`;
-export const press = (win, name) => win.run(`${PAGE} window.__t.button(${JSON.stringify(name)});`);
+// A closed layer gives the frame back on the next turn of the page's event loop, which a
+// command sent right after the close can overtake: a missing button is looked for again briefly.
+export async function press(win, name) {
+  for (let i = 0; ; i += 1) {
+    try {
+      return await win.run(`${PAGE} window.__t.button(${JSON.stringify(name)});`);
+    } catch (error) {
+      if (i >= 20 || !String(error).includes('no button')) throw error;
+      await sleep(100);
+    }
+  }
+}
 export const type = (win, label, value) =>
   win.run(`${PAGE} window.__t.type(${JSON.stringify(label)}, ${JSON.stringify(value)});`);
 
