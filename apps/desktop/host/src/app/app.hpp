@@ -10,9 +10,9 @@ struct RunOptions {
   bool automation = false;                           // allow WebDriver sessions
   std::optional<std::filesystem::path> vault_dir;    // instead of the per-user data folder
   std::optional<std::filesystem::path> webview_dir;  // instead of the per-user state folder
-  // Software-only painting would save about 90 MiB, but with it the interface's later frames
-  // did not reach the screen under WebKitGTK 2.50 (a bare page's did); the benchmark measures both.
-  bool hardware_acceleration = true;
+  // Software painting: about 90 MiB less than GL compositing, which here is itself software
+  // (llvmpipe) and paints far fewer frames while scrolling. scripts/bench-startup.sh measures both.
+  bool hardware_acceleration = false;
   bool paint_probe = false;                          // report the first paint (benchmark)
 };
 
