@@ -19,7 +19,7 @@ struct WindowConfig {
   std::string backend_url;            // added to the content policy when set
   std::filesystem::path storage_dir;  // the web view's local storage and caches
   bool automation = false;            // allow WebDriver sessions (test build only)
-  bool hardware_acceleration = true;
+  bool hardware_acceleration = false;  // GL compositing; software painting is the default
   bool paint_probe = false;  // print "first-paint <unix ns>" on stdout once (benchmark)
 };
 
