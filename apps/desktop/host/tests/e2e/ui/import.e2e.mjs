@@ -9,7 +9,7 @@ import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { homedir } from 'node:os';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { pelundoCmd, settledText, startWindow } from './window.mjs';
+import { inPage, pelundoCmd, settledText, startWindow } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -22,30 +22,14 @@ rmSync(documents, { recursive: true, force: true });
 const TEMPLATE = 'Pelundo aktarma şablonu';
 const NAMES = ['ÖRNEK Bonus', 'ÖRNEK İhtiyaç kredisi', 'ÖRNEK Kira', 'Atlas Lojistik', 'Ahmet'];
 
-// Page helpers: the open dialog, a button by its text, and waiting until a condition holds.
+// Page helpers: the open dialog, a button by its text, the template message.
 const HELPERS = `
   const dialog = () => [...document.querySelectorAll('[role="dialog"][aria-modal="true"]')].pop();
   const button = (text, root = document) =>
     [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === text || b.textContent.trim().startsWith(text));
-  const until = (test, ms = 10000) => new Promise((resolve, reject) => {
-    const start = Date.now();
-    const tick = () => {
-      let v; try { v = test(); } catch { v = null; }
-      if (v) return resolve(v);
-      if (Date.now() - start > ms) return reject(new Error('timed out: ' + test));
-      setTimeout(tick, 50);
-    };
-    tick();
-  });
   const status = () => dialog()?.querySelector('.aktar-mesaj')?.textContent ?? '';
 `;
-
-/** Runs page code with the helpers; the body returns a value (or a promise of one). */
-const inPage = (win, body, args = []) =>
-  win.call(
-    `const args = arguments; ${HELPERS} Promise.resolve().then(async () => { ${body} }).then(done, (e) => done('ERROR ' + e.message));`,
-    args,
-  );
+const page = (win, body, args) => inPage(win, HELPERS, body, args);
 
 const windows = [];
 try {
@@ -58,7 +42,7 @@ try {
   await settledText(win);
 
   await check('the template lands in Documents under the first free name, three times', async () => {
-    const opened = await inPage(
+    const opened = await page(
       win,
       `(await until(() => button('Ekle'))).click();
        (await until(() => button("Excel'den aktar", dialog()))).click();
@@ -69,7 +53,7 @@ try {
     const messages = [];
     for (let i = 0; i < 3; i += 1) {
       messages.push(
-        await inPage(
+        await page(
           win,
           `const before = status();
            button('Şablonu indir', dialog()).click();
@@ -77,7 +61,7 @@ try {
         ),
       );
       // The same text twice in a row would not change: clear it between presses.
-      await inPage(win, `dialog().querySelector('.aktar-mesaj')?.replaceChildren(); return true;`);
+      await page(win, `dialog().querySelector('.aktar-mesaj')?.replaceChildren(); return true;`);
     }
     const files = [`${TEMPLATE}.csv`, `${TEMPLATE} (2).csv`, `${TEMPLATE} (3).csv`];
     expectEqual(messages, files.map((f) => `Şablon kaydedildi: ${join(documents, f)}`), 'messages');
@@ -86,7 +70,7 @@ try {
 
   await check('the saved template, chosen unchanged, previews five ready rows and adds them', async () => {
     const bytes = readFileSync(join(documents, `${TEMPLATE}.csv`)).toString('base64');
-    const counts = await inPage(
+    const counts = await page(
       win,
       `const input = dialog().querySelector('input[type=file]');
        const bytes = Uint8Array.from(atob(args[0]), (c) => c.charCodeAt(0));
@@ -98,7 +82,7 @@ try {
       [bytes, `${TEMPLATE}.csv`],
     );
     expectEqual(counts, '5 hazır · 0 eksik · 0 okunamadı · 0 tekrar', 'counts');
-    const result = await inPage(
+    const result = await page(
       win,
       `button('5 kaydı ekle', dialog()).click();
        const status = await until(() => [...dialog().querySelectorAll('[role=status]')].find((e) => e.textContent.includes('eklendi')));

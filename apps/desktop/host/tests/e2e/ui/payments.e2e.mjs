@@ -6,7 +6,7 @@
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { settledText, startWindow } from './window.mjs';
+import { inPage, settledText, startWindow } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -30,16 +30,6 @@ const HELPERS = `
   };
   const byText = (text, root = document) =>
     [...root.querySelectorAll('button')].find((b) => b.textContent.trim() === text || b.textContent.includes(text));
-  const until = (test, ms = 5000) => new Promise((resolve, reject) => {
-    const start = Date.now();
-    const tick = () => {
-      let v; try { v = test(); } catch { v = null; }
-      if (v) return resolve(v);
-      if (Date.now() - start > ms) return reject(new Error('timed out: ' + test));
-      setTimeout(tick, 50);
-    };
-    tick();
-  });
   // The window may still be wiring its shortcuts right after the first paint: press until open.
   const openQuick = (k) => until(() => { if (!dialog()) key(k); return dialog(); });
   const labelled = (text) => {
@@ -48,9 +38,7 @@ const HELPERS = `
   };
 `;
 
-/** Runs page code with the helpers; the body returns a value (or a promise of one). */
-const inPage = (win, body) =>
-  win.call(`${HELPERS} Promise.resolve().then(async () => { ${body} }).then(done, (e) => done('ERROR ' + e.message));`);
+const page = (win, body) => inPage(win, HELPERS, body);
 
 async function restart(windows) {
   let win;
@@ -96,7 +84,7 @@ try {
   });
 
   await check('the statement form saves a statement', async () => {
-    const result = await inPage(
+    const result = await page(
       win,
       `await openQuick('e');
        const row = await until(() => [...document.querySelectorAll('.hizli-satir')].find((r) => r.textContent.includes('${CARD}')));
@@ -123,7 +111,7 @@ try {
   }`;
 
   await check('a payment, its undo and the payment again', async () => {
-    const result = await inPage(
+    const result = await page(
       win,
       `${pay}
        const undo = await until(() => byText('Geri al', q('.geri-al-alani')));
@@ -151,7 +139,7 @@ try {
     expectEqual(stored.length, 3, 'payment records');
     if (!stored.some((p) => p.id === reversals[0].reverses)) throw new Error('the reversed payment is gone from the vault');
 
-    const shown = await inPage(
+    const shown = await page(
       win,
       `await openQuick('d');
        const listed = [...document.querySelectorAll('.hizli-satir')].map((r) => r.textContent);

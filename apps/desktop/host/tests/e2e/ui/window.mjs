@@ -152,3 +152,26 @@ export const canonical = (v) =>
     : v && typeof v === 'object'
       ? Object.fromEntries(Object.keys(v).sort().map((k) => [k, canonical(v[k])]))
       : v;
+
+/**
+ * Runs page code that may wait: the body sees `args`, `until(test, ms)` (resolves with the
+ * test's first truthy value, rejects after ms) and whatever `helpers` defines, and returns a
+ * value or a promise of one; a thrown error comes back as "ERROR <message>".
+ */
+export const inPage = (win, helpers, body, args = []) =>
+  win.call(
+    `const args = arguments;
+     const until = (test, ms = 10000) => new Promise((resolve, reject) => {
+       const start = Date.now();
+       const tick = () => {
+         let v; try { v = test(); } catch { v = null; }
+         if (v) return resolve(v);
+         if (Date.now() - start > ms) return reject(new Error('timed out: ' + test));
+         setTimeout(tick, 50);
+       };
+       tick();
+     });
+     ${helpers}
+     Promise.resolve().then(async () => { ${body} }).then(done, (e) => done('ERROR ' + e.message));`,
+    args,
+  );
