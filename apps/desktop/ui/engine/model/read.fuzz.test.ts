@@ -103,4 +103,11 @@ describe('damaged records found by fuzzing', () => {
   ])('refuses %s', (_name, list) => {
     expect(() => fromRecords(list as StoredRecord[])).toThrow(RecordShapeError);
   });
+
+  it('reads an empty owner id as no owner, so a save and a new read give the same data', () => {
+    const list = [{ entity: 'sources', id: 'a', data: { type: 'card', owner_id: '' } }] as StoredRecord[];
+    const first = fromRecords(list);
+    expect(first.portfolio.cards![0].owner_id).toBeUndefined();
+    expect(canonicalJson(fromRecords(toRecords(first)))).toBe(canonicalJson(first));
+  });
 });

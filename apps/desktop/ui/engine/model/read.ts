@@ -276,7 +276,9 @@ export function fromTables(tables: Tables): Portfolio {
     periods: groupBy(rowsOf(tables, 'overdraft_periods'), bySource),
   };
   const withOwner = <T extends { owner_id?: string }>(entry: T, f: Fields): T => {
-    if (f.has('owner_id')) entry.owner_id = f.text('owner_id');
+    // An empty owner id means no owner, as everywhere else: kept, it would not survive a save.
+    const owner = f.textOrNull('owner_id');
+    if (owner) entry.owner_id = owner;
     return entry;
   };
 
