@@ -49,5 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
   } catch (const lib::ArgumentError&) {
   } catch (const vault::VaultError&) {
   }
+  // Each input starts from an empty table: kept rows would make every later run list them all
+  // again, slowing the fuzzer down the longer it runs, and make a finding depend on its history.
+  database().execute("DELETE FROM records");
   return 0;
 }
