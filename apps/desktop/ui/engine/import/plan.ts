@@ -194,6 +194,8 @@ export interface PlanEntry {
   missing?: MissingField[];
   reason?: UnreadableReason;
   duplicate_of?: number;
+  /** The row repeats a record already in the portfolio. */
+  present?: true;
 }
 export interface ImportPlan {
   ready: PlanEntry[];
@@ -222,6 +224,8 @@ export interface PlanOptions {
   kind: ImportKind | null;
   unit_id: string;
   today: string;
+  /** Identity keys of the records already in the portfolio (`presentKeys`). */
+  present?: ReadonlySet<string>;
 }
 
 /** The plan in steps of `chunk` rows, yielding the share of rows done, so a long sheet can
@@ -280,5 +284,6 @@ function planRow(
   if (earlier === undefined) seen.set(key, row);
   if (!built.draft || issues.length) plan.incomplete.push(entry);
   else if (earlier !== undefined) plan.duplicates.push({ ...entry, duplicate_of: earlier });
+  else if (options.present?.has(key)) plan.duplicates.push({ ...entry, present: true });
   else plan.ready.push(entry);
 }
