@@ -51,7 +51,8 @@ function currentTerms(card: CardEntry) {
 
 function dueText(rule: string | null, value: number | null): string | null {
   if (value === null) return null;
-  return rule === 'fixed_day' ? String(value) : `+${value}`;
+  // Not "+10": a CSV cell starting with "+" is guarded against formulas and would not read back.
+  return rule === 'fixed_day' ? String(value) : `Kesimden ${value} gün sonra`;
 }
 
 /** The amount of a loan's installment: the stored one, else the first of its schedule. */
