@@ -8,10 +8,12 @@ import {
   findHeaderRow,
   importLegacy,
   isLegacyData,
+  loadWorkbookTools,
   matchColumns,
   maskedText,
   parseCsv,
   planSteps,
+  presentKeys,
   toSheet,
   type FieldMapping,
   type ImportField,
@@ -21,6 +23,8 @@ import {
   type MissingField,
   type PlanEntry,
   type Sheet,
+  LIMIT_MESSAGES,
+  fileSizeError,
 } from '../../engine';
 import { Modal } from '../kit';
 import { saveTemplate } from './saveTemplate';
@@ -56,13 +60,22 @@ const KIND_CHOICES: readonly { value: '' | ImportKind; label: string }[] = [
 
 const SHOWN = 50;
 
-const EXCEL_ERROR =
-  "Excel dosyasını Excel'de 'Farklı kaydet → CSV (noktalı virgülle ayrılmış)' ile kaydedip onu seç.";
+const CHOOSE = 'Dosya seç';
 
 interface Loaded {
   sheet: Sheet;
   header: number;
   mapping: FieldMapping;
+  /** The sheets of a chosen workbook that hold data; the shown one among them. */
+  sheets?: Sheet[];
+  note?: string;
+}
+
+const NO_ROWS = 'Dosyada veri satırı bulunamadı.';
+
+function load(sheet: Sheet, rest?: Partial<Loaded>): Loaded {
+  const header = findHeaderRow(sheet);
+  return { ...rest, sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) };
 }
 
 function missingText(e: PlanEntry): string {
@@ -210,17 +223,25 @@ type Planned = { plan: ImportPlan } | { error: string } | null;
 // and the share done can be shown.
 const SLICE_MS = 40;
 
-function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, today: string) {
+function usePlan(
+  loaded: Loaded | null,
+  kind: ImportKind | null,
+  owner: string,
+  today: string,
+  present: ReadonlySet<string>,
+) {
   const [state, setState] = useState<{ for: unknown; planned: Planned; progress: number | null }>({
     for: null,
     planned: null,
     progress: null,
   });
-  const key = useMemo(() => ({ loaded, kind, owner, today }), [loaded, kind, owner, today]);
+  const key = useMemo(() => ({ loaded, kind, owner, today, present }), [loaded, kind, owner, today, present]);
   useEffect(() => {
     if (!key.loaded) return;
     const { sheet, mapping, header } = key.loaded;
-    const steps = planSteps(sheet, mapping, { header_row: header, kind: key.kind, unit_id: key.owner, today: key.today });
+    const steps = planSteps(sheet, mapping, {
+      header_row: header, kind: key.kind, unit_id: key.owner, today: key.today, present: key.present,
+    });
     let timer: ReturnType<typeof setTimeout> | undefined;
     const run = () => {
       const until = performance.now() + SLICE_MS;
@@ -258,7 +279,8 @@ export function ImportDialog() {
   const [success, setSuccess] = useState('');
   const input = useRef<HTMLInputElement>(null);
 
-  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today);
+  const present = useMemo(() => presentKeys(data, ctx), [data, ctx]);
+  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today, present);
   const plan = planned && 'plan' in planned ? planned.plan : null;
   const readyCount = plan?.ready.length ?? 0;
 
@@ -282,16 +304,22 @@ export function ImportDialog() {
       return;
     }
     if (name.endsWith('.xlsx') || name.endsWith('.xls')) {
-      setError(EXCEL_ERROR);
+      const tooBig = fileSizeError(file.size);
+      if (tooBig) return setError(tooBig);
+      const { readWorkbook } = await loadWorkbookTools();
+      const read = readWorkbook(new Uint8Array(await file.arrayBuffer()));
+      if (!read.ok) return setError(read.error);
+      const sheets = read.sheets.filter((s) => s.rows.length >= 2);
+      if (!sheets.length) return setError(NO_ROWS);
+      setLoaded(load(sheets[0], { sheets, note: read.columnsCut ? LIMIT_MESSAGES.columnsCut : undefined }));
       return;
     }
     const sheet = toSheet(file.name, parseCsv(decodeText(new Uint8Array(await file.arrayBuffer()))));
     if (sheet.rows.length < 2) {
-      setError('Dosyada veri satırı bulunamadı.');
+      setError(NO_ROWS);
       return;
     }
-    const header = findHeaderRow(sheet);
-    setLoaded({ sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) });
+    setLoaded(load(sheet));
   };
 
   const remap = (field: ImportField, column: number | null) =>
@@ -384,7 +412,17 @@ export function ImportDialog() {
               options={KIND_CHOICES}
               onChange={(v) => setKind(v as '' | ImportKind)}
             />
+            {loaded.sheets && loaded.sheets.length > 1 && (
+              <Choice
+                id="aktar-sayfa"
+                label="Sayfa"
+                value={String(loaded.sheets.indexOf(loaded.sheet))}
+                options={loaded.sheets.map((s, i) => ({ value: String(i), label: s.name || `Sayfa ${i + 1}` }))}
+                onChange={(v) => setLoaded(load(loaded.sheets![Number(v)], loaded))}
+              />
+            )}
           </div>
+          {loaded.note && <p className="aktar-not">{loaded.note}</p>}
           <Mapping loaded={loaded} onChange={remap} />
           {planned && 'error' in planned ? (
             <p className="hata" role="alert">
@@ -405,20 +443,20 @@ export function ImportDialog() {
           <Start onTemplate={() => void saveTemplate().then(setTemplateMessage)} templateMessage={templateMessage} />
           <div>
             <button type="button" className="dugme" onClick={() => input.current?.click()}>
-              CSV dosyası seç
+              {CHOOSE}
             </button>
             <input
               ref={input}
               type="file"
               accept=".csv,.txt,.xlsx,.xls,.json"
               hidden
-              aria-label="CSV dosyası seç"
+              aria-label={CHOOSE}
               onChange={(e) => void choose(e)}
             />
           </div>
           <p className="aktar-not">
-            Excel dosyası için: Excel&apos;de Dosya → Farklı kaydet → &quot;CSV (noktalı virgülle ayrılmış)&quot;. Tam
-            kart numarası okunmaz, yalnız son 4 hane alınır.
+            Excel (.xlsx) ya da CSV (noktalı virgülle ayrılmış) dosyası seçebilirsin. Tam kart numarası okunmaz, yalnız
+            son 4 hane alınır.
           </p>
           {error && (
             <p className="hata" role="alert">
