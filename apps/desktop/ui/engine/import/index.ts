@@ -27,7 +27,6 @@ export { applyImport, bankFromText } from './apply';
 export { templateCsv, templateName, TEMPLATE_NAME } from './template';
 export { importLegacy, isLegacyData, type LegacyData, type LegacyResult } from './legacy';
 export { IMPORT_LIMITS, LIMIT_MESSAGES, fileSizeError } from './limits';
-export { presentKeys } from './present';
 export type { ExportSheet, ExportValue } from './sheets';
 export type { WorkbookResult } from './workbook';
 /** The workbook reader and the export writers, loaded on first use so start-up does not

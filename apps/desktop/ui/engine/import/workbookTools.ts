@@ -1,5 +1,6 @@
-// What only a chosen workbook or an export needs: loaded apart from the rest of the engine.
+// What only a chosen file or an export needs: loaded apart from the rest of the engine.
 export { readWorkbook, WORKBOOK_LIMITS, WORKBOOK_MESSAGES } from './workbook';
 export { writeXlsx } from './xlsxWrite';
 export { sheetCsv } from './csvWrite';
 export { buildExport, exportName } from './export';
+export { presentKeys } from './present';

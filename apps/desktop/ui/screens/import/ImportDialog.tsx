@@ -13,7 +13,6 @@ import {
   maskedText,
   parseCsv,
   planSteps,
-  presentKeys,
   toSheet,
   type FieldMapping,
   type ImportField,
@@ -66,6 +65,8 @@ interface Loaded {
   sheet: Sheet;
   header: number;
   mapping: FieldMapping;
+  /** Identity keys of the records already here, so the plan counts their repeats. */
+  present: ReadonlySet<string>;
   /** The sheets of a chosen workbook that hold data; the shown one among them. */
   sheets?: Sheet[];
   note?: string;
@@ -73,7 +74,7 @@ interface Loaded {
 
 const NO_ROWS = 'Dosyada veri satırı bulunamadı.';
 
-function load(sheet: Sheet, rest?: Partial<Loaded>): Loaded {
+function load(sheet: Sheet, rest: Omit<Loaded, 'sheet' | 'header' | 'mapping'>): Loaded {
   const header = findHeaderRow(sheet);
   return { ...rest, sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) };
 }
@@ -223,24 +224,18 @@ type Planned = { plan: ImportPlan } | { error: string } | null;
 // and the share done can be shown.
 const SLICE_MS = 40;
 
-function usePlan(
-  loaded: Loaded | null,
-  kind: ImportKind | null,
-  owner: string,
-  today: string,
-  present: ReadonlySet<string>,
-) {
+function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, today: string) {
   const [state, setState] = useState<{ for: unknown; planned: Planned; progress: number | null }>({
     for: null,
     planned: null,
     progress: null,
   });
-  const key = useMemo(() => ({ loaded, kind, owner, today, present }), [loaded, kind, owner, today, present]);
+  const key = useMemo(() => ({ loaded, kind, owner, today }), [loaded, kind, owner, today]);
   useEffect(() => {
     if (!key.loaded) return;
     const { sheet, mapping, header } = key.loaded;
     const steps = planSteps(sheet, mapping, {
-      header_row: header, kind: key.kind, unit_id: key.owner, today: key.today, present: key.present,
+      header_row: header, kind: key.kind, unit_id: key.owner, today: key.today, present: key.loaded.present,
     });
     let timer: ReturnType<typeof setTimeout> | undefined;
     const run = () => {
@@ -279,8 +274,7 @@ export function ImportDialog() {
   const [success, setSuccess] = useState('');
   const input = useRef<HTMLInputElement>(null);
 
-  const present = useMemo(() => presentKeys(data, ctx), [data, ctx]);
-  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today, present);
+  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today);
   const plan = planned && 'plan' in planned ? planned.plan : null;
   const readyCount = plan?.ready.length ?? 0;
 
@@ -306,12 +300,13 @@ export function ImportDialog() {
     if (name.endsWith('.xlsx') || name.endsWith('.xls')) {
       const tooBig = fileSizeError(file.size);
       if (tooBig) return setError(tooBig);
-      const { readWorkbook } = await loadWorkbookTools();
-      const read = readWorkbook(new Uint8Array(await file.arrayBuffer()));
+      const tools = await loadWorkbookTools();
+      const read = tools.readWorkbook(new Uint8Array(await file.arrayBuffer()));
       if (!read.ok) return setError(read.error);
       const sheets = read.sheets.filter((s) => s.rows.length >= 2);
       if (!sheets.length) return setError(NO_ROWS);
-      setLoaded(load(sheets[0], { sheets, note: read.columnsCut ? LIMIT_MESSAGES.columnsCut : undefined }));
+      const note = read.columnsCut ? LIMIT_MESSAGES.columnsCut : undefined;
+      setLoaded(load(sheets[0], { sheets, note, present: tools.presentKeys(data, ctx) }));
       return;
     }
     const sheet = toSheet(file.name, parseCsv(decodeText(new Uint8Array(await file.arrayBuffer()))));
@@ -319,7 +314,7 @@ export function ImportDialog() {
       setError(NO_ROWS);
       return;
     }
-    setLoaded(load(sheet));
+    setLoaded(load(sheet, { present: (await loadWorkbookTools()).presentKeys(data, ctx) }));
   };
 
   const remap = (field: ImportField, column: number | null) =>
