@@ -46,7 +46,7 @@ try {
       win,
       `(await until(() => button('Ekle'))).click();
        (await until(() => button("Excel'den aktar", dialog()))).click();
-       await until(() => button('CSV dosyası seç', dialog()));
+       await until(() => button('Dosya seç', dialog()));
        return dialog().getAttribute('aria-labelledby') && document.getElementById(dialog().getAttribute('aria-labelledby')).textContent;`,
     );
     expectEqual(opened, "Excel'den aktar", 'dialog');
