@@ -180,6 +180,8 @@ describe('readWorkbook', () => {
     const r = read(workbook({ sheets: [{ name: 'S', xml: wide }] }));
     expect(r.columnsCut).toBe(true);
     expect(r.sheets[0].rows[0]).toEqual(['x'.repeat(IMPORT_LIMITS.maxCellChars)]);
+    // Tags that never close cost one pass, not one pass per tag.
+    expect(read(workbook({ sheets: [{ name: 'S', xml: '<c'.repeat(2_000_000) }] })).sheets[0].rows).toEqual([]);
     const long = Array.from({ length: IMPORT_LIMITS.maxRows + 1 }, (_, i) => `<row r="${i + 1}"><c><v>1</v></c></row>`).join('');
     expect(readWorkbook(workbook({ sheets: [{ name: 'S', xml: long }] }))).toEqual({ ok: false, error: LIMIT_MESSAGES.tooManyRows });
   });

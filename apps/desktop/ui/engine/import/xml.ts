@@ -9,20 +9,55 @@ export interface Tag {
   attrs: string;
 }
 
-const TOKEN = /<!--[\s\S]*?-->|<!\[CDATA\[([\s\S]*?)\]\]>|<[?!][\s\S]*?>|<(\/?)(?:[\w.-]+:)?([\w.-]+)([^>]*?)(\/?)>|([^<]+)/g;
+const NAME = /^\/?(?:[\w.-]+:)?([\w.-]+)/;
 
-/** Calls onTag for each tag and onText for each run of text, in document order. */
+/** Calls onTag for each tag and onText for each run of text, in document order. One pass with
+ * indexOf, so no input makes it slower than linear; an unfinished tag ends the document. */
 export function scanXml(xml: string, onTag: (tag: Tag) => void, onText: (text: string) => void): void {
-  TOKEN.lastIndex = 0;
-  for (let m = TOKEN.exec(xml); m; m = TOKEN.exec(xml)) {
-    if (m[1] !== undefined) onText(m[1]);
-    else if (m[3] !== undefined) onTag({ name: m[3], close: m[2] === '/', selfClose: m[5] === '/', attrs: m[4] });
-    else if (m[6] !== undefined) onText(decodeXml(m[6]));
+  let i = 0;
+  while (i < xml.length) {
+    const lt = xml.indexOf('<', i);
+    if (lt < 0) return onText(decodeXml(xml.slice(i)));
+    if (lt > i) onText(decodeXml(xml.slice(i, lt)));
+    if (xml.startsWith('<!--', lt)) {
+      const end = xml.indexOf('-->', lt + 4);
+      if (end < 0) return;
+      i = end + 3;
+      continue;
+    }
+    if (xml.startsWith('<![CDATA[', lt)) {
+      const end = xml.indexOf(']]>', lt + 9);
+      if (end < 0) return;
+      onText(xml.slice(lt + 9, end));
+      i = end + 3;
+      continue;
+    }
+    const gt = xml.indexOf('>', lt + 1);
+    if (gt < 0) return;
+    i = gt + 1;
+    const body = xml.slice(lt + 1, gt);
+    if (body[0] === '?' || body[0] === '!') continue;
+    const name = NAME.exec(body);
+    if (!name) continue;
+    const selfClose = body.endsWith('/');
+    onTag({
+      name: name[1],
+      close: body[0] === '/',
+      selfClose,
+      attrs: body.slice(name[0].length, selfClose ? -1 : undefined),
+    });
   }
 }
 
-export function attr(attrs: string, name: string): string | null {
-  const m = new RegExp(`(?:^|\\s)(?:[\\w.-]+:)?${name}\\s*=\\s*(?:"([^"]*)"|'([^']*)')`).exec(attrs);
+// The attributes the workbook reader asks for, each matched with or without a prefix.
+const ATTRIBUTES = ['r', 't', 's', 'Id', 'id', 'Type', 'Target', 'TargetMode', 'name', 'numFmtId', 'formatCode', 'date1904'] as const;
+export type AttributeName = (typeof ATTRIBUTES)[number];
+const ATTRIBUTE: Readonly<Record<string, RegExp>> = Object.fromEntries(
+  ATTRIBUTES.map((name) => [name, new RegExp(`(?:^|\\s)(?:[\\w.-]+:)?${name}\\s*=\\s*(?:"([^"]*)"|'([^']*)')`)]),
+);
+
+export function attr(attrs: string, name: AttributeName): string | null {
+  const m = ATTRIBUTE[name].exec(attrs);
   return m ? decodeXml(m[1] ?? m[2]) : null;
 }
 
