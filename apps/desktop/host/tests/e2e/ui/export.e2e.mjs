@@ -10,7 +10,7 @@ import { existsSync, mkdirSync, readFileSync, readdirSync, rmSync } from 'node:f
 import { homedir } from 'node:os';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { inPage, pelundoCmd, settledText, startWindow } from './window.mjs';
+import { inPage, listRecords, settledText, startWindow } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -79,22 +79,6 @@ async function addAndClose(win, n) {
   );
 }
 
-async function vaultRecords(vaultDir) {
-  let answer;
-  // The closed window's process may still hold the vault for a moment.
-  for (let attempt = 0; attempt < 20; attempt += 1) {
-    if (attempt > 0) await sleep(500);
-    const [opened, listed] = await pelundoCmd(binary, vaultDir, [
-      { cmd: 'vault_open', args: {} },
-      { cmd: 'records_list', args: {} },
-    ]);
-    answer = listed;
-    if (opened.error?.code !== 'in_use') break;
-  }
-  if (!Array.isArray(answer.ok)) throw new Error(`records_list: ${JSON.stringify(answer).slice(0, 300)}`);
-  return answer.ok;
-}
-
 // What must come back: names, and each record's amounts and dates, without ids and owners.
 function summary(records) {
   const names = Object.fromEntries(records.filter((r) => r.entity === 'labels').map((r) => [r.id, r.data.name]));
@@ -155,7 +139,7 @@ try {
     if (!existsSync(join(documents, `Pelundo kayıtları ${m[2]} (2) - Kayıtlar.csv`))) throw new Error('second CSV missing');
   });
   await first.win.close();
-  before = summary(await vaultRecords(first.vaultDir));
+  before = summary(await listRecords(binary, first.vaultDir));
 
   const second = await freshWindow('yeni');
   windows.push(second.win);
@@ -170,7 +154,7 @@ try {
   await second.win.close();
 
   await check('the fresh vault holds the same records as the first', async () => {
-    const after = summary(await vaultRecords(second.vaultDir));
+    const after = summary(await listRecords(binary, second.vaultDir));
     expectEqual(after.names, [...NAMES].sort(), 'names');
     expectEqual(after, before, 'records');
   });
