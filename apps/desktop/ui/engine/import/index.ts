@@ -26,3 +26,4 @@ export {
 export { applyImport, bankFromText } from './apply';
 export { templateCsv, templateName, TEMPLATE_NAME } from './template';
 export { importLegacy, isLegacyData, type LegacyData, type LegacyResult } from './legacy';
+export { IMPORT_LIMITS, LIMIT_MESSAGES, fileSizeError } from './limits';

@@ -1,0 +1,144 @@
+import { jsx as _jsx, jsxs as _jsxs } from "react/jsx-runtime";
+import { useCallback, useEffect, useMemo, useRef, useState } from 'react';
+import { DEMO_TODAY } from '../demo/portfolio';
+import { VaultError } from '../client/errors';
+import { MEMORY_KIND } from '../client/store';
+import { makeContext, withPortfolioHolidays } from '../engine/rules';
+import { ALL_OWNERS, DEFAULT_OWNER_ID, activeOwners, purgeExpired, withoutTrash, } from '../engine/state';
+import { AppContext, } from './state';
+import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
+import { useToday } from './useToday';
+import { shownData } from './shown';
+const errorMessage = (e) => (e instanceof Error ? e.message : String(e));
+export function AppProvider({ store, children }) {
+    const today = useToday(store.kind === MEMORY_KIND ? DEMO_TODAY : null);
+    const [yukleme, setYukleme] = useState({ durum: 'bekliyor' });
+    const [ham, setHamState] = useState({ portfolio: {}, labels: {} });
+    // The latest data, so updates issued in a row compose before React re-renders.
+    const latest = useRef(ham);
+    const setHam = useCallback((next) => {
+        latest.current = next;
+        setHamState(next);
+    }, []);
+    const denetim = useRef(null);
+    const [hata, setHata] = useState(null);
+    const [sahip, setSahip] = useState(ALL_OWNERS);
+    const [sekme, setSekme] = useState('bugun');
+    const [takvimGun, setTakvimGun] = useState(null);
+    const [katman, setKatman] = useState(null);
+    const update = useCallback(async (change, options = {}) => {
+        const once = latest.current;
+        let sonra;
+        try {
+            sonra = change(once);
+        }
+        catch (e) {
+            // Bad input the form did not catch: nothing is written, the banner says why.
+            setHata(errorMessage(e));
+            return false;
+        }
+        if (sonra === once)
+            return true;
+        if (!options.denetimsiz && denetim.current) {
+            const ret = denetim.current(once, sonra);
+            if (ret) {
+                setHata(ret);
+                return false;
+            }
+        }
+        setHam(sonra);
+        try {
+            await store.save(sonra);
+            return true;
+        }
+        catch (e) {
+            setHata(errorMessage(e));
+            try {
+                setHam(await store.load());
+            }
+            catch {
+                // The vault could not be read back either: keep what the user sees.
+            }
+            return false;
+        }
+    }, [store, setHam]);
+    // Each load carries a number: a page that went away or a newer load ignores the answer.
+    const yuklemeNo = useRef(0);
+    const yukle = useCallback(() => {
+        const no = ++yuklemeNo.current;
+        return store.load().then((loaded) => {
+            if (no !== yuklemeNo.current)
+                return;
+            setHam(loaded);
+            setYukleme({ durum: 'hazir' });
+        }, (e) => {
+            if (no !== yuklemeNo.current)
+                return;
+            setYukleme({
+                durum: 'hata',
+                metin: String(e),
+                kod: e instanceof VaultError ? e.code : null,
+            });
+        });
+    }, [store, setHam]);
+    useEffect(() => {
+        void yukle();
+        return () => {
+            yuklemeNo.current += 1;
+        };
+    }, [yukle]);
+    // After the recovery key or a backup opened the vault: the same load as at start.
+    const kurtarildi = useCallback(() => {
+        setYukleme({ durum: 'bekliyor' });
+        void yukle();
+    }, [yukle]);
+    // Once per start, right after the first load: trash entries past their retention go.
+    const purged = useRef(false);
+    useEffect(() => {
+        if (yukleme.durum !== 'hazir' || purged.current)
+            return;
+        purged.current = true;
+        void update((d) => purgeExpired(d, today), { denetimsiz: true });
+    }, [yukleme, today, update]);
+    const data = useMemo(() => withoutTrash(ham), [ham]);
+    // Due dates move past the user's own closed days too, wherever the screens work them out.
+    const holidays = data.portfolio.custom_holidays;
+    const ctx = useMemo(() => withPortfolioHolidays(makeContext(today), { custom_holidays: holidays }), [today, holidays]);
+    const aktif = useMemo(() => shownData(data, ctx, sahip), [data, ctx, sahip]);
+    const yeniSahip = sahip !== ALL_OWNERS ? sahip : (activeOwners(data.portfolio)[0]?.id ?? DEFAULT_OWNER_ID);
+    const state = useMemo(() => ({
+        data,
+        ham,
+        aktif,
+        sahip,
+        setSahip,
+        yeniSahip,
+        ctx,
+        store,
+        sekme,
+        setSekme,
+        takvimGun,
+        takvimdeAc: (gun) => {
+            setTakvimGun(gun);
+            if (gun)
+                setSekme('takvim');
+        },
+        katman,
+        open: setKatman,
+        close: () => setKatman((k) => k?.geri ?? null),
+        update,
+        yenidenYukle: yukle,
+        setYazmaDenetimi: (d) => {
+            denetim.current = d;
+        },
+    }), [data, ham, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle]);
+    if (yukleme.durum === 'hata') {
+        const text = _jsx("p", { className: "yukleme-hatasi", children: `Veri açılamadı. ${yukleme.metin}` });
+        if (!hasWayOut(yukleme.kod))
+            return text;
+        return (_jsxs("main", { children: [text, _jsx(RecoveryPanel, { onOpened: kurtarildi })] }));
+    }
+    if (yukleme.durum === 'bekliyor')
+        return _jsx("div", { className: "yukleniyor", "aria-busy": "true", style: { minHeight: '100vh' } });
+    return (_jsxs(AppContext.Provider, { value: state, children: [hata !== null && (_jsxs("div", { role: "alert", className: "kayit-hatasi", children: [_jsx("span", { children: `Son değişiklik kaydedilemedi: ${hata}` }), _jsx("button", { type: "button", onClick: () => setHata(null), children: "Kapat" })] })), children] }));
+}

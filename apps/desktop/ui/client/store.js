@@ -1,0 +1,2 @@
+export const DESKTOP_KIND = 'desktop';
+export const MEMORY_KIND = 'memory';

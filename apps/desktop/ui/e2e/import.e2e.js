@@ -1,0 +1,108 @@
+import { readFile } from 'node:fs/promises';
+import { expect, test } from '@playwright/test';
+import { templateCsv } from '../engine';
+import { expectAccessible, openApp, watchErrors } from './support';
+// The import dialog through its real controls, on the "formlar" portfolio whose saves the page
+// keeps for reading back.
+const COUNTS_TEMPLATE = '5 hazır · 0 eksik · 0 okunamadı · 0 tekrar';
+async function openImport(page, theme = 'koyu') {
+    await openApp(page, { theme, fixture: 'formlar' });
+    await page.getByRole('button', { name: 'Ekle', exact: true }).first().click();
+    await page.getByRole('dialog', { name: 'Ne eklemek istersin?' }).getByRole('button', { name: /^Excel'den aktar/ }).click();
+    const dialog = page.getByRole('dialog', { name: "Excel'den aktar" });
+    await expect(dialog.getByRole('button', { name: 'CSV dosyası seç' })).toBeVisible();
+    return dialog;
+}
+const choose = (page, name, text) => page.locator('input[type=file]').setInputFiles({ name, mimeType: 'text/csv', buffer: Buffer.from(text) });
+const saved = (page) => page.evaluate(() => window.__kaydedilen ?? null);
+for (const theme of ['koyu', 'acik']) {
+    test(`the template downloaded, chosen unchanged and added (${theme})`, async ({ page }) => {
+        const errors = watchErrors(page);
+        const dialog = await openImport(page, theme);
+        await expectAccessible(page);
+        const downloading = page.waitForEvent('download');
+        await dialog.getByRole('button', { name: 'Şablonu indir' }).click();
+        const download = await downloading;
+        expect(download.suggestedFilename()).toBe('Pelundo aktarma şablonu.csv');
+        const bytes = await readFile((await download.path()));
+        expect(bytes.toString('utf8')).toBe(templateCsv());
+        await expect(dialog.getByText('Şablon indirildi.')).toBeVisible();
+        await choose(page, download.suggestedFilename(), bytes);
+        await expect(dialog.getByText(COUNTS_TEMPLATE)).toBeVisible();
+        await expect(dialog.getByLabel('Son ödeme', { exact: true })).toHaveValue('8');
+        await expectAccessible(page);
+        await dialog.getByRole('button', { name: '5 kaydı ekle' }).click();
+        await expect(dialog.getByText('5 kayıt eklendi.')).toBeVisible();
+        await expect(dialog.getByRole('button', { name: 'CSV dosyası seç' })).toBeVisible();
+        const data = (await saved(page));
+        const names = Object.values(data.labels).map((l) => l.name);
+        for (const name of ['ÖRNEK Bonus', 'ÖRNEK İhtiyaç kredisi', 'ÖRNEK Kira', 'Atlas Lojistik', 'Ahmet'])
+            expect(names).toContain(name);
+        await expectAccessible(page);
+        await dialog.getByRole('button', { name: 'Tamam' }).click();
+        await expect(dialog).toBeHidden();
+        expect(errors).toEqual([]);
+    });
+}
+test('an Excel workbook shows the save-as-CSV instruction and stays on the start view', async ({ page }) => {
+    const dialog = await openImport(page);
+    await choose(page, 'Borçlar.xlsx', 'PK\u0003\u0004');
+    await expect(dialog.getByRole('alert')).toHaveText("Excel dosyasını Excel'de 'Farklı kaydet → CSV (noktalı virgülle ayrılmış)' ile kaydedip onu seç.");
+    await expect(dialog.getByRole('button', { name: 'Şablonu indir' })).toBeVisible();
+    await expect(dialog.getByRole('button', { name: /kaydı ekle$/ })).toHaveCount(0);
+});
+test('"Hepsi kart" fills an empty kind column and leaves a row saying "Kredi" a loan', async ({ page }) => {
+    const dialog = await openImport(page);
+    await choose(page, 'kartlar.csv', 'Tür;Banka;Ad;Kesim;Son ödeme\n;Akbank;Axess;5;15\nKredi;Akbank;İhtiyaç;;\n');
+    await expect(dialog.getByText('0 hazır · 2 eksik · 0 okunamadı · 0 tekrar')).toBeVisible();
+    await expect(dialog.getByRole('listitem').filter({ hasText: 'Satır 2' })).toContainText('eksik: Tür');
+    await expect(dialog.getByRole('button', { name: '0 kaydı ekle' })).toBeDisabled();
+    await dialog.getByLabel('Tür', { exact: true }).first().selectOption({ label: 'Hepsi kart' });
+    await expect(dialog.getByText('1 hazır · 1 eksik · 0 okunamadı · 0 tekrar')).toBeVisible();
+    await expect(dialog.getByRole('listitem').filter({ hasText: 'Satır 3' })).toContainText('eksik: Taksit tutarı, Taksit sayısı, İlk tarih / vade');
+});
+test('remapping "Son ödeme" to "—" turns the card row incomplete', async ({ page }) => {
+    const dialog = await openImport(page);
+    await choose(page, 'şablon.csv', templateCsv());
+    await expect(dialog.getByText(COUNTS_TEMPLATE)).toBeVisible();
+    await dialog.getByLabel('Son ödeme', { exact: true }).selectOption({ label: '—' });
+    await expect(dialog.getByRole('listitem').filter({ hasText: 'ÖRNEK Bonus' })).toContainText('eksik: Son ödeme');
+    await expect(dialog.getByText(/^3 hazır · 2 eksik/)).toBeVisible();
+});
+test("the previous generation's JSON brings its cards; other JSON is refused", async ({ page }) => {
+    const dialog = await openImport(page);
+    await choose(page, 'notlar.json', '{"notes": []}');
+    await expect(dialog.getByRole('alert')).toHaveText('Bu dosya eski Tessarin verisi değil.');
+    await choose(page, 'bozuk.json', '{');
+    await expect(dialog.getByRole('alert')).toHaveText('JSON dosyası okunamadı.');
+    const legacy = {
+        owners: [{ id: 'o1', name: 'Eski profil', owner_type: 'business' }],
+        cards: [
+            { id: 'eski-1', bank: 'Akbank', nickname: 'Eski Axess', statement_day: 5, due_day: 15, current_debt: '1250,5', owner_id: 'o1' },
+            { id: 'eski-2', bank: 'QNB', statement_day: 3 },
+        ],
+        transactions_count: 7,
+    };
+    await choose(page, 'tessarin.json', JSON.stringify(legacy));
+    await expect(dialog.getByText('Eski Tessarin verisi: 2 kart, 1 profil, 7 hareket (aktarılmaz).')).toBeVisible();
+    await expectAccessible(page);
+    await dialog.getByRole('button', { name: 'Aktar', exact: true }).click();
+    await expect(dialog.getByText('1 kart ve 1 profil eklendi, 1 kart atlandı (kesim/son ödeme günü eksik). 7 hareket (harcama/ödeme günlüğü) aktarılmadı; yeni uygulama ödemeleri ekstreye bağlar.')).toBeVisible();
+    const data = (await saved(page));
+    expect(data.labels['eski-1']).toMatchObject({ name: 'Eski Axess', bank_id: 'akbank' });
+    expect(data.portfolio.cards.find((c) => c.account.source_id === 'eski-1')).toMatchObject({
+        owner_id: 'o1',
+        account: { tax_profile: 'commercial', balance_snapshots: [{ amount: 125_050 }] },
+    });
+});
+test('a sheet of 10,000 rows is planned in slices and shows its counts', async ({ page }) => {
+    const dialog = await openImport(page);
+    const [header, ...rows] = templateCsv().trim().split('\r\n');
+    const lines = [header, ...Array.from({ length: 10_000 }, (_, i) => rows[i % 5].replace('ÖRNEK', `Satır ${i}`))];
+    const started = Date.now();
+    await choose(page, 'büyük.csv', lines.join('\r\n'));
+    await expect(dialog.getByText('10000 hazır · 0 eksik · 0 okunamadı · 0 tekrar')).toBeVisible({ timeout: 20_000 });
+    console.log(`import preview of 10,000 rows in the page: ${Date.now() - started} ms to counts shown`);
+    await expect(dialog.getByRole('button', { name: '10000 kaydı ekle' })).toBeEnabled();
+    await expect(dialog.getByRole('listitem')).toHaveCount(50);
+});

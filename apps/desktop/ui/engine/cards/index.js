@@ -1,0 +1,10 @@
+export { isSupplementary, sortedStatements, lastStatement, lastUndatedStatement, statementsInMonth, statementBefore, statementTarget, periodTarget, periodsAroundToday, cardTargets, } from './statements';
+export { termsForMonth, dueRuleForMonth, statementDateInMonth, dueDateFor, shiftedDueDate, } from './terms';
+export { currentPeriod, suggestedPeriod, nextStatementDate } from './periods';
+export { estimateMinimum, statementMinimum } from './minimum';
+export { effectiveCard, remainingInstallments } from './effective';
+export { openCredit, openCredits, carriedCredit } from './credit';
+export { statementView, cardPeriodItem } from './items';
+export { cardDebt, limitUsage, limitTotals, sumLimits } from './debt';
+export { currentCardItem, suggestedStatementDate, proposedDueDate, proposedMinimum, } from './current';
+export { duePreview, duePreviewText } from './duePreview';

@@ -1,0 +1,171 @@
+// Statement views and period items: what is due for a card period, from the statement entered
+// for it or, failing that, by repeating the last statement before it.
+import { monthOf } from '../core';
+import { itemId, itemRef } from '../model';
+import { settleTarget } from '../payments';
+import { shiftedDate } from '../rules';
+import { carriedOver, creditsOf } from './credit';
+import { estimateMinimum, statementMinimum } from './minimum';
+import { datedInMonth, isSupplementary, lastDated, repeatedBefore, sortedStatements, statementTarget, } from './statements';
+import { cutInMonth, dueRuleForMonth, shiftedDueDate } from './terms';
+export function minimumOptions(account) {
+    return {
+        min_payment_bp: account.min_payment_bp ?? null,
+        tax_profile: account.tax_profile ?? 'individual',
+    };
+}
+function settlementFields(s) {
+    return {
+        paid_amount: s.effective_paid,
+        remaining: s.remaining,
+        paid: s.paid,
+        overpaid: s.overpaid,
+        minimum_remaining: s.minimum_remaining ?? null,
+        reconcile_warning: s.reconcile_warning,
+    };
+}
+export function statementView(account, statement, payments, ctx) {
+    const date = statement.period_end;
+    const minimum = statementMinimum(statement, account.limit, date ?? ctx.today, ctx.rules, minimumOptions(account));
+    let due = null;
+    if (statement.due_date)
+        due = shiftedDate(statement.due_date, ctx);
+    else if (date)
+        due = shiftedDueDate(dueRuleForMonth(account, monthOf(date)), date, ctx);
+    const target = statementTarget(account, statement);
+    const settled = settleTarget(payments, {
+        target_id: target,
+        due: statement.statement_amount,
+        minimum: minimum.amount,
+    });
+    return {
+        statement_id: statement.id,
+        target_id: target,
+        period: date ? monthOf(date) : null,
+        statement_date: date,
+        due_date: due,
+        amount: statement.statement_amount,
+        status: date ? 'exact' : 'unverified',
+        verified_by: statement.entered_by,
+        minimum: minimum.amount,
+        minimum_status: minimum.status,
+        minimum_rate_bp: minimum.rate_bp,
+        ...settlementFields(settled),
+    };
+}
+/**
+ * The period item of card C for month P. `credits` may be passed in when many periods of one
+ * card are computed together; they depend only on the card and the payments.
+ */
+export function cardPeriodItem(account, period, ctx, payments, credits) {
+    const key = { kind: 'card', source_id: account.source_id, month: period };
+    const ref = itemRef(key);
+    const id = itemId(key);
+    // Listed field by field: in V8 an object literal that starts with a spread and goes on with
+    // more fields costs tens of microseconds, and there are hundreds of items per screen.
+    const item = (f, due, minimum) => {
+        const s = settlementFields(settleTarget(payments, { target_id: id, due, minimum }));
+        return {
+            source_id: account.source_id,
+            period,
+            item_ref: ref,
+            item_id: id,
+            statement_date: f.statement_date,
+            due_date: f.due_date,
+            basis: f.basis,
+            statement_id: f.statement_id,
+            statement_conflict: f.statement_conflict,
+            amount: f.amount,
+            status: f.status,
+            verified_by: f.verified_by,
+            minimum: f.minimum,
+            minimum_status: f.minimum_status,
+            credit_offset: f.credit_offset,
+            offset_applied: f.offset_applied,
+            included_in_totals: f.included_in_totals,
+            paid_amount: s.paid_amount,
+            remaining: s.remaining,
+            paid: s.paid,
+            overpaid: s.overpaid,
+            minimum_remaining: s.minimum_remaining,
+            reconcile_warning: s.reconcile_warning,
+        };
+    };
+    if (isSupplementary(account)) {
+        return item({
+            statement_date: null,
+            due_date: null,
+            basis: 'supplementary',
+            statement_id: null,
+            statement_conflict: false,
+            amount: 0,
+            status: 'exact',
+            verified_by: null,
+            minimum: 0,
+            minimum_status: 'exact',
+            credit_offset: 0,
+            offset_applied: false,
+            included_in_totals: false,
+        }, 0, 0);
+    }
+    const sorted = sortedStatements(account);
+    const own = datedInMonth(sorted, period);
+    if (own.length > 0) {
+        const view = statementView(account, own[own.length - 1], payments, ctx);
+        return item({
+            statement_date: view.statement_date,
+            due_date: view.due_date,
+            basis: 'statement',
+            statement_id: view.statement_id,
+            statement_conflict: own.length > 1,
+            amount: view.amount,
+            status: view.status,
+            verified_by: view.verified_by,
+            minimum: view.minimum,
+            minimum_status: view.minimum_status,
+            credit_offset: 0,
+            offset_applied: false,
+            included_in_totals: true,
+        }, view.amount, view.minimum);
+    }
+    const cut = cutInMonth(account, period, () => lastDated(sorted));
+    const due = shiftedDueDate(dueRuleForMonth(account, period), cut, ctx, period);
+    const base = repeatedBefore(sorted, period);
+    if (!base) {
+        return item({
+            statement_date: cut,
+            due_date: due,
+            basis: 'none',
+            statement_id: null,
+            statement_conflict: false,
+            amount: null,
+            status: 'unknown',
+            verified_by: null,
+            minimum: null,
+            minimum_status: 'unknown',
+            credit_offset: 0,
+            offset_applied: false,
+            included_in_totals: false,
+        }, null, null);
+    }
+    const passed = cut === null || cut <= ctx.today;
+    const status = passed ? 'unverified' : 'estimated';
+    const credit = carriedOver(() => sorted, period, credits ?? creditsOf(account, sorted, payments));
+    const amount = Math.max(base.statement_amount - credit, 0);
+    const minimum = estimateMinimum(amount, account.limit, cut ?? ctx.today, ctx.rules, minimumOptions(account));
+    return item({
+        statement_date: cut,
+        due_date: due,
+        basis: passed ? 'last_known' : 'projection',
+        statement_id: base.id,
+        statement_conflict: false,
+        amount,
+        status,
+        verified_by: null,
+        minimum: minimum.amount,
+        minimum_status: minimum.amount === null ? 'unknown' : status,
+        credit_offset: base.statement_amount - amount,
+        offset_applied: credit > 0,
+        included_in_totals: true,
+    }, amount, minimum.amount);
+}

@@ -1,0 +1,5 @@
+export * from './banks';
+export * from './colours';
+export * from './gradients';
+export * from './categories';
+export * from './icons';

@@ -1,0 +1,112 @@
+// Scheduled dates are always taken from the first date with a growing step, so the day of
+// month lowered in a short month never drifts into later months.
+import { addDays, addMonths, addMonthsToDate, checkAmount, monthOf, } from '../core';
+import { itemId, itemRef } from '../model';
+import { settleTarget } from '../payments';
+import { nextBusinessDay } from '../rules';
+const MAX_OCCURRENCES = 1200;
+export function stepDate(first, frequency, k) {
+    switch (frequency ?? 'monthly') {
+        case 'weekly':
+            return addDays(first, 7 * k);
+        case 'monthly':
+            return addMonthsToDate(first, k);
+        case 'quarterly':
+            return addMonthsToDate(first, 3 * k);
+        case 'yearly':
+            return addMonthsToDate(first, 12 * k);
+        default:
+            throw new RangeError(`geçersiz sıklık: ${String(frequency)}`);
+    }
+}
+export function installmentSchedule(input, rules, customHolidays = []) {
+    const { count = null, end_date = null, amount } = input;
+    if (count !== null && (!Number.isSafeInteger(count) || count < 0)) {
+        throw new RangeError(`geçersiz taksit sayısı: ${String(count)}`);
+    }
+    if (count === null && !end_date)
+        throw new RangeError('count ya da end_date gerekli');
+    if (amount !== null)
+        checkAmount(amount);
+    const status = amount === null ? 'unknown' : (input.status ?? 'exact');
+    const limit = count ?? MAX_OCCURRENCES;
+    const items = [];
+    for (let k = 0; k < limit; k++) {
+        const original = stepDate(input.first_date, input.frequency, k);
+        if (end_date && original > end_date)
+            break;
+        items.push({
+            id: itemRef({ kind: 'installment', id: input.obligation_id, n: k + 1 }),
+            number: k + 1,
+            original_date: original,
+            due_date: nextBusinessDay(original, rules, customHolidays),
+            amount,
+            status,
+        });
+    }
+    return items;
+}
+/** The last scheduled date whose occurrence can fall due in the month, moved past closed days. */
+export function monthHorizon(month) {
+    return `${addMonths(month, 1)}-15`;
+}
+/** Occurrences of an installment purchase, recurring bill, cheque or note up to `lastDate`. */
+export function obligationSchedule(obligation, lastDate, ctx, customHolidays = ctx.custom_holidays ?? [], month) {
+    const { id, kind, amount, count } = obligation;
+    if (amount !== null)
+        checkAmount(amount);
+    const status = amount === null ? 'unknown' : 'exact';
+    if (count !== null && count !== undefined && (!Number.isSafeInteger(count) || count < 0)) {
+        throw new RangeError(`geçersiz kalem sayısı: ${String(count)}`);
+    }
+    const limit = count ?? (kind === 'cheque' || kind === 'note' ? 1 : MAX_OCCURRENCES);
+    const frequency = obligation.frequency ?? 'monthly';
+    if (!obligation.first_date) {
+        if (kind !== 'recurring' || frequency !== 'monthly') {
+            throw new RangeError(`ilk vade yalnız aylık düzenli ödemede boş olabilir: ${id}`);
+        }
+        if (!month)
+            return [];
+        return [
+            {
+                obligation_id: id,
+                number: 0,
+                original_date: null,
+                due_date: null,
+                month,
+                key: null,
+                amount,
+                status,
+            },
+        ];
+    }
+    const end = obligation.end_date ?? null;
+    const out = [];
+    for (let k = 0; k < limit; k++) {
+        const original = stepDate(obligation.first_date, frequency, k);
+        if ((end && original > end) || original > lastDate)
+            break;
+        const due = nextBusinessDay(original, ctx.rules, customHolidays);
+        const key = kind === 'recurring'
+            ? { kind: 'recurring', id, date: original }
+            : { kind: 'installment', id, n: k + 1 };
+        out.push({
+            obligation_id: id,
+            number: k + 1,
+            original_date: original,
+            due_date: due,
+            month: monthOf(due),
+            key,
+            amount,
+            status,
+        });
+    }
+    return out;
+}
+/** What is still due on an occurrence after its payments. */
+export function occurrenceRemaining(occurrence, payments) {
+    if (!occurrence.key)
+        return occurrence.amount;
+    return settleTarget(payments, { target_id: itemId(occurrence.key), due: occurrence.amount })
+        .remaining;
+}

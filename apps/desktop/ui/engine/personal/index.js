@@ -1,0 +1,2 @@
+export { rateOnOrBefore, firstRateAfter, convertToTry, rateText } from './fx';
+export { debtInstallmentAmounts, personalDebtView, personalDebtCost, personalDebtMonthParts, personalDebtTotalPart, payDebt, } from './debt';

@@ -1,0 +1,79 @@
+// "Hangi kartla harcamalı?": the card whose next statement and due date leave the most days
+// before a purchase made on a given day has to be paid, among those with enough free limit.
+import { amountText, checkAmount, daysBetween, monthOf, parseDate, } from '../core';
+import { cardTargets, dueRuleForMonth, isSupplementary, limitUsage, nextStatementDate, shiftedDueDate, } from '../cards';
+import { ledger } from './ledger';
+export const EXCLUSION_TEXTS = {
+    inactive: 'pasif kart',
+    limit_missing: 'limit eksik',
+    debt_unknown: 'borcu bilinmiyor',
+    insufficient_limit: 'limit yetmiyor',
+    terms_missing: 'kesim günü eksik',
+    due_rule_missing: 'son ödeme kuralı eksik',
+};
+export function exclusionText(exclusion) {
+    const text = EXCLUSION_TEXTS[exclusion.reason];
+    if (exclusion.reason === 'insufficient_limit' && exclusion.available !== null) {
+        return `${text} (kullanılabilir ${amountText(exclusion.available, 'estimated')})`;
+    }
+    return text;
+}
+const byText = (a, b) => (a < b ? -1 : a > b ? 1 : 0);
+/** Pass the effective card accounts of the cards to choose from. */
+export function adviseCard(cards, request, ctx, payments) {
+    const amount = checkAmount(request.amount, 'amount');
+    const date = request.date ?? ctx.today;
+    parseDate(date);
+    const book = ledger(payments);
+    const options = [];
+    const excluded = [];
+    const exclude = (source_id, reason, available = null) => excluded.push({ source_id, reason, available });
+    for (const card of cards) {
+        const id = card.source_id;
+        if (isSupplementary(card))
+            continue;
+        if (request.tax_profile && (card.tax_profile ?? 'individual') !== request.tax_profile)
+            continue;
+        if (request.source_ids && !request.source_ids.includes(id))
+            continue;
+        if (card.inactive === true) {
+            exclude(id, 'inactive');
+            continue;
+        }
+        const usage = limitUsage(card, ctx, book.subset(cardTargets(card, ctx.today)), cards);
+        if (usage.limit === null) {
+            exclude(id, 'limit_missing');
+            continue;
+        }
+        if (usage.available === null) {
+            exclude(id, 'debt_unknown');
+            continue;
+        }
+        if (usage.available < amount) {
+            exclude(id, 'insufficient_limit', usage.available);
+            continue;
+        }
+        const statement = nextStatementDate(card, date);
+        if (statement === null) {
+            exclude(id, 'terms_missing');
+            continue;
+        }
+        const rule = dueRuleForMonth(card, monthOf(statement));
+        if (rule === null) {
+            exclude(id, 'due_rule_missing');
+            continue;
+        }
+        const due = shiftedDueDate(rule, statement, ctx);
+        options.push({
+            source_id: id,
+            statement_date: statement,
+            due_date: due,
+            days: daysBetween(date, due),
+            available: usage.available,
+            available_after: usage.available - amount,
+            status: usage.status,
+        });
+    }
+    options.sort((a, b) => b.days - a.days || b.available - a.available || byText(a.source_id, b.source_id));
+    return { date, amount, options, best: options[0] ?? null, excluded };
+}

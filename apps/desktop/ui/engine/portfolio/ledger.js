@@ -1,0 +1,215 @@
+// Payments looked up by target. Settling a target reads only the records that share an id with
+// one of its own, so handing it that small subset gives the same answer as the whole list, and
+// five years of payments are not de-duplicated again for every period of every card.
+//
+// A target's records come back as the same array for as long as they are the same records, in
+// this ledger and in the next one (a payment added elsewhere leaves them alone), so answers
+// worked out from them can be kept by that array's identity.
+import { itemId, parseItemRef } from '../model';
+import { settleTarget } from '../payments';
+import { sameItems } from './memo';
+const REF_LIMIT = 100_000;
+let refTargets = new Map();
+/** The payment target of an item reference; null for one that is not valid. */
+export function targetOfRef(ref) {
+    let id = refTargets.get(ref);
+    if (id === undefined) {
+        try {
+            id = itemId(parseItemRef(ref));
+        }
+        catch {
+            id = null;
+        }
+        if (refTargets.size >= REF_LIMIT)
+            refTargets = new Map();
+        refTargets.set(ref, id);
+    }
+    return id;
+}
+const NONE = [];
+const NO_TARGETS = new Set();
+// The latest records of each target, whichever ledger read them last.
+const TARGET_LIMIT = 100_000;
+let interned = new Map();
+const settlements = new WeakMap();
+function build(payments) {
+    const byTarget = new Map();
+    // Ids are almost always unique: only the shared ones get a list of their records.
+    const seen = new Set();
+    const shared = new Map();
+    payments.forEach((p, i) => {
+        const list = byTarget.get(p.target_id);
+        if (list)
+            list.push(i);
+        else
+            byTarget.set(p.target_id, [i]);
+        if (seen.has(p.id))
+            shared.set(p.id, []);
+        else
+            seen.add(p.id);
+    });
+    if (shared.size > 0)
+        payments.forEach((p, i) => shared.get(p.id)?.push(i));
+    const indices = (targets) => {
+        const picked = [];
+        let merged = false;
+        for (const t of new Set(targets)) {
+            for (const i of byTarget.get(t) ?? NONE) {
+                const same = shared.get(payments[i].id);
+                if (same) {
+                    picked.push(...same);
+                    merged = true;
+                }
+                else
+                    picked.push(i);
+            }
+        }
+        // Each record has one target, so only shared ids can bring one in twice.
+        const order = merged ? [...new Set(picked)] : picked;
+        return order.sort((a, b) => a - b);
+    };
+    const subset = (targets) => indices(targets).map((i) => payments[i]);
+    const own = new Map();
+    const of = (targetId) => {
+        let list = own.get(targetId);
+        if (!list) {
+            // Without shared ids a target's records are its own, already in list order.
+            const fresh = shared.size === 0
+                ? (byTarget.get(targetId) ?? NONE).map((i) => payments[i])
+                : subset([targetId]);
+            list = intern(targetId, fresh);
+            own.set(targetId, list);
+        }
+        return list;
+    };
+    return finish({
+        all: payments,
+        of,
+        subset,
+        hasId: (id) => seen.has(id),
+        depth: 0,
+        count: payments.length,
+        parent: null,
+        added: [],
+    });
+}
+/** The latest records of the target: the array known before when they are the same. */
+function intern(targetId, fresh) {
+    const before = interned.get(targetId);
+    if (before && sameItems(before, fresh))
+        return before;
+    if (interned.size >= TARGET_LIMIT)
+        interned = new Map();
+    interned.set(targetId, fresh);
+    return fresh;
+}
+function finish(book) {
+    const settle = (targetId, due) => {
+        const list = book.of(targetId);
+        let byDue = settlements.get(list);
+        if (!byDue) {
+            byDue = new Map();
+            settlements.set(list, byDue);
+        }
+        const key = `${targetId}|${due === null ? '' : String(due)}`;
+        let s = byDue.get(key);
+        if (!s) {
+            s = settleTarget(list, { target_id: targetId, due });
+            byDue.set(key, s);
+        }
+        return s;
+    };
+    const changedSince = (before) => {
+        const changed = new Set();
+        for (let b = whole; b; b = b.parent) {
+            if (b === before)
+                return changed.size ? changed : NO_TARGETS;
+            for (const p of b.added)
+                changed.add(p.target_id);
+        }
+        return null;
+    };
+    const whole = { ...book, settle, changedSince };
+    return whole;
+}
+/**
+ * The ledger of `payments`, which are those of `base` and then `added`, none sharing an id with
+ * an earlier one: only the targets of the added records are read again, and only when asked.
+ * Every other target is read from the ledger the chain was first built for.
+ */
+function grow(base, payments, added) {
+    let root = base;
+    while (root.parent)
+        root = root.parent;
+    const since = root.count;
+    // Everything added since the root, in list order: an added id is never an earlier one.
+    const later = payments.slice(since);
+    const touched = new Set(later.map((p) => p.target_id));
+    const ids = new Set(added.map((p) => p.id));
+    const own = new Map();
+    const of = (targetId) => {
+        if (!touched.has(targetId))
+            return root.of(targetId);
+        let list = own.get(targetId);
+        if (!list) {
+            const fresh = later.filter((p) => p.target_id === targetId);
+            list = intern(targetId, [...root.of(targetId), ...fresh]);
+            own.set(targetId, list);
+        }
+        return list;
+    };
+    const subset = (targets) => {
+        const wanted = new Set(targets);
+        const out = root.subset(wanted);
+        for (const p of later)
+            if (wanted.has(p.target_id))
+                out.push(p);
+        return out;
+    };
+    return finish({
+        all: payments,
+        of,
+        subset,
+        hasId: (id) => ids.has(id) || base.hasId(id),
+        depth: base.depth + 1,
+        count: payments.length,
+        parent: base,
+        added,
+    });
+}
+// One ledger per payment list; the copy catches a list changed in place. A list that only
+// grew from one of the latest (a payment recorded) is worked out from it.
+const ledgers = new WeakMap();
+const RECENT_KEPT = 4;
+let recent = [];
+const GROWN_LIMIT = 64;
+function grownFrom(payments) {
+    for (const { copy: before, book } of recent) {
+        if (book.depth >= GROWN_LIMIT || payments.length <= before.length)
+            continue;
+        let prefix = true;
+        for (let i = 0; i < before.length && prefix; i++)
+            prefix = payments[i] === before[i];
+        if (!prefix)
+            continue;
+        const added = payments.slice(before.length);
+        const ids = new Set();
+        for (const p of added) {
+            if (ids.has(p.id) || book.hasId(p.id))
+                return null;
+            ids.add(p.id);
+        }
+        return grow(book, payments, added);
+    }
+    return null;
+}
+export function ledger(payments) {
+    let known = ledgers.get(payments);
+    if (!known || !sameItems(known.copy, payments)) {
+        known = { copy: [...payments], book: grownFrom(payments) ?? build(payments) };
+        ledgers.set(payments, known);
+    }
+    if (recent[0] !== known)
+        recent = [known, ...recent.filter((r) => r !== known)].slice(0, RECENT_KEPT);
+    return known.book;
+}

@@ -1,0 +1,4 @@
+export * from './types';
+export * from './tr';
+export * from './context';
+export * from './business';

@@ -1,0 +1,12 @@
+export { DEFAULT_OWNER, DEFAULT_OWNER_ID, OWNER_PALETTE, ALL_OWNERS } from './owners';
+export { ownerOf, ownerIdOrDefault, ownerName, activeOwners, filterByOwner, withOwners, } from './owners';
+export { addOwner, moveOwner, assignOwner, ownerSortKey, withExplicitOwners } from './owners';
+export { stampLabel } from './labels';
+export { visiblePortfolio, archiveRecord, archiveList } from './archive';
+export { TRASH_DAYS, dependantsOf, trashRecord, restoreRecord, purgeRecord, purgeExpired, } from './trash';
+export { emptyTrash, trashList, withoutTrash } from './trash';
+export { editRecord, addRecord, mergeRates } from './edit';
+export { enterStatement, addRate, setCardDebt, setCardLimit, setCardGradient, editCard, } from './cards';
+export { addPayment, undoPayment } from './payments';
+export { displayName, findRecord, recordKindName } from './records';
+export { editOwner, deleteOwner, ownerRecords } from './ownerEdit';

@@ -1,0 +1,74 @@
+// What the payment form works on: the item named by a reference, with its payment target.
+import { addMonths, monthOf } from '../core';
+import { cardPeriodItem, statementTarget, statementsInMonth } from '../cards';
+import { itemId, parseItemRef, targetTypeOf } from '../model';
+import { makeLookup } from './lookup';
+function candidateMonths(key, today) {
+    if (key.kind === 'recurring' || key.kind === 'overdraft') {
+        const m = monthOf(key.date);
+        return [m, addMonths(m, 1), addMonths(m, -1)];
+    }
+    const first = addMonths(monthOf(today), -4);
+    return Array.from({ length: 18 }, (_, i) => addMonths(first, i));
+}
+export function findPayableItem(data, ctx, ref) {
+    let key;
+    try {
+        key = parseItemRef(ref);
+    }
+    catch {
+        return null;
+    }
+    const look = makeLookup(data, ctx);
+    if (key.kind === 'card') {
+        const account = look.effective(key.source_id);
+        if (!account)
+            return null;
+        const item = cardPeriodItem(account, key.month, look.ctx, look.payments, look.credits(key.source_id));
+        const statement = item.statement_id
+            ? statementsInMonth(account, key.month).find((s) => s.id === item.statement_id)
+            : undefined;
+        return {
+            item_ref: ref,
+            ref: key.source_id,
+            kind: 'card',
+            name: look.name(key.source_id),
+            label: look.labels[key.source_id] ?? null,
+            due_date: item.due_date,
+            status: item.status,
+            remaining: item.remaining,
+            minimum_remaining: item.minimum_remaining,
+            minimum_status: item.minimum_status,
+            target_type: 'statement',
+            target_id: statement ? statementTarget(account, statement) : item.item_id,
+        };
+    }
+    const months = candidateMonths(key, look.ctx.today);
+    for (const month of months) {
+        const part = look.monthView(month).parts.find((p) => p.item_ref === ref);
+        if (!part)
+            continue;
+        const found = {
+            item_ref: ref,
+            ref: part.ref,
+            kind: part.kind,
+            name: look.name(part.ref),
+            label: look.labels[part.ref] ?? null,
+            due_date: part.due_date,
+            status: part.status,
+            remaining: part.remaining,
+            minimum_remaining: null,
+            minimum_status: 'unknown',
+            target_type: targetTypeOf(key),
+            target_id: itemId(key),
+        };
+        const debt = look.debts.get(part.ref);
+        if (debt) {
+            found.unit = debt.debt.unit;
+            if (key.kind === 'installment')
+                found.debt_item_number = key.n;
+        }
+        return found;
+    }
+    return null;
+}

@@ -1,0 +1,57 @@
+import { jsx as _jsx } from "react/jsx-runtime";
+// The interface's icon names drawn with the icon set; one table so every screen draws the same.
+import { Archive, ArrowLeft, ArrowRight, BookOpen, Building2, Calculator, Calendar, CalendarClock, ChartColumn, Check, ChevronRight, CircleHelp, Cloud, CreditCard, Droplet, Dumbbell, Flame, House, KeyRound, Landmark, Layers, Lightbulb, Monitor, Moon, Music, Plus, Receipt, RefreshCw, Repeat, Scissors, Search, Settings, Shield, ShieldCheck, Smartphone, Sun, Trash2, TriangleAlert, Tv, Upload, Users, Wallet, WandSparkles, Wifi, Zap, } from 'lucide-react';
+const ICONS = {
+    home: House,
+    calendar: Calendar,
+    stack: Layers,
+    gear: Settings,
+    search: Search,
+    plus: Plus,
+    card: CreditCard,
+    bank: Landmark,
+    repeat: Repeat,
+    receipt: Receipt,
+    wallet: Wallet,
+    people: Users,
+    chart: ChartColumn,
+    chevron: ChevronRight,
+    vade: CalendarClock,
+    moon: Moon,
+    sun: Sun,
+    monitor: Monitor,
+    archive: Archive,
+    trash: Trash2,
+    ileri: ArrowRight,
+    geri: ArrowLeft,
+    shield: Shield,
+    sync: RefreshCw,
+    upload: Upload,
+    wand: WandSparkles,
+    key: KeyRound,
+    calc: Calculator,
+    house: House,
+    building: Building2,
+    lightning: Zap,
+    flame: Flame,
+    drop: Droplet,
+    wifi: Wifi,
+    phone: Smartphone,
+    television: Tv,
+    music: Music,
+    cloud: Cloud,
+    'shield-check': ShieldCheck,
+    book: BookOpen,
+    sport: Dumbbell,
+    calculator: Calculator,
+    kesim: Scissors,
+    uyari: TriangleAlert,
+    soru: CircleHelp,
+    ampul: Lightbulb,
+    tamam: Check,
+};
+/** A decorative icon: the text beside it carries the meaning. */
+export function Icon({ name, size = 18 }) {
+    const Drawn = ICONS[name];
+    return _jsx(Drawn, { size: size, strokeWidth: 1.75, "aria-hidden": "true", focusable: "false" });
+}

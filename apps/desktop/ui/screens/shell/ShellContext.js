@@ -1,0 +1,3 @@
+import { createContext, useContext } from 'react';
+export const ShellContext = createContext({ vadeBul: () => { } });
+export const useShell = () => useContext(ShellContext);

@@ -1,0 +1,14 @@
+export { backendConfig, backendConfigured } from './config';
+export { SunucuHatasi, sunucuMesaji } from './errors';
+export { createBackendClient, } from './client';
+export { toBase64url, fromBase64url } from './base64url';
+export { ENVELOPE_UNRECOGNISED, EnvelopeError } from './envelope';
+export { generateIdentity, newUnitKey, wrapUnitKey, unwrapUnitKey } from './keys';
+export { encryptRecord, decryptRecord } from './records';
+export { newRecoveryCode, normalizeRecoveryCode, sealIdentity, openIdentity } from './recovery';
+export { prepareIdentity, restoreIdentity, KURTARMA_BILGISI_YOK, KURTARMA_KODU_ACMIYOR, } from './identity';
+export { ROLLER, ROL_ETIKETI, canWrite, permissionsOf } from './roles';
+export { ILK_DURUM, KIMLIK_GEREKLI, createUnit, startSharing, syncOnce, recordKey, } from './cycle';
+export { ensureOwnerIds, recordsByOwner } from './owners';
+export { listMembers, inviteMember, changeRole, removeMember, describeInvitation, acceptInvitation, declineInvitation, EPOSTA_GECERSIZ, YALNIZ_YONETICI, } from './members';
+export { writeGuard } from './guard';
