@@ -1,2 +1,0 @@
-export const DESKTOP_KIND = 'desktop';
-export const MEMORY_KIND = 'memory';

@@ -1,5 +1,0 @@
-export * from './banks';
-export * from './colours';
-export * from './gradients';
-export * from './categories';
-export * from './icons';

@@ -1,2 +1,0 @@
-export { rateOnOrBefore, firstRateAfter, convertToTry, rateText } from './fx';
-export { debtInstallmentAmounts, personalDebtView, personalDebtCost, personalDebtMonthParts, personalDebtTotalPart, payDebt, } from './debt';

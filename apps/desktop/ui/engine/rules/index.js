@@ -1,4 +1,0 @@
-export * from './types';
-export * from './tr';
-export * from './context';
-export * from './business';

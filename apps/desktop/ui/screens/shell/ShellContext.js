@@ -1,3 +1,0 @@
-import { createContext, useContext } from 'react';
-export const ShellContext = createContext({ vadeBul: () => { } });
-export const useShell = () => useContext(ShellContext);
