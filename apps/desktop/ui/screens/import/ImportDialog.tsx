@@ -263,7 +263,7 @@ function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, 
 
 /** Layer `import`: "Excel'den aktar". */
 export function ImportDialog() {
-  const { data, ctx, yeniSahip, update, close } = useApp();
+  const { data, ham, ctx, yeniSahip, update, close } = useApp();
   const owners = useMemo(() => activeOwners(data.portfolio), [data.portfolio]);
   const [loaded, setLoaded] = useState<Loaded | null>(null);
   const [legacy, setLegacy] = useState<LegacyData | null>(null);
@@ -306,7 +306,7 @@ export function ImportDialog() {
       const sheets = read.sheets.filter((s) => s.rows.length >= 2);
       if (!sheets.length) return setError(NO_ROWS);
       const note = read.columnsCut ? LIMIT_MESSAGES.columnsCut : undefined;
-      setLoaded(load(sheets[0], { sheets, note, present: tools.presentKeys(data, ctx) }));
+      setLoaded(load(sheets[0], { sheets, note, present: tools.presentKeys(ham, ctx) }));
       return;
     }
     const sheet = toSheet(file.name, parseCsv(decodeText(new Uint8Array(await file.arrayBuffer()))));
@@ -314,7 +314,7 @@ export function ImportDialog() {
       setError(NO_ROWS);
       return;
     }
-    setLoaded(load(sheet, { present: (await loadWorkbookTools()).presentKeys(data, ctx) }));
+    setLoaded(load(sheet, { present: (await loadWorkbookTools()).presentKeys(ham, ctx) }));
   };
 
   const remap = (field: ImportField, column: number | null) =>
