@@ -67,7 +67,8 @@ const bank = fc.constantFrom(...BANKS.map((b) => b.name));
 const day = fc.integer({ min: 1, max: 31 });
 const isoDate = fc.date({ min: new Date('2020-01-01'), max: new Date('2035-12-31'), noInvalidDate: true })
   .map((d) => d.toISOString().slice(0, 10));
-const lira = fc.integer({ min: 1, max: 10 ** 11 });
+// Small amounts too: a gram amount such as 20,123 is where a decimal reads like a thousand.
+const lira = fc.oneof(fc.integer({ min: 1, max: 999_999 }), fc.integer({ min: 1, max: 10 ** 11 }));
 const rate = fc.option(fc.integer({ min: 0, max: 9999 }), { nil: null });
 
 type Made = (id: string, name: string) => { data: AppData };
