@@ -170,25 +170,11 @@ void Database::close() noexcept {
 }
 
 bool is_plaintext_sqlite(const std::filesystem::path& path) {
-  int fd = platform::open_regular_for_reading(path);
-  if (fd < 0) {
-    if (errno == ENOENT) return false;
-    throw VaultError(ErrorCode::io);
-  }
-  std::array<unsigned char, 16> head{};
-  std::size_t got = 0;
-  while (got < head.size()) {
-    ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      throw VaultError(ErrorCode::io);
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return got == head.size() && head == kPlainHeader;
+  SecretBytes head;
+  const platform::ReadStatus status = platform::read_file_head(path, kPlainHeader.size(), head);
+  if (status == platform::ReadStatus::absent) return false;
+  if (status != platform::ReadStatus::ok) throw VaultError(ErrorCode::io);
+  return head.size() == kPlainHeader.size() && std::equal(head.span().begin(), head.span().end(), kPlainHeader.begin());
 }
 
 Database open_database(const std::filesystem::path& path, KeyView key, bool create) {
