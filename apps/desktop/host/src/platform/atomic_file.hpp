@@ -4,6 +4,7 @@
 // so tests can fail it, or stop the process right after it.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -91,6 +92,20 @@ bool is_temp_name(std::string_view name, std::string_view extension) noexcept;
 
 // Metadata can be read; any failure counts as absent.
 bool path_exists(const std::filesystem::path& p) noexcept;
+
+// What the file system says about a path, links followed; nothing when it says nothing.
+struct FileInfo {
+  bool regular;
+  std::uint64_t size;
+};
+std::optional<FileInfo> file_info(const std::filesystem::path& p) noexcept;
+
+// Best effort: a file others may read becomes the user's alone (POSIX: mode 0600). On Windows a
+// file takes its folder's access list, so there is nothing to tighten.
+void keep_private(const std::filesystem::path& p) noexcept;
+
+// A new folder, private to the user (POSIX: 0700); false when it exists or cannot be made.
+bool make_new_private_dir(const std::filesystem::path& dir) noexcept;
 
 // The process-wide instance over the system random source, without faults.
 Files& system_files();

@@ -166,4 +166,17 @@ bool path_exists(const fs::path& p) noexcept {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
+std::optional<FileInfo> file_info(const fs::path& p) noexcept {
+  struct stat st;
+  if (::stat(p.c_str(), &st) != 0) return std::nullopt;
+  return FileInfo{S_ISREG(st.st_mode), static_cast<std::uint64_t>(st.st_size)};
+}
+
+void keep_private(const fs::path& p) noexcept {
+  struct stat st;
+  if (::stat(p.c_str(), &st) == 0 && (st.st_mode & 077) != 0) ::chmod(p.c_str(), 0600);
+}
+
+bool make_new_private_dir(const fs::path& dir) noexcept { return ::mkdir(dir.c_str(), 0700) == 0; }
+
 }  // namespace tessarin::platform

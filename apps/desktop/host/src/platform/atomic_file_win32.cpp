@@ -160,4 +160,17 @@ void Files::sweep_stale_temps(const fs::path& dir, std::string_view extension) c
 
 bool path_exists(const fs::path& p) noexcept { return ::GetFileAttributesW(p.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
+std::optional<FileInfo> file_info(const fs::path& p) noexcept {
+  Handle h(::CreateFileW(p.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!h.valid() || !::GetFileInformationByHandle(h.get(), &info)) return std::nullopt;
+  const bool regular = ::GetFileType(h.get()) == FILE_TYPE_DISK && (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return FileInfo{regular, (std::uint64_t{info.nFileSizeHigh} << 32) | info.nFileSizeLow};
+}
+
+void keep_private(const fs::path&) noexcept {}
+
+bool make_new_private_dir(const fs::path& dir) noexcept { return ::CreateDirectoryW(dir.c_str(), nullptr) != FALSE; }
+
 }  // namespace tessarin::platform
