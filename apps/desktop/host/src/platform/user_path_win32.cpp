@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/error.hpp"
+#include "platform/user_path_steps.hpp"
 #include "platform/win32.hpp"
 
 namespace tessarin::platform {
@@ -13,29 +14,17 @@ using base::VaultError;
 
 namespace {
 
-[[noreturn]] void refuse() { throw VaultError(ErrorCode::path_not_allowed); }
-
-std::string_view trim(std::string_view s) {
-  constexpr std::string_view ws = " \t\n\r\f\v";
-  const auto first = s.find_first_not_of(ws);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(ws) - first + 1);
-}
+using user_path_steps::refuse;
+using user_path_steps::trim;
 
 bool same_name(const std::wstring& a, const std::wstring& b) {
   return ::CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
          CSTR_EQUAL;
 }
 
-// Component-wise and without regard to case, as the file system compares: `p` is `base` or
-// lies below it.
+// Without regard to case, as the file system compares names.
 bool inside(const fs::path& p, const fs::path& base) {
-  auto q = p.begin();
-  for (auto b = base.begin(); b != base.end(); ++b, ++q) {
-    if (b->empty()) continue;  // the empty last component of a trailing separator
-    if (q == p.end() || !same_name(q->native(), b->native())) return false;
-  }
-  return true;
+  return user_path_steps::inside(p, base, [](const fs::path& a, const fs::path& b) { return same_name(a.native(), b.native()); });
 }
 
 // CON, PRN, AUX, NUL, COM1-9 and LPT1-9, with any extension: the system opens a device for them.

@@ -8,26 +8,16 @@
 #include "platform/atomic_file.hpp"
 #include "platform/random.hpp"
 #include "platform/win32_test_support.hpp"
+#include "support/expect.hpp"
 
 namespace tessarin::platform {
 namespace {
 
 using base::ErrorCode;
-using base::VaultError;
 using test::names;
 using test::read_all;
 using test::RecordingCalls;
 using test::WinTempDir;
-
-ErrorCode code_of(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const VaultError& e) {
-    return e.code();
-  }
-  ADD_FAILURE() << "no VaultError";
-  return ErrorCode::not_initialized;
-}
 
 struct FailAt : FileFaults {
   FileOp op;
@@ -63,14 +53,14 @@ TEST(FilesWin32, EveryFailedStepLeavesTheTargetAndNoTemporaryFile) {
     test::write_all(dir / L"keys.json", "old");
     FailAt faults(op);
     Files files(system_random(), &faults);
-    EXPECT_EQ(code_of([&] { files.write_atomic(dir / L"keys.json", std::string("new")); }), ErrorCode::io);
+    EXPECT_VAULT_ERROR(files.write_atomic(dir / L"keys.json", std::string("new")), ErrorCode::io);
     EXPECT_EQ(read_all(dir / L"keys.json"), "old");
     EXPECT_EQ(names(dir.path()), std::vector<std::wstring>{L"keys.json"});
   }
   // The system refuses the move: a folder stands where the file should go.
   WinTempDir dir;
   std::filesystem::create_directory(dir / L"keys.json");
-  EXPECT_EQ(code_of([&] { system_files().write_atomic(dir / L"keys.json", std::string("new")); }), ErrorCode::io);
+  EXPECT_VAULT_ERROR(system_files().write_atomic(dir / L"keys.json", std::string("new")), ErrorCode::io);
   EXPECT_EQ(names(dir.path()), std::vector<std::wstring>{L"keys.json"});
 }
 
@@ -83,11 +73,11 @@ TEST(FilesWin32, CreateNewNeverOpensAnExistingFileAndFlushesOnlyWhenAsked) {
   files.create_new(dir / L"t.csv", span, false);
   EXPECT_EQ(read_all(dir / L"t.csv"), bytes);
   EXPECT_EQ(std::count_if(rec.log.begin(), rec.log.end(), [](auto& l) { return l.starts_with(L"flush"); }), 0);
-  EXPECT_EQ(code_of([&] { files.create_new(dir / L"t.csv", {}, false); }), ErrorCode::already_exists);
+  EXPECT_VAULT_ERROR(files.create_new(dir / L"t.csv", {}, false), ErrorCode::already_exists);
   EXPECT_EQ(read_all(dir / L"t.csv"), bytes);
   files.create_new(dir / L"s.csv", span, true);
   EXPECT_EQ(std::count_if(rec.log.begin(), rec.log.end(), [](auto& l) { return l.starts_with(L"flush"); }), 1);
-  EXPECT_EQ(code_of([&] { files.create_new(dir / L"missing" / L"t.csv", span, false); }), ErrorCode::io);
+  EXPECT_VAULT_ERROR(files.create_new(dir / L"missing" / L"t.csv", span, false), ErrorCode::io);
 }
 
 TEST(FilesWin32, NamesOutsideAsciiReachTheDiskAsUtf16) {
@@ -111,7 +101,7 @@ TEST(FilesWin32, FoldersAreMadeWithTheirParentsAndRemovingWhatIsGoneSucceeds) {
   system_files().make_dirs(deep);
   EXPECT_TRUE(std::filesystem::is_directory(deep));
   test::write_all(dir / L"file", "x");
-  EXPECT_EQ(code_of([&] { system_files().make_dirs(dir / L"file" / L"sub"); }), ErrorCode::io);
+  EXPECT_VAULT_ERROR(system_files().make_dirs(dir / L"file" / L"sub"), ErrorCode::io);
   system_files().remove(dir / L"file");
   EXPECT_FALSE(path_exists(dir / L"file"));
   system_files().remove(dir / L"file");
