@@ -108,6 +108,20 @@ TEST(FilesWin32, FoldersAreMadeWithTheirParentsAndRemovingWhatIsGoneSucceeds) {
   EXPECT_TRUE(system_files().remove_quietly(dir / L"file"));
 }
 
+TEST(FilesWin32, FileInfoAndNewFoldersSayWhatIsThere) {
+  WinTempDir dir;
+  test::write_all(dir / L"tessarin.db", "12345");
+  const auto db = file_info(dir / L"tessarin.db");
+  ASSERT_TRUE(db);
+  EXPECT_TRUE(db->regular);
+  EXPECT_EQ(db->size, 5u);
+  EXPECT_FALSE(file_info(dir / L"absent"));
+  EXPECT_TRUE(make_new_private_dir(dir / L"bozuk-1"));
+  EXPECT_FALSE(make_new_private_dir(dir / L"bozuk-1"));
+  EXPECT_FALSE(file_info(dir / L"bozuk-1")->regular);
+  EXPECT_FALSE(file_info(dir / L"NUL")->regular);
+}
+
 TEST(FilesWin32, SweepRemovesStaleTemporaryFilesButNotOneBeingWritten) {
   WinTempDir dir;
   test::write_all(dir / L".a.tsb.0123456789ab.tmp", "stale");
