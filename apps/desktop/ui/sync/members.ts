@@ -14,7 +14,8 @@ import {
   type Uyelik,
 } from './cycle';
 import { newUnitKey, wrapUnitKey } from './keys';
-import { decryptRecord, encryptRecord } from './records';
+import { openRow } from './intake';
+import { encryptRecord } from './records';
 import type { Rol } from './roles';
 
 export type UyeDurumu = 'etkin' | 'anahtar_bekliyor' | 'davetli';
@@ -82,17 +83,18 @@ export async function removeMember(
   const rows: object[] = [];
   for await (const page of pages(client, birim, 0)) {
     for (const r of page) {
-      const base = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v };
-      if (r.silindi) {
-        rows.push({ ...base, sifreli: '-', silindi: true });
-      } else if (r.anahtar_surumu === unit.anahtar_surumu) {
-        const data = await decryptRecord(unit.anahtar, birim, r.varlik, r.id, r.sifreli);
-        rows.push({
-          ...base,
-          sifreli: await encryptRecord(anahtar, birim, r.varlik, r.id, data),
-          silindi: false,
-        });
+      const base = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v, silindi: r.silindi };
+      if (r.silindi && r.sifreli === '-') {
+        rows.push({ ...base, sifreli: '-' });
+        continue;
       }
+      if (!r.silindi && r.anahtar_surumu !== unit.anahtar_surumu) continue;
+      // Each record keeps its revision under the new key; a row that does not open stays as
+      // it is, under the old version that nobody reads any more.
+      const opened = await openRow(unit.anahtar, birim, r);
+      if (!opened) continue;
+      const sifreli = await encryptRecord(anahtar, birim, r.varlik, r.id, opened.data, opened.revizyon);
+      rows.push({ ...base, sifreli });
     }
   }
   await upload(client, rows);
