@@ -22,6 +22,7 @@ import {
   type Uye,
 } from '../../sync';
 import { Modal } from '../kit';
+import { Notices } from './Notices';
 import './sharing.css';
 
 export const ROL_ACIKLAMA: Record<Rol, string> = {
@@ -511,6 +512,7 @@ function SharingOn() {
           </h3>
           <small>{(oturum?.kullanici.eposta ?? '') + last}</small>
           <Failure text={hata} />
+          <Notices durum={durum} owners={ham.portfolio.owners ?? []} />
         </div>
         <button
           type="button"
