@@ -1,21 +1,12 @@
 // The access rules from outside the product's client: the protocols' general-purpose client,
 // signed in as each role, tries what the role must not do.
-import type { SupabaseClient } from '@supabase/supabase-js';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { signedIn } from './general';
+import { recordRow as record } from './standin';
 
 type Who = Awaited<ReturnType<typeof signedIn>>;
 type Role = 'duzenleyici' | 'muhasebeci' | 'goruntuleyici';
 
-const record = (birim: string, varlik: string, id: string, extra: object = {}) => ({
-  birim,
-  varlik,
-  id,
-  sifreli: `v1.${id}`,
-  anahtar_surumu: 1,
-  silindi: false,
-  ...extra,
-});
 const TABLES = ['profiller', 'profil_kurtarma', 'birimler', 'uyelikler', 'kayitlar'] as const;
 
 async function profile(w: Who) {
