@@ -390,8 +390,9 @@ export async function syncOnce(
       alinan++;
     }
   };
+  // Rows under another key version are not read; a deletion of the earlier kind has no key.
   const current = (unit: BirimDurumu) => (row: KayitSatiri) =>
-    row.silindi || row.anahtar_surumu === unit.anahtar_surumu;
+    row.anahtar_surumu === unit.anahtar_surumu || (row.silindi && row.sifreli === '-');
 
   for (const [birim, unit] of Object.entries(birimler)) {
     let n = unit.son_surum;
