@@ -1,6 +1,7 @@
 #include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -158,6 +159,47 @@ void Files::create_new(const fs::path& target, std::span<const std::uint8_t> byt
     after(FileOp::sync, target);
   }
   if (!fd.close()) throw_io();
+}
+
+namespace {
+
+// Puts temp in place as target without replacing an existing target; errno on failure.
+bool place_without_replacing(const fs::path& temp, const fs::path& target) {
+  if (::link(temp.c_str(), target.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return true;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return false;
+  // A file system without hard links (a memory stick's FAT): rename, refusing to replace.
+  return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+}  // namespace
+
+void Files::create_new_atomic(const fs::path& target, std::span<const std::uint8_t> bytes, unsigned mode) const {
+  const fs::path temp = temp_sibling(target);
+  before(FileOp::create, temp);
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
+  if (fd.get() < 0) throw_io();
+  after(FileOp::create, temp);
+  try {
+    before(FileOp::write, temp);
+    if (!write_all(fd.get(), bytes)) throw_io();
+    after(FileOp::write, temp);
+    before(FileOp::sync, temp);
+    if (::fsync(fd.get()) != 0) throw_io();
+    if (!fd.close()) throw_io();
+    after(FileOp::sync, temp);
+    before(FileOp::rename, target);
+    if (!place_without_replacing(temp, target))
+      throw VaultError(errno == EEXIST ? ErrorCode::already_exists : ErrorCode::io);
+    after(FileOp::rename, target);
+  } catch (...) {
+    fd.close();
+    ::unlink(temp.c_str());
+    throw;
+  }
+  sync_dir(parent_or_dot(target));
 }
 
 void Files::make_dirs(const fs::path& dir) const {
