@@ -181,6 +181,7 @@ void Files::create_new_atomic(const fs::path& target, std::span<const std::uint8
   before(FileOp::create, temp);
   Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
   if (fd.get() < 0) throw_io();
+  ::fchmod(fd.get(), static_cast<mode_t>(mode));  // the mode asked for, whatever the umask
   after(FileOp::create, temp);
   try {
     before(FileOp::write, temp);

@@ -56,7 +56,7 @@ class Files {
   // As create_new, but the content is written to a temporary sibling, flushed and then put
   // in place under the name without replacing anything, so the name never holds a partial
   // file: already_exists if the name is taken at that moment, io for any other failure (the
-  // temporary file is then gone).
+  // temporary file is then gone). The file gets mode whatever the umask.
   void create_new_atomic(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
                          unsigned mode) const;
 
