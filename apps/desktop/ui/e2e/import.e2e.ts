@@ -189,3 +189,14 @@ test('a file imported again offers to skip the rows already in the portfolio', a
   await skip.uncheck();
   await expect(dialog.getByRole('button', { name: '5 kaydı ekle' })).toBeEnabled();
 });
+
+test('a portfolio already holding amounts whose sum leaves the range opens every tab, the total saying so', async ({ page }) => {
+  const errors = watchErrors(page);
+  await openApp(page, { fixture: 'devasa' });
+  for (const tab of ['Bugün', 'Ödemeler', 'Kartlar', 'Takvim', 'Analiz', 'Hareketler']) {
+    await goTo(page, tab);
+    await expect(page.getByText('Bu ekran açılamadı')).toHaveCount(0);
+    if (tab === 'Bugün') await expect(page.getByText('Tutar hesaplanamadı').first()).toBeVisible();
+  }
+  expect(errors).toEqual([]);
+});

@@ -20,6 +20,8 @@ export const UNITS: Readonly<Record<Unit, UnitInfo>> = {
 export const MAX_MONEY = Number.MAX_SAFE_INTEGER;
 /** Said when a computed amount (a total, a product) leaves the stored range. */
 export const UNSAFE_RESULT = 'Tutar hesaplanamadı: sonuç güvenli aralığın dışında';
+/** Shown in place of a figure whose sum leaves the stored range. */
+export const UNSAFE_TOTAL = 'Tutar hesaplanamadı';
 const MAX_BIG = BigInt(MAX_MONEY);
 
 export type MoneyErrorCode = 'non_integer_money' | 'unsafe_integer' | 'negative_amount' | 'zero_payment';
