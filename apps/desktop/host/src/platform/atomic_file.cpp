@@ -59,8 +59,8 @@ fs::path parent_or_dot(const fs::path& p) {
   return parent.empty() ? fs::path(".") : parent;
 }
 
-// Missing folders are made 0700 whatever the umask; the target folder, ours, is tightened to
-// 0700 when an earlier version left it open to others.
+}  // namespace
+
 bool make_private_dirs(const fs::path& target) {
   fs::path dir = target.lexically_normal();
   if (!dir.has_filename()) dir = dir.parent_path();
@@ -81,8 +81,6 @@ bool make_private_dirs(const fs::path& target) {
   if ((st.st_mode & 077) != 0 && st.st_uid == ::geteuid()) ::chmod(dir.c_str(), st.st_mode & 0700);
   return true;
 }
-
-}  // namespace
 
 const char* file_op_name(FileOp op) noexcept {
   switch (op) {
@@ -118,12 +116,12 @@ void Files::write_atomic(const fs::path& target, const std::string& text) const 
   write_atomic(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> bytes) const {
-  const fs::path temp = temp_sibling(target);
+void Files::write_temp(const fs::path& temp, std::span<const std::uint8_t> bytes, unsigned mode) const {
   before(FileOp::create, temp);
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
   if (fd.get() < 0) throw_io();
-  // Held until the file is renamed or removed: a sweep of stale temporary files passes it by.
+  ::fchmod(fd.get(), static_cast<mode_t>(mode));  // the mode asked for, whatever the umask
+  // Held while it is written: a sweep of stale temporary files passes it by.
   ::flock(fd.get(), LOCK_EX | LOCK_NB);
   after(FileOp::create, temp);
   try {
@@ -134,9 +132,19 @@ void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> b
     if (::fsync(fd.get()) != 0) throw_io();
     if (!fd.close()) throw_io();
     after(FileOp::sync, temp);
-    rename(temp, target);
   } catch (...) {
     fd.close();
+    ::unlink(temp.c_str());
+    throw;
+  }
+}
+
+void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> bytes) const {
+  const fs::path temp = temp_sibling(target);
+  write_temp(temp, bytes, 0600);
+  try {
+    rename(temp, target);
+  } catch (...) {
     ::unlink(temp.c_str());
     throw;
   }
@@ -178,25 +186,13 @@ bool place_without_replacing(const fs::path& temp, const fs::path& target) {
 
 void Files::create_new_atomic(const fs::path& target, std::span<const std::uint8_t> bytes, unsigned mode) const {
   const fs::path temp = temp_sibling(target);
-  before(FileOp::create, temp);
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
-  if (fd.get() < 0) throw_io();
-  ::fchmod(fd.get(), static_cast<mode_t>(mode));  // the mode asked for, whatever the umask
-  after(FileOp::create, temp);
+  write_temp(temp, bytes, mode);
   try {
-    before(FileOp::write, temp);
-    if (!write_all(fd.get(), bytes)) throw_io();
-    after(FileOp::write, temp);
-    before(FileOp::sync, temp);
-    if (::fsync(fd.get()) != 0) throw_io();
-    if (!fd.close()) throw_io();
-    after(FileOp::sync, temp);
     before(FileOp::rename, target);
     if (!place_without_replacing(temp, target))
       throw VaultError(errno == EEXIST ? ErrorCode::already_exists : ErrorCode::io);
     after(FileOp::rename, target);
   } catch (...) {
-    fd.close();
     ::unlink(temp.c_str());
     throw;
   }

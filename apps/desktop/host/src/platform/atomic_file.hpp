@@ -81,9 +81,16 @@ class Files {
   RandomSource& random() const noexcept { return random_; }
 
  private:
+  // Creates temp with mode (whatever the umask), writes and flushes bytes; on failure temp is gone.
+  void write_temp(const std::filesystem::path& temp, std::span<const std::uint8_t> bytes, unsigned mode) const;
+
   RandomSource& random_;
   FileFaults* faults_;
 };
+
+// Missing folders are made 0700 whatever the umask; the target folder, ours, is tightened to
+// 0700 when an earlier version left it open to others. False when it cannot be made.
+bool make_private_dirs(const std::filesystem::path& target);
 
 // Metadata can be read; any failure counts as absent.
 bool path_exists(const std::filesystem::path& p) noexcept;

@@ -3,8 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <vector>
+#include "platform/atomic_file.hpp"
 
 namespace tessarin::platform {
 namespace fs = std::filesystem;
@@ -21,17 +20,8 @@ void tighten(const fs::path& p, const struct stat& st) {
 bool make_private_tree(const fs::path& target) {
   fs::path dir = target.lexically_normal();
   if (!dir.has_filename()) dir = dir.parent_path();
-  std::vector<fs::path> missing;
   struct stat st {};
-  for (fs::path p = dir; !p.empty(); p = p.parent_path()) {
-    if (::lstat(p.c_str(), &st) == 0) break;
-    if (errno != ENOENT) return false;
-    missing.push_back(p);
-    if (p == p.parent_path()) break;
-  }
-  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
-    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return false;
-  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (!make_private_dirs(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   tighten(dir, st);
   std::error_code ec;
   for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
