@@ -1,7 +1,6 @@
 #include "app/app.hpp"
 
 #include <sodium.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -58,7 +57,7 @@ int run(const RunOptions& options) {
   }
   // The web view's storage holds what the page keeps (preferences, reminders shown): private
   // like the vault. The mask covers what the web view's processes create later.
-  ::umask(077);
+  platform::keep_new_files_private();
   if (!storage_dir || !platform::make_private_tree(*storage_dir)) return fatal("web görünümü için klasör bulunamadı.");
   lib::Dispatcher dispatcher(*vault_dir);
   platform::install_file_chooser(std::make_unique<BackupDialog>());

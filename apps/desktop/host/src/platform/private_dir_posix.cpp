@@ -20,8 +20,13 @@ void tighten(const fs::path& p, const struct stat& st) {
 bool make_private_tree(const fs::path& target) {
   fs::path dir = target.lexically_normal();
   if (!dir.has_filename()) dir = dir.parent_path();
+  try {
+    system_files().make_dirs(dir);
+  } catch (...) {
+    return false;
+  }
   struct stat st {};
-  if (!make_private_dirs(dir) || ::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
   tighten(dir, st);
   std::error_code ec;
   for (fs::recursive_directory_iterator it(dir, fs::directory_options::skip_permission_denied, ec), end;
@@ -31,5 +36,7 @@ bool make_private_tree(const fs::path& target) {
   }
   return true;
 }
+
+void keep_new_files_private() noexcept { ::umask(077); }
 
 }  // namespace tessarin::platform
