@@ -22,6 +22,7 @@ import {
 import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
 import { useToday } from './useToday';
 import { shownData } from './shown';
+import { markFirstScreen } from './firstScreen';
 
 type Yukleme =
   | { durum: 'bekliyor' }
@@ -124,6 +125,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   useEffect(() => {
     if (yukleme.durum !== 'hazir' || purged.current) return;
     purged.current = true;
+    markFirstScreen();
     void update((d) => purgeExpired(d, today), { denetimsiz: true });
   }, [yukleme, today, update]);
 

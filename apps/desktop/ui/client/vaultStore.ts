@@ -1,6 +1,7 @@
 import { canonicalJson, diffRecords, fromRecords, toRecords } from '../engine/model';
 import type { AppData, JsonObject, JsonValue, StoredRecord } from '../engine/model';
 import { hostCommand, type CommandCall } from './invoke';
+import { mark } from './marks';
 import { serialQueue } from './queue';
 import { DESKTOP_KIND, type DataStore } from './store';
 
@@ -23,11 +24,17 @@ export function createVaultStore(call: CommandCall = hostCommand): DataStore {
 
   const load = () =>
     enqueue(async () => {
+      mark('acilis');
       if ((await call<string>('vault_status')) === 'new') await call('vault_create');
       await call('vault_open');
+      mark('liste');
       const records = await call<StoredRecord[]>('records_list');
+      mark('liste-geldi');
       known = records.map(canonical);
-      return fromRecords(known);
+      mark('kanonik');
+      const data = fromRecords(known);
+      mark('eslendi');
+      return data;
     });
 
   const save = (data: AppData) =>
