@@ -43,7 +43,8 @@ async function oneStart(label, vault, run) {
             if (m.name.startsWith('pelundo:')) at[m.name.slice(8)] = performance.timeOrigin + m.startTime;
           return at;`)
         .catch(() => null);
-      if (marks) return { ...marks, launch: win.launchedAt };
+      // Records are no longer put into canonical form on load: that phase is then empty.
+      if (marks) return { kanonik: marks['liste-geldi'], ...marks, launch: win.launchedAt };
       await sleep(50);
     }
     throw new Error(`${label}: Today was not shown`);
