@@ -124,7 +124,7 @@ const CHANGES: Record<string, Change> = {
     withPortfolio(d, {
       fx_rates: [
         ...(d.portfolio.fx_rates ?? []),
-        { unit: 'USD', rate_try: 3000 + n, as_of: '2026-11-01', source: 'manual' },
+        { unit: 'USD', rate_try: 3000 + n, as_of: '2026-11-01', source: 'user' },
       ],
     }),
   label: (d, n) => {
