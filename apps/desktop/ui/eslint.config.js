@@ -32,6 +32,7 @@ export default tseslint.config(
       'no-restricted-imports': ['error', { patterns: [outsideEngineDeep] }],
     },
   },
+  { files: ['bench/**/*.mjs'], languageOptions: { globals: globals.node } },
   {
     files: ['engine/**/*.{ts,tsx}'],
     rules: { 'no-restricted-imports': ['error', { patterns: engineNever }] },

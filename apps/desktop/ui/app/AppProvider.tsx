@@ -22,6 +22,7 @@ import {
 import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
 import { useToday } from './useToday';
 import { shownData } from './shown';
+import { firstScreenShown } from './firstScreen';
 
 type Yukleme =
   | { durum: 'bekliyor' }
@@ -48,6 +49,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   const [sekme, setSekme] = useState('bugun');
   const [takvimGun, setTakvimGun] = useState<string | null>(null);
   const [katman, setKatman] = useState<Katman | null>(null);
+  const [ilkBoyama, setIlkBoyama] = useState(false);
 
   const update = useCallback(
     async (change: Degisiklik, options: UpdateOptions = {}): Promise<boolean> => {
@@ -124,6 +126,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   useEffect(() => {
     if (yukleme.durum !== 'hazir' || purged.current) return;
     purged.current = true;
+    firstScreenShown(() => setIlkBoyama(true));
     void update((d) => purgeExpired(d, today), { denetimsiz: true });
   }, [yukleme, today, update]);
 
@@ -156,6 +159,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         if (gun) setSekme('takvim');
       },
       katman,
+      ilkBoyama,
       open: setKatman,
       close: () => setKatman((k) => k?.geri ?? null),
       update,
@@ -164,7 +168,21 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         denetim.current = d;
       },
     }),
-    [data, ham, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle],
+    [
+      data,
+      ham,
+      aktif,
+      sahip,
+      yeniSahip,
+      ctx,
+      store,
+      sekme,
+      takvimGun,
+      katman,
+      ilkBoyama,
+      update,
+      yukle,
+    ],
   );
 
   if (yukleme.durum === 'hata') {

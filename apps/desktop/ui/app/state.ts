@@ -33,6 +33,8 @@ export interface AppState {
   /** A day opens the Calendar there; none clears a request already taken. */
   takvimdeAc(gun: string | null): void;
   katman: Katman | null;
+  /** The first screen with data has been painted: what waited for it may be drawn now. */
+  ilkBoyama: boolean;
   open(katman: Katman): void;
   close(): void;
   update(change: Degisiklik, options?: UpdateOptions): Promise<boolean>;

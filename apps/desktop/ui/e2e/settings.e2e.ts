@@ -118,7 +118,7 @@ test.describe('settings sheet', () => {
     await expect(sheet(page).getByText(`Dışa aktarıldı: ${download.suggestedFilename()} indirildi.`)).toBeVisible();
     const { readWorkbook } = await loadWorkbookTools();
     const read = readWorkbook(await readFile((await download.path())!));
-    if (!read.ok) throw new Error(read.error);
+    if ('error' in read) throw new Error(read.error);
     expect(read.sheets[0].name).toBe('Kayıtlar');
     const bills = read.sheets.find((x) => x.name === 'Faturalar')!;
     expect(bills.rows.some((r) => r.includes('Arşivde'))).toBe(true);

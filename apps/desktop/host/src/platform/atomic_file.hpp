@@ -61,6 +61,13 @@ class Files {
   void create_new(const std::filesystem::path& target, std::span<const std::uint8_t> bytes, bool sync,
                   unsigned mode = 0600) const;
 
+  // As create_new, but the content is written to a temporary sibling, flushed and then put
+  // in place under the name without replacing anything, so the name never holds a partial
+  // file: already_exists if the name is taken at that moment, io for any other failure (the
+  // temporary file is then gone). POSIX: the file gets mode whatever the umask.
+  void create_new_atomic(const std::filesystem::path& target, std::span<const std::uint8_t> bytes,
+                         unsigned mode) const;
+
   // The folder and its missing parents. POSIX: private to the user (0700), and the folder itself
   // is tightened to 0700 when it is already there and open to others.
   void make_dirs(const std::filesystem::path& dir) const;

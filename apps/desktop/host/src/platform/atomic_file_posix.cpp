@@ -1,6 +1,7 @@
 #include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <stdio.h>  // renameat2
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,32 +79,69 @@ bool make_private_dirs(const fs::path& target) {
   return true;
 }
 
-}  // namespace
-
-void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> bytes) const {
-  const fs::path temp = temp_sibling(target);
-  before(FileOp::create, temp);
-  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+// Creates temp with mode (whatever the umask), writes and flushes bytes; on failure temp is gone.
+void write_temp(const Files& files, const fs::path& temp, std::span<const std::uint8_t> bytes, unsigned mode) {
+  files.before(FileOp::create, temp);
+  Fd fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode)));
   if (fd.get() < 0) throw_io();
-  // Held until the file is renamed or removed: a sweep of stale temporary files passes it by.
+  ::fchmod(fd.get(), static_cast<mode_t>(mode));
+  // Held while it is written: a sweep of stale temporary files passes it by.
   ::flock(fd.get(), LOCK_EX | LOCK_NB);
-  after(FileOp::create, temp);
+  files.after(FileOp::create, temp);
   try {
-    before(FileOp::write, temp);
+    files.before(FileOp::write, temp);
     if (!write_all(fd.get(), bytes)) throw_io();
-    after(FileOp::write, temp);
-    before(FileOp::sync, temp);
+    files.after(FileOp::write, temp);
+    files.before(FileOp::sync, temp);
     if (::fsync(fd.get()) != 0) throw_io();
     if (!fd.close()) throw_io();
-    after(FileOp::sync, temp);
-    rename(temp, target);
+    files.after(FileOp::sync, temp);
   } catch (...) {
     fd.close();
     ::unlink(temp.c_str());
     throw;
   }
+}
+
+// Puts temp in place as target without replacing an existing target; errno on failure.
+bool place_without_replacing(const fs::path& temp, const fs::path& target) {
+  if (::link(temp.c_str(), target.c_str()) == 0) {
+    ::unlink(temp.c_str());
+    return true;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return false;
+  // A file system without hard links (a memory stick's FAT): rename, refusing to replace.
+  return ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+}  // namespace
+
+void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> bytes) const {
+  const fs::path temp = temp_sibling(target);
+  write_temp(*this, temp, bytes, 0600);
+  try {
+    rename(temp, target);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
   // The rename is durable only once the directory entry is on disk. The new content is
   // already in place, so a failing directory flush is reported but nothing is undone.
+  sync_dir(parent_or_dot(target));
+}
+
+void Files::create_new_atomic(const fs::path& target, std::span<const std::uint8_t> bytes, unsigned mode) const {
+  const fs::path temp = temp_sibling(target);
+  write_temp(*this, temp, bytes, mode);
+  try {
+    before(FileOp::rename, target);
+    if (!place_without_replacing(temp, target))
+      throw VaultError(errno == EEXIST ? ErrorCode::already_exists : ErrorCode::io);
+    after(FileOp::rename, target);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
   sync_dir(parent_or_dot(target));
 }
 

@@ -55,27 +55,37 @@ bool is_dir(const fs::path& p) {
 // The move that replaces: on disk before it returns, so no folder flush is needed after it.
 constexpr DWORD kReplace = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
 
+// Creates temp, writes and flushes bytes; on failure temp is gone.
+void write_temp(const Files& files, const SystemCalls& calls, const fs::path& temp, std::span<const std::uint8_t> bytes) {
+  files.before(FileOp::create, temp);
+  // No delete sharing while it is being written: a sweep of stale temporary files passes it by.
+  File file(calls, calls.create_file(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW, FILE_ATTRIBUTE_NORMAL));
+  if (!file.valid()) throw_io();
+  files.after(FileOp::create, temp);
+  try {
+    files.before(FileOp::write, temp);
+    if (!write_all(calls, file.get(), bytes)) throw_io();
+    files.after(FileOp::write, temp);
+    files.before(FileOp::sync, temp);
+    if (!calls.flush_file_buffers(file.get())) throw_io();
+    if (!file.close()) throw_io();
+    files.after(FileOp::sync, temp);
+  } catch (...) {
+    file.close();
+    calls.delete_file(temp.c_str());
+    throw;
+  }
+}
+
 }  // namespace
 
 void Files::write_atomic(const fs::path& target, std::span<const std::uint8_t> bytes) const {
   const SystemCalls& calls = calls_or_system(calls_);
   const fs::path temp = temp_sibling(target);
-  before(FileOp::create, temp);
-  // No delete sharing while it is being written: a sweep of stale temporary files passes it by.
-  File file(calls, calls.create_file(temp.c_str(), GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW, FILE_ATTRIBUTE_NORMAL));
-  if (!file.valid()) throw_io();
-  after(FileOp::create, temp);
+  write_temp(*this, calls, temp, bytes);
   try {
-    before(FileOp::write, temp);
-    if (!write_all(calls, file.get(), bytes)) throw_io();
-    after(FileOp::write, temp);
-    before(FileOp::sync, temp);
-    if (!calls.flush_file_buffers(file.get())) throw_io();
-    if (!file.close()) throw_io();
-    after(FileOp::sync, temp);
     rename(temp, target);
   } catch (...) {
-    file.close();
     calls.delete_file(temp.c_str());
     throw;
   }
@@ -101,6 +111,26 @@ void Files::create_new(const fs::path& target, std::span<const std::uint8_t> byt
     after(FileOp::sync, target);
   }
   if (!file.close()) throw_io();
+}
+
+void Files::create_new_atomic(const fs::path& target, std::span<const std::uint8_t> bytes, unsigned) const {
+  const SystemCalls& calls = calls_or_system(calls_);
+  const fs::path temp = temp_sibling(target);
+  write_temp(*this, calls, temp, bytes);
+  try {
+    before(FileOp::rename, target);
+    // Without MOVEFILE_REPLACE_EXISTING the move refuses a name that is taken.
+    if (!calls.move_file_ex(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+      const DWORD error = ::GetLastError();
+      throw VaultError(error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? ErrorCode::already_exists
+                                                                                    : ErrorCode::io);
+    }
+    after(FileOp::rename, target);
+  } catch (...) {
+    calls.delete_file(temp.c_str());
+    throw;
+  }
+  sync_dir(target.parent_path());
 }
 
 void Files::make_dirs(const fs::path& dir) const {

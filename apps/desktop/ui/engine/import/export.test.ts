@@ -7,9 +7,9 @@ import { makeContext } from '../rules';
 import { applyImport } from './apply';
 import { findHeaderRow, matchColumns } from './columns';
 import { sheetCsv, guardFormula } from './csvWrite';
+import { existingKeys } from './existing';
 import { buildExport, exportName } from './export';
 import { planImport } from './plan';
-import { presentKeys } from './present';
 import { readWorkbook } from './workbook';
 import { writeXlsx } from './xlsxWrite';
 import { decodeText, parseCsv, toSheet, type Sheet } from './csv';
@@ -21,14 +21,14 @@ const EMPTY: AppData = { portfolio: {}, labels: {} };
 function plan(sheet: Sheet, data: AppData) {
   const header = findHeaderRow(sheet);
   return planImport(sheet, matchColumns(sheet.rows[header], sheet, header), {
-    header_row: header, kind: null, unit_id: 'kisisel', today: TODAY, present: presentKeys(data, ctx),
+    header_row: header, kind: null, unit_id: 'kisisel', today: TODAY, existing: existingKeys(data),
   });
 }
 
 /** The exported workbook, chosen in the import dialog: its first sheet. */
 function firstSheet(data: AppData): Sheet {
   const read = readWorkbook(writeXlsx(buildExport(data, ctx), TODAY));
-  if (!read.ok) throw new Error(read.error);
+  if ('error' in read) throw new Error(read.error);
   return read.sheets[0];
 }
 
@@ -145,15 +145,19 @@ const portfolio = fc.uniqueArray(name, { maxLength: 12 }).chain((names) =>
 );
 
 describe('export round trip', () => {
-  it('an exported workbook imported into an empty vault gives back the same records, then only repeats', () => {
+  it('an exported workbook imported into an empty vault gives back the same records, then only ones already there', () => {
     fc.assert(
       fc.property(portfolio, (data) => {
         const back = reimport(data);
         expect(project(back)).toEqual(project(data));
-        const again = plan(firstSheet(data), back);
-        expect(again.ready).toEqual([]);
-        expect(again.incomplete).toEqual([]);
-        expect(again.duplicates.every((e) => e.present)).toBe(true);
+        const rows = firstSheet(data).rows.length - 1;
+        // Chosen again in the vault it filled, or in the one it came from.
+        for (const into of [back, data]) {
+          const again = plan(firstSheet(data), into);
+          expect(again.incomplete).toEqual([]);
+          expect(again.duplicates).toEqual([]);
+          expect(again.ready.map((e) => e.exists ?? false)).toEqual(Array(rows).fill(true));
+        }
       }),
       { numRuns: 60 },
     );

@@ -35,7 +35,7 @@ const TARGET: Record<TargetType, string> = { statement: 'Ekstre', overdraft: 'He
 const OBLIGATION: Record<Obligation['kind'], string> = { installment: 'Taksit', recurring: 'Düzenli ödeme', cheque: 'Çek', note: 'Senet' };
 
 /** The importer's columns, then whose record it is. */
-export const RECORD_HEADERS = [
+const RECORD_HEADERS = [
   'Tür', 'Banka', 'Ad', 'Son 4 hane', 'Limit', 'Dönem borcu', 'Asgari ödeme', 'Kesim günü',
   'Son ödeme günü', 'Kredi tutarı', 'Taksit tutarı', 'Taksit sayısı', 'İlk taksit tarihi',
   'Faiz oranı', 'Kişi', 'Para birimi', 'Profil',
@@ -65,12 +65,11 @@ function loanInstallment(loan: Loan, ctx: CalcContext): number | null {
   }
 }
 
-/** The rows of the first sheet: the records in use (`all`: also those archived or in the
- * trash), as the importer reads them back. */
-export function recordRows(data: AppData, ctx: CalcContext, all = false): ExportValue[][] {
+/** The rows of the first sheet: the records in use, as the importer reads them back. */
+function recordRows(data: AppData, ctx: CalcContext): ExportValue[][] {
   const p = data.portfolio;
   const rows: ExportValue[][] = [];
-  const shown = (id: string) => all || (!data.labels[id]?.silindi && !data.labels[id]?.archived);
+  const shown = (id: string) => !data.labels[id]?.silindi && !data.labels[id]?.archived;
   const tail = (id: string, unit: DebtUnit | null = null): ExportValue[] => [
     unit ? unitText(unit) : null,
     ownerName(p, id),

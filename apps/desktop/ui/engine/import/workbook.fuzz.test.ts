@@ -20,8 +20,8 @@ const valid = writeXlsx(
 
 function settles(bytes: Uint8Array) {
   const r = readWorkbook(bytes);
-  expect(typeof r.ok).toBe('boolean');
-  if (!r.ok) expect(r.error).toMatch(/\S/);
+  if ('error' in r) expect(r.error).toMatch(/\S/);
+  else expect(Array.isArray(r.sheets) && Array.isArray(r.notes)).toBe(true);
 }
 
 describe('workbook reader', () => {

@@ -52,7 +52,7 @@ const STYLES =
 
 function read(bytes: Uint8Array) {
   const r = readWorkbook(bytes);
-  if (!r.ok) throw new Error(r.error);
+  if ('error' in r) throw new Error(r.error);
   return r;
 }
 
@@ -98,7 +98,7 @@ describe('readWorkbook', () => {
     expect(sheets[0].rows).toEqual([['=x', '3', null, 'DOĞRU']]);
   });
 
-  it('skips empty and merged leading rows the way the header search expects', () => {
+  it('skips empty and merged leading rows the way the header search expects, rows numbered as the sheet shows them', () => {
     const bytes = workbook({
       sheets: [
         {
@@ -117,11 +117,29 @@ describe('readWorkbook', () => {
       ['Tür', 'Banka', 'Kesim günü', 'Son ödeme günü'],
       ['Kredi kartı', 'Akbank', '11', '21'],
     ]);
+    expect(sheet.lines).toEqual([2, 5, 6]);
     const header = findHeaderRow(sheet);
     const plan = planImport(sheet, matchColumns(sheet.rows[header], sheet, header), {
       header_row: header, kind: null, unit_id: 'kisisel', today: '2026-11-14',
     });
-    expect(plan.ready.map((e) => e.values.bank)).toEqual(['Akbank']);
+    expect(plan.ready.map((e) => [e.row, e.values.bank])).toEqual([[6, 'Akbank']]);
+  });
+
+  it('cleans text cells as CSV cells are: invisible characters dropped, line breaks a blank', () => {
+    const { sheets } = read(
+      workbook({
+        shared: ['<t>Akb_x0000_ank</t>', '<t>İş\nBankası</t>'],
+        sheets: [
+          {
+            name: 'S',
+            xml:
+              row(1, `<c r="A1" t="s"><v>0</v></c>${str('B1', 'Ak\u200bbank\u00ad')}`) +
+              row(2, `<c r="A2" t="s"><v>1</v></c>${str('B2', '\u200d')}`),
+          },
+        ],
+      }),
+    );
+    expect(sheets[0].rows).toEqual([['Akbank', 'Akbank'], ['İş Bankası']]);
   });
 
   it('puts the sheet with a recognised header first, keeping the others in workbook order', () => {
@@ -165,25 +183,25 @@ describe('readWorkbook', () => {
     ['a text file named .xlsx', () => strToU8('Tür;Banka\n'), WORKBOOK_MESSAGES.damaged],
     ['a file over the size limit', () => new Uint8Array(IMPORT_LIMITS.maxFileBytes + 1), LIMIT_MESSAGES.fileTooLarge],
   ])('refuses %s with a message', (_, bytes, message) => {
-    expect(readWorkbook(bytes())).toEqual({ ok: false, error: message });
+    expect(readWorkbook(bytes())).toEqual({ error: message });
   });
 
   it('stops a small file that unpacks past the budget (a zip bomb)', () => {
     const big = `<row r="1">${'<c r="A1"><v>1</v></c>'.repeat(Math.ceil(WORKBOOK_LIMITS.maxUnpackedBytes / 20))}</row>`;
     const bytes = workbook({ sheets: [{ name: 'S', xml: big }] });
     expect(bytes.length).toBeLessThan(IMPORT_LIMITS.maxFileBytes);
-    expect(readWorkbook(bytes)).toEqual({ ok: false, error: WORKBOOK_MESSAGES.tooLarge });
+    expect(readWorkbook(bytes)).toEqual({ error: WORKBOOK_MESSAGES.tooLarge });
   });
 
   it('keeps to the import limits: rows refused, columns and cells cut', () => {
     const wide = row(1, `${str('A1', 'x'.repeat(IMPORT_LIMITS.maxCellChars + 5))}${str('XFD1', 'far')}`);
     const r = read(workbook({ sheets: [{ name: 'S', xml: wide }] }));
-    expect(r.columnsCut).toBe(true);
+    expect(r.notes).toEqual([LIMIT_MESSAGES.columnsCut]);
     expect(r.sheets[0].rows[0]).toEqual(['x'.repeat(IMPORT_LIMITS.maxCellChars)]);
     // Tags that never close cost one pass, not one pass per tag.
     expect(read(workbook({ sheets: [{ name: 'S', xml: '<c'.repeat(2_000_000) }] })).sheets[0].rows).toEqual([]);
     const long = Array.from({ length: IMPORT_LIMITS.maxRows + 1 }, (_, i) => `<row r="${i + 1}"><c><v>1</v></c></row>`).join('');
-    expect(readWorkbook(workbook({ sheets: [{ name: 'S', xml: long }] }))).toEqual({ ok: false, error: LIMIT_MESSAGES.tooManyRows });
+    expect(readWorkbook(workbook({ sheets: [{ name: 'S', xml: long }] }))).toEqual({ error: LIMIT_MESSAGES.tooManyRows });
   });
 });
 

@@ -1,3 +1,4 @@
+import { cleanCell } from './clean';
 import { findHeaderRow, matchColumns } from './columns';
 import type { Cell, Sheet } from './csv';
 import { IMPORT_LIMITS, LIMIT_MESSAGES, fileSizeError } from './limits';
@@ -5,8 +6,9 @@ import { attr, scanXml, unescapeOoxml } from './xml';
 import { Budget, ZipError, unpack, zipEntries, type ZipEntry } from './zip';
 
 // Reading an Excel workbook (.xlsx) into the same sheets the CSV reader gives: every cell a
-// text as a person would type it. Numbers keep their stored digits, dates stored as serial
-// numbers become "DD.MM.YYYY", formulas give their cached values and are never evaluated.
+// text as a person would type it, cleaned as CSV cells are, rows numbered as the spreadsheet
+// numbers them. Numbers keep their stored digits, dates stored as serial numbers become
+// "DD.MM.YYYY", formulas give their cached values and are never evaluated.
 
 export const WORKBOOK_LIMITS = {
   /** Bytes unpacked from one workbook, all of its parts together. */
@@ -20,9 +22,8 @@ export const WORKBOOK_MESSAGES = {
   tooLarge: `Excel dosyası açıldığında çok büyük; en fazla ${WORKBOOK_LIMITS.maxUnpackedBytes / (1024 * 1024)} MB veri okunur.`,
 } as const;
 
-export type WorkbookResult =
-  | { ok: true; sheets: Sheet[]; columnsCut: boolean }
-  | { ok: false; error: string };
+/** As a CSV file is read, with every sheet of the workbook. */
+export type WorkbookRead = { sheets: Sheet[]; notes: string[] } | { error: string };
 
 class Refusal extends Error {}
 
@@ -201,8 +202,10 @@ function cellText(type: string | null, style: number, value: string | null, inli
 
 function readSheet(name: string, xml: string, c: SheetContext): { sheet: Sheet; cut: boolean } {
   const rows: Cell[][] = [];
+  const lines: number[] = [];
   let cut = false;
   let row: Cell[] | null = null;
+  let line = 0;
   let column = -1;
   let cell: { column: number; type: string | null; style: number } | null = null;
   let value: string | null = null;
@@ -214,6 +217,7 @@ function readSheet(name: string, xml: string, c: SheetContext): { sheet: Sheet; 
     if (row && row.some((f) => f !== null && f.trim() !== '')) {
       if (rows.length >= IMPORT_LIMITS.maxRows) throw new Refusal(LIMIT_MESSAGES.tooManyRows);
       rows.push(Array.from(row, (f) => (f === undefined ? null : f)));
+      lines.push(line);
     }
     row = null;
   };
@@ -223,6 +227,7 @@ function readSheet(name: string, xml: string, c: SheetContext): { sheet: Sheet; 
       switch (t.name) {
         case 'row':
           if (t.close) return endRow();
+          line = Number(attr(t.attrs, 'r')) || line + 1;
           row = [];
           column = -1;
           if (t.selfClose) endRow();
@@ -236,7 +241,8 @@ function readSheet(name: string, xml: string, c: SheetContext): { sheet: Sheet; 
             if (!t.selfClose) return;
           }
           if (cell && row) {
-            const text = cellText(cell.type, cell.style, value, inline === null ? null : unescapeOoxml(inline), c);
+            const read = cellText(cell.type, cell.style, value, inline === null ? null : unescapeOoxml(inline), c);
+            const text = read === null ? null : cleanCell(read);
             if (cell.column >= max) cut ||= text !== null;
             else if (text !== null && text.trim() !== '') row[cell.column] = text.slice(0, IMPORT_LIMITS.maxCellChars);
           }
@@ -264,7 +270,7 @@ function readSheet(name: string, xml: string, c: SheetContext): { sheet: Sheet; 
     },
   );
   endRow();
-  return { sheet: { name, rows }, cut };
+  return { sheet: { name, rows, lines }, cut };
 }
 
 /** How many fields the sheet's header row names: the recognised sheet comes first. */
@@ -274,11 +280,11 @@ function recognised(sheet: Sheet): number {
   return Object.keys(matchColumns(sheet.rows[header], sheet, header)).length;
 }
 
-function readParts(parts: Parts): WorkbookResult {
-  if (parts.encrypted()) return { ok: false, error: WORKBOOK_MESSAGES.password };
+function readParts(parts: Parts): WorkbookRead {
+  if (parts.encrypted()) return { error: WORKBOOK_MESSAGES.password };
   const main = relationships(parts, '').find((r) => r.type.endsWith('/officeDocument'))?.target ?? 'xl/workbook.xml';
   const workbook = parts.read(main);
-  if (workbook === null) return { ok: false, error: WORKBOOK_MESSAGES.damaged };
+  if (workbook === null) return { error: WORKBOOK_MESSAGES.damaged };
   const rels = relationships(parts, main);
   const byType = (suffix: string) => rels.find((r) => r.type.endsWith(suffix))?.target;
   const shared = parts.read(byType('/sharedStrings') ?? resolve(main, 'sharedStrings.xml'));
@@ -309,23 +315,23 @@ function readParts(parts: Parts): WorkbookResult {
   }
   const order = sheets.map((sheet, i) => ({ sheet, i, score: recognised(sheet) }));
   order.sort((a, b) => b.score - a.score || a.i - b.i);
-  return { ok: true, sheets: order.map((o) => o.sheet), columnsCut };
+  return { sheets: order.map((o) => o.sheet), notes: columnsCut ? [LIMIT_MESSAGES.columnsCut] : [] };
 }
 
 /** The workbook's sheets, the one whose header the importer recognises best first. */
-export function readWorkbook(bytes: Uint8Array): WorkbookResult {
+export function readWorkbook(bytes: Uint8Array): WorkbookRead {
   const tooBig = fileSizeError(bytes.length);
-  if (tooBig) return { ok: false, error: tooBig };
+  if (tooBig) return { error: tooBig };
   const compound = compoundFileError(bytes);
-  if (compound) return { ok: false, error: compound };
+  if (compound) return { error: compound };
   try {
     return readParts(new Parts(bytes));
   } catch (e) {
-    if (e instanceof Refusal) return { ok: false, error: e.message };
+    if (e instanceof Refusal) return { error: e.message };
     if (e instanceof ZipError) {
-      if (e.fault === 'encrypted') return { ok: false, error: WORKBOOK_MESSAGES.password };
-      if (e.fault === 'too_large') return { ok: false, error: WORKBOOK_MESSAGES.tooLarge };
-      return { ok: false, error: WORKBOOK_MESSAGES.damaged };
+      if (e.fault === 'encrypted') return { error: WORKBOOK_MESSAGES.password };
+      if (e.fault === 'too_large') return { error: WORKBOOK_MESSAGES.tooLarge };
+      return { error: WORKBOOK_MESSAGES.damaged };
     }
     throw e;
   }

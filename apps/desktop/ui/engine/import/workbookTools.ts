@@ -3,4 +3,3 @@ export { readWorkbook, WORKBOOK_LIMITS, WORKBOOK_MESSAGES } from './workbook';
 export { writeXlsx } from './xlsxWrite';
 export { sheetCsv } from './csvWrite';
 export { buildExport, exportName } from './export';
-export { presentKeys } from './present';

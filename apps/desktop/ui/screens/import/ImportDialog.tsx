@@ -4,26 +4,25 @@ import {
   IMPORT_FIELDS,
   activeOwners,
   applyImport,
-  decodeText,
+  existingKeys,
+  fileSizeError,
   findHeaderRow,
   importLegacy,
   isLegacyData,
   loadWorkbookTools,
   matchColumns,
   maskedText,
-  parseCsv,
   planSteps,
-  toSheet,
+  readCsvFile,
   type FieldMapping,
   type ImportField,
   type ImportKind,
   type ImportPlan,
   type LegacyData,
+  type LegacyResult,
   type MissingField,
   type PlanEntry,
   type Sheet,
-  LIMIT_MESSAGES,
-  fileSizeError,
 } from '../../engine';
 import { Modal } from '../kit';
 import { saveTemplate } from './saveTemplate';
@@ -65,11 +64,10 @@ interface Loaded {
   sheet: Sheet;
   header: number;
   mapping: FieldMapping;
-  /** Identity keys of the records already here, so the plan counts their repeats. */
-  present: ReadonlySet<string>;
+  /** What the reader left out (columns past the bound). */
+  notes: string[];
   /** The sheets of a chosen workbook that hold data; the shown one among them. */
   sheets?: Sheet[];
-  note?: string;
 }
 
 const NO_ROWS = 'Dosyada veri satırı bulunamadı.';
@@ -79,12 +77,14 @@ function load(sheet: Sheet, rest: Omit<Loaded, 'sheet' | 'header' | 'mapping'>):
   return { ...rest, sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) };
 }
 
+const errorText = (e: unknown) => (e instanceof Error ? e.message : String(e));
+
 function missingText(e: PlanEntry): string {
   const fields: MissingField[] = e.missing?.length ? e.missing : [...new Set(e.issues.map((i) => i.field))];
   return `eksik: ${fields.map((f) => FIELD_LABELS[f]).join(', ')}`;
 }
 
-function Preview({ plan }: { plan: ImportPlan }) {
+function Preview({ plan, skip }: { plan: ImportPlan; skip: boolean }) {
   const ready = plan.ready.slice(0, SHOWN);
   const incomplete = plan.incomplete.slice(0, SHOWN);
   return (
@@ -99,7 +99,7 @@ function Preview({ plan }: { plan: ImportPlan }) {
             <li key={e.row}>
               <span className="aktar-no">Satır {e.row}</span>
               <span className="aktar-ad">{e.values.name ?? e.values.counterparty ?? e.values.bank ?? '—'}</span>
-              <span className="aktar-durum hazir">hazır</span>
+              <span className="aktar-durum hazir">{e.exists && skip ? 'portföyde var' : 'hazır'}</span>
             </li>
           ))}
           {incomplete.map((e) => (
@@ -224,18 +224,28 @@ type Planned = { plan: ImportPlan } | { error: string } | null;
 // and the share done can be shown.
 const SLICE_MS = 40;
 
-function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, today: string) {
+function usePlan(
+  loaded: Loaded | null,
+  kind: ImportKind | null,
+  owner: string,
+  today: string,
+  existing: ReadonlySet<string>,
+) {
   const [state, setState] = useState<{ for: unknown; planned: Planned; progress: number | null }>({
     for: null,
     planned: null,
     progress: null,
   });
-  const key = useMemo(() => ({ loaded, kind, owner, today }), [loaded, kind, owner, today]);
+  const key = useMemo(() => ({ loaded, kind, owner, today, existing }), [loaded, kind, owner, today, existing]);
   useEffect(() => {
     if (!key.loaded) return;
     const { sheet, mapping, header } = key.loaded;
     const steps = planSteps(sheet, mapping, {
-      header_row: header, kind: key.kind, unit_id: key.owner, today: key.today, present: key.loaded.present,
+      header_row: header,
+      kind: key.kind,
+      unit_id: key.owner,
+      today: key.today,
+      existing: key.existing,
     });
     let timer: ReturnType<typeof setTimeout> | undefined;
     const run = () => {
@@ -251,7 +261,7 @@ function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, 
           }
         }
       } catch (e) {
-        setState({ for: key, planned: { error: e instanceof Error ? e.message : String(e) }, progress: null });
+        setState({ for: key, planned: { error: errorText(e) }, progress: null });
       }
     };
     timer = setTimeout(run, 0);
@@ -272,11 +282,16 @@ export function ImportDialog() {
   const [templateMessage, setTemplateMessage] = useState('');
   const [error, setError] = useState('');
   const [success, setSuccess] = useState('');
+  const [skipExisting, setSkipExisting] = useState(true);
   const input = useRef<HTMLInputElement>(null);
 
-  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today);
+  // The trash too: a record there is restored with one click, and would then be there twice.
+  const existing = useMemo(() => existingKeys(ham), [ham]);
+  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today, existing);
   const plan = planned && 'plan' in planned ? planned.plan : null;
-  const readyCount = plan?.ready.length ?? 0;
+  const known = plan?.ready.filter((r) => r.exists).length ?? 0;
+  const toAdd = plan ? plan.ready.filter((r) => !(skipExisting && r.exists)) : [];
+  const readyCount = toAdd.length;
 
   const choose = async (e: ChangeEvent<HTMLInputElement>) => {
     const file = e.target.files?.[0];
@@ -284,6 +299,19 @@ export function ImportDialog() {
     if (!file) return;
     setError('');
     setSuccess('');
+    try {
+      await read(file);
+    } catch (failure) {
+      setError(errorText(failure));
+    }
+  };
+
+  const read = async (file: File) => {
+    const tooLarge = fileSizeError(file.size);
+    if (tooLarge) {
+      setError(tooLarge);
+      return;
+    }
     const name = file.name.toLowerCase();
     if (name.endsWith('.json')) {
       let json: unknown;
@@ -298,23 +326,24 @@ export function ImportDialog() {
       return;
     }
     if (name.endsWith('.xlsx') || name.endsWith('.xls')) {
-      const tooBig = fileSizeError(file.size);
-      if (tooBig) return setError(tooBig);
-      const tools = await loadWorkbookTools();
-      const read = tools.readWorkbook(new Uint8Array(await file.arrayBuffer()));
-      if (!read.ok) return setError(read.error);
+      const read = (await loadWorkbookTools()).readWorkbook(new Uint8Array(await file.arrayBuffer()));
+      if ('error' in read) return setError(read.error);
       const sheets = read.sheets.filter((s) => s.rows.length >= 2);
       if (!sheets.length) return setError(NO_ROWS);
-      const note = read.columnsCut ? LIMIT_MESSAGES.columnsCut : undefined;
-      setLoaded(load(sheets[0], { sheets, note, present: tools.presentKeys(ham, ctx) }));
+      setLoaded(load(sheets[0], { sheets, notes: read.notes }));
       return;
     }
-    const sheet = toSheet(file.name, parseCsv(decodeText(new Uint8Array(await file.arrayBuffer()))));
+    const sheetRead = readCsvFile(file.name, new Uint8Array(await file.arrayBuffer()));
+    if ('error' in sheetRead) {
+      setError(sheetRead.error);
+      return;
+    }
+    const { sheet, notes } = sheetRead;
     if (sheet.rows.length < 2) {
       setError(NO_ROWS);
       return;
     }
-    setLoaded(load(sheet, { present: (await loadWorkbookTools()).presentKeys(ham, ctx) }));
+    setLoaded(load(sheet, { notes }));
   };
 
   const remap = (field: ImportField, column: number | null) =>
@@ -328,7 +357,7 @@ export function ImportDialog() {
 
   const add = async () => {
     if (!plan) return;
-    const drafts = plan.ready.map((r) => r.draft!);
+    const drafts = toAdd.map((r) => r.draft!);
     let counts = { eklenen: 0, atlanan: 0 };
     const saved = await update((d) => {
       const result = applyImport(d, drafts, owner, ctx.today, () => crypto.randomUUID());
@@ -346,7 +375,7 @@ export function ImportDialog() {
 
   const bringLegacy = async () => {
     if (!legacy) return;
-    let r = { kart: 0, sahip: 0, guncellenen: 0, atlanan: 0, hareket: 0 };
+    let r: Omit<LegacyResult, 'data'> = { kart: 0, sahip: 0, guncellenen: 0, atlanan: 0, hareket: 0, okunamayan: [] };
     const saved = await update((d) => {
       const result = importLegacy(d, legacy, ctx.today);
       r = result;
@@ -357,6 +386,9 @@ export function ImportDialog() {
       `${r.kart} kart ve ${r.sahip} profil eklendi` +
         (r.guncellenen ? `, ${r.guncellenen} kartın güncel borcu yenilendi` : '') +
         (r.atlanan ? `, ${r.atlanan} kart atlandı (kesim/son ödeme günü eksik)` : '') +
+        (r.okunamayan.length
+          ? `, ${r.okunamayan.length} kart okunamadı (${r.okunamayan.map((o) => `${o.kart}: ${o.neden}`).join('; ')})`
+          : '') +
         (r.hareket
           ? `. ${r.hareket} hareket (harcama/ödeme günlüğü) aktarılmadı; yeni uygulama ödemeleri ekstreye bağlar`
           : '') +
@@ -417,15 +449,25 @@ export function ImportDialog() {
               />
             )}
           </div>
-          {loaded.note && <p className="aktar-not">{loaded.note}</p>}
           <Mapping loaded={loaded} onChange={remap} />
+          {loaded.notes.map((note) => (
+            <p key={note} className="aktar-not" role="note">
+              {note}
+            </p>
+          ))}
+          {known > 0 && (
+            <label className="aktar-atla">
+              <input type="checkbox" checked={skipExisting} onChange={(e) => setSkipExisting(e.target.checked)} />
+              {`Portföyde zaten olan ${known} satırı atla`}
+            </label>
+          )}
           {planned && 'error' in planned ? (
             <p className="hata" role="alert">
               {planned.error}
             </p>
           ) : (
             plan && progress === null ? (
-              <Preview plan={plan} />
+              <Preview plan={plan} skip={skipExisting} />
             ) : (
               <p className="aktar-not" role="status">
                 Önizleme hazırlanıyor… <progress max={1} value={progress ?? 0} aria-label="Önizleme" />

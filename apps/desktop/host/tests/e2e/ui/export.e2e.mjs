@@ -2,7 +2,7 @@
 // is exported from the settings into the Documents folder (the workbook and a CSV per sheet;
 // a second export takes the "(2)" names, the first files stay); the workbook, chosen in
 // "Excel'den aktar" of a fresh vault, brings the same records back, and chosen once more
-// shows them all as repeats. pelundo-cmd then reads both vaults.
+// finds them all already in the portfolio, to be skipped. pelundo-cmd then reads both vaults.
 //   node export.e2e.mjs APP_BINARY WORK_DIR
 // Expects DISPLAY, HOME of its own and a reachable, unlocked Secret Service. Prints
 // "N passed, N failed" last.
@@ -148,8 +148,15 @@ try {
     expectEqual(await importFile(second.win, workbook, 'Pelundo kayıtları.xlsx'), '5 hazır · 0 eksik · 0 okunamadı · 0 tekrar', 'counts');
     expectEqual(await addAndClose(second.win, 5), '5 kayıt eklendi.', 'added');
   });
-  await check('chosen again, every row is recognised as already present', async () => {
-    expectEqual(await importFile(second.win, workbook, 'Pelundo kayıtları.xlsx'), '0 hazır · 0 eksik · 0 okunamadı · 5 tekrar', 'counts');
+  await check('chosen again, every row is recognised as already present and skipped', async () => {
+    expectEqual(await importFile(second.win, workbook, 'Pelundo kayıtları.xlsx'), '5 hazır · 0 eksik · 0 okunamadı · 0 tekrar', 'counts');
+    const shown = await page(
+      second.win,
+      `const skip = await until(() => [...dialog().querySelectorAll('label')].find((l) => l.textContent.startsWith('Portföyde zaten olan')));
+       const marked = [...dialog().querySelectorAll('.aktar-durum')].filter((e) => e.textContent === 'portföyde var').length;
+       return [skip.textContent, skip.querySelector('input').checked, button('0 kaydı ekle', dialog())?.disabled, marked].join(' | ');`,
+    );
+    expectEqual(shown, 'Portföyde zaten olan 5 satırı atla | true | true | 5', 'skipped');
   });
   await second.win.close();
 

@@ -194,6 +194,27 @@ try {
       { summary: 'Gecikmiş ödeme: Aidat', body: 'Senet · ₺750 · son gün …' },
     ], 'notifications after turning back on');
   });
+
+  // Settles a notification_show call from the page: the answer, or the error code.
+  const notify = (body) =>
+    win.call(
+      `window.__TESSARIN__.invoke('notification_show', { id: 'deneme', title: 'Deneme', body: ${JSON.stringify(body)}, target: 'x' })
+         .then((v) => done(v), (e) => done(e.code));`,
+    );
+
+  await check('a 10 MB body is refused, and the next notification still reaches the server', async () => {
+    const before = received.length;
+    expectEqual(await notify('x'.repeat(10 * 1024 * 1024)), 'invalid_input', 'oversized answer');
+    expectEqual(await notify('sonraki'), true, 'next answer');
+    await until(() => received.length > before, 'the next notification arrives');
+    expectEqual(seen(received.slice(before)), [{ summary: 'Deneme', body: 'sonraki' }], 'received');
+  });
+
+  await check('with no notification server the call answers an error, not true', async () => {
+    recorder.kill('SIGTERM');
+    await new Promise((resolve) => recorder.once('exit', resolve));
+    expectEqual(await notify('kimse yok'), 'unsupported_platform', 'answer');
+  });
 } catch (error) {
   fail(error);
 } finally {
