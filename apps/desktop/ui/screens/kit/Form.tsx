@@ -475,7 +475,7 @@ export function BankAndName<K extends string>({
   form: FormState<K>;
   bankKey: K;
   nameKey: K;
-  label: string;
+  label?: string;
   placeholder(bank: Bank | undefined): string;
 }) {
   return (
