@@ -1,4 +1,12 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import {
+  useCallback,
+  useEffect,
+  useMemo,
+  useRef,
+  useState,
+  type ComponentType,
+  type ReactNode,
+} from 'react';
 import { DEMO_TODAY } from '../demo/portfolio';
 import { VaultError, type VaultErrorCode } from '../client/errors';
 import { MEMORY_KIND, type DataStore } from '../client/store';
@@ -16,10 +24,10 @@ import {
   type AppState,
   type Degisiklik,
   type Katman,
+  type LoadFailure,
   type UpdateOptions,
   type YazmaDenetimi,
 } from './state';
-import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
 import { useToday } from './useToday';
 import { shownData } from './shown';
 
@@ -30,7 +38,16 @@ type Yukleme =
 
 const errorMessage = (e: unknown) => (e instanceof Error ? e.message : String(e));
 
-export function AppProvider({ store, children }: { store: DataStore; children: ReactNode }) {
+export function AppProvider({
+  store,
+  failure: Failure,
+  children,
+}: {
+  store: DataStore;
+  /** What stands in place of the application when the data did not load; the text alone by default. */
+  failure?: ComponentType<{ failure: LoadFailure }>;
+  children: ReactNode;
+}) {
   const today = useToday(store.kind === MEMORY_KIND ? DEMO_TODAY : null);
 
   const [yukleme, setYukleme] = useState<Yukleme>({ durum: 'bekliyor' });
@@ -168,14 +185,8 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   );
 
   if (yukleme.durum === 'hata') {
-    const text = <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>;
-    if (!hasWayOut(yukleme.kod)) return text;
-    return (
-      <main>
-        {text}
-        <RecoveryPanel onOpened={kurtarildi} />
-      </main>
-    );
+    const f = { text: `Veri açılamadı. ${yukleme.metin}`, code: yukleme.kod, reload: kurtarildi };
+    return Failure ? <Failure failure={f} /> : <p className="yukleme-hatasi">{f.text}</p>;
   }
   if (yukleme.durum === 'bekliyor')
     return <div className="yukleniyor" aria-busy="true" style={{ minHeight: '100vh' }} />;
