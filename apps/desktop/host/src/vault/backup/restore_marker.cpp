@@ -1,7 +1,5 @@
 #include "vault/backup/restore_marker.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
@@ -75,7 +73,8 @@ void settle_interrupted_restore(const platform::Files& files, const fs::path& di
         }
       }
       files.remove_quietly(folder / kQuarantineNotice);
-      ::rmdir(folder.c_str());  // only when nothing else is in it
+      std::error_code ignored;
+      std::filesystem::remove(folder, ignored);  // a folder goes only when nothing else is in it
     }
   }
   files.remove(dir / kRestoreMarker);
