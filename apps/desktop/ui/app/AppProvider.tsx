@@ -21,7 +21,7 @@ import {
 } from './state';
 import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
 import { useToday } from './useToday';
-import { shownData } from './shown';
+import { figuresData, shownFrom } from './shown';
 
 type Yukleme =
   | { durum: 'bekliyor' }
@@ -134,7 +134,8 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
     () => withPortfolioHolidays(makeContext(today), { custom_holidays: holidays }),
     [today, holidays],
   );
-  const aktif = useMemo(() => shownData(data, ctx, sahip), [data, ctx, sahip]);
+  const tahmini = useMemo(() => figuresData(data, ctx), [data, ctx]);
+  const aktif = useMemo(() => shownFrom(tahmini, sahip), [tahmini, sahip]);
   const yeniSahip =
     sahip !== ALL_OWNERS ? sahip : (activeOwners(data.portfolio)[0]?.id ?? DEFAULT_OWNER_ID);
 
@@ -142,6 +143,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
     () => ({
       data,
       ham,
+      tahmini,
       aktif,
       sahip,
       setSahip,
@@ -164,7 +166,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         denetim.current = d;
       },
     }),
-    [data, ham, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle],
+    [data, ham, tahmini, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle],
   );
 
   if (yukleme.durum === 'hata') {

@@ -21,6 +21,8 @@ export interface UpdateOptions {
 export interface AppState {
   data: AppData;
   ham: AppData;
+  /** Every record with varying bills estimated: the amounts the drawer and payment form show. */
+  tahmini: AppData;
   aktif: AppData;
   sahip: string;
   setSahip(sahip: string): void;

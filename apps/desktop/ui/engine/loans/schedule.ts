@@ -144,6 +144,7 @@ export function obligationSchedule(
       kind === 'recurring'
         ? { kind: 'recurring', id, date: original }
         : { kind: 'installment', id, n: k + 1 };
+    const paid = obligation.paid_amounts?.[original];
     out.push({
       obligation_id: id,
       number: k + 1,
@@ -151,8 +152,8 @@ export function obligationSchedule(
       due_date: due,
       month: monthOf(due),
       key,
-      amount,
-      status,
+      amount: paid ?? amount,
+      status: paid === undefined ? status : 'exact',
     });
   }
   return out;

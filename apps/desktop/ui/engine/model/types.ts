@@ -166,6 +166,8 @@ export interface Obligation {
   count: number | null;
   end_date?: string | null;
   billed_count?: number | null;
+  /** In memory only: what was really paid on a varying bill's past occurrences, by scheduled date. */
+  paid_amounts?: Readonly<Record<string, number>>;
 }
 
 export interface PersonalDebt {

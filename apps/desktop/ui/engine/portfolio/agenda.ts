@@ -1,6 +1,7 @@
 // The Today screen: this week's payments, what is overdue, and the statements that should have
 // arrived but were never entered.
 import { addDays, addMonths, monthOf, parseMonth, type AmountStatus } from '../core';
+import { overdueSearchStart } from './earliest';
 import { isSupplementary } from '../cards';
 import type { Portfolio } from '../model';
 import { totals, type Totals, type MonthPart, type PartKind } from '../payments';
@@ -133,7 +134,10 @@ function scanAgenda(scan: Scan): TodayAgenda {
   const list = scanDueList(
     scan,
     monthsBetween(addMonths(month, -2), monthOf(weekEnd)),
-    monthsBetween(addMonths(month, -1), monthOf(weekEnd)),
+    monthsBetween(
+      overdueSearchStart(portfolio, today, addMonths(month, -1)),
+      monthOf(weekEnd),
+    ),
   );
   const due = list.due.sort(
     (a, b) => byText(a.due_date, b.due_date) || byText(a.item_ref, b.item_ref),

@@ -27,3 +27,4 @@ export type {
 export { costRanking, rateInForce } from './cost';
 export type { CostEntry, CostKind, CostReason, CostRanking } from './cost';
 export { targetOfRef } from './ledger';
+export { overdueSearchStart } from './earliest';

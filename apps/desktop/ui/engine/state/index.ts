@@ -32,3 +32,4 @@ export type { NewRate, CardForm } from './cards';
 export { addPayment, undoPayment } from './payments';
 export { displayName, findRecord, recordKindName, type RecordKind, type FoundRecord } from './records';
 export { editOwner, deleteOwner, ownerRecords, type OwnerDeletion } from './ownerEdit';
+export { setPaidCount, markedPaidCount } from './paidCount';

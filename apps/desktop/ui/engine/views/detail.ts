@@ -6,7 +6,7 @@ import { networkName } from '../catalog';
 import type { AppData, Label, RateRow } from '../model';
 import { balanceAt } from '../overdraft';
 import { rateText } from '../personal';
-import { rateInForce } from '../portfolio';
+import { effectiveStatus, rateInForce } from '../portfolio';
 import type { CalcContext } from '../rules';
 import { answers, currentItem, type Answers } from './answers';
 import { FREQUENCY_NAMES } from './texts';
@@ -98,7 +98,7 @@ function nextOf(a: Answers, id: string): NextPayment | null {
     return {
       item_ref: overdue.item_ref,
       amount: overdue.amount,
-      status: overdue.status,
+      status: effectiveStatus(a.look.labels, overdue.kind, id, overdue.status),
       due: overdue.due_date,
       overdue: true,
     };
@@ -108,7 +108,7 @@ function nextOf(a: Answers, id: string): NextPayment | null {
   return {
     item_ref: p.item_ref as string,
     amount: p.remaining,
-    status: p.status,
+    status: effectiveStatus(a.look.labels, p.kind, id, p.status),
     due: p.due_date,
     overdue: false,
   };
@@ -320,7 +320,11 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
   const ob = look.obligations.get(id);
   if (ob) {
     const dated = ob.kind === 'cheque' || ob.kind === 'note';
-    info.push({ label: 'Tutar', value: ob.amount == null ? NOT_ENTERED : fullText(ob.amount) });
+    const varying = effectiveStatus(look.labels, ob.kind, id, 'exact') !== 'exact';
+    info.push({
+      label: 'Tutar',
+      value: ob.amount == null ? NOT_ENTERED : fullText(ob.amount, varying),
+    });
     if (ob.kind === 'recurring' && label?.category)
       info.push({ label: 'Tür', value: label.category });
     if (ob.kind === 'recurring' || ob.kind === 'installment') {

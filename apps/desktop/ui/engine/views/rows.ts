@@ -6,7 +6,7 @@ import type { AppData, Label, Obligation } from '../model';
 import { parseItemRef } from '../model';
 import { rowStatus, type Durum } from '../payments';
 import type { MonthPart } from '../payments';
-import { effectiveStatus } from '../portfolio';
+import { effectiveStatus, overdueSearchStart } from '../portfolio';
 import { monthHorizon, obligationSchedule, stepDate } from '../loans';
 import type { CalcContext } from '../rules';
 import { cached } from '../portfolio/memo';
@@ -220,12 +220,20 @@ export function rowsOfMonths(look: Lookup, first: string, last: string): Calenda
   return rows;
 }
 
-/** Overdue card rows of two months back whose period is not older than that month. */
+/**
+ * Overdue rows of the months before last month: a card's only two months back (its later
+ * statements carry the older debt), every other record's back to its first item, so each
+ * overdue item the month grid marks can be reached from the lists.
+ */
 export function olderOverdueRows(look: Lookup): CalendarRow[] {
-  const back = addMonths(monthOf(look.ctx.today), -2);
-  return monthRows(look, back).filter(
-    (r) => r.kind === 'card' && r.durum === 'overdue' && r.key.split('|')[2] >= back,
-  );
+  const today = monthOf(look.ctx.today);
+  const back = addMonths(today, -2);
+  const rows: CalendarRow[] = [];
+  for (let m = overdueSearchStart(look.portfolio, look.ctx.today, back); m < back; m = addMonths(m, 1))
+    for (const r of monthRows(look, m)) if (r.kind !== 'card' && r.durum === 'overdue') rows.push(r);
+  for (const r of monthRows(look, back))
+    if (r.durum === 'overdue' && (r.kind !== 'card' || r.key.split('|')[2] >= back)) rows.push(r);
+  return rows;
 }
 
 export function olderOverdueCardRows(data: AppData, ctx: CalcContext): CalendarRow[] {

@@ -35,9 +35,9 @@ export function DetailHost({ katman }: { katman: Katman }) {
 }
 
 function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
-  const { data, ctx, close, open, update } = useApp();
+  const { data, tahmini, ctx, close, open, update } = useApp();
   const { yetkiOf, yazilabilir } = useSharing();
-  const model = useMemo(() => detailModel(data, id, ctx), [data, id, ctx]);
+  const model = useMemo(() => detailModel(tahmini, id, ctx), [tahmini, id, ctx]);
   const [panel, setPanel] = useState<Panel>(null);
 
   if (!model) {
