@@ -86,8 +86,9 @@ export function fullText(amount: number, estimated = false): string {
   return formatMoney(amount, { style: 'full', estimated });
 }
 
+/** A debt's own amount: whole units, except grams of gold, which keep their decimals ("25,5 gr"). */
 export function unitAmountText(amount: number, unit: Unit): string {
-  return formatMoney(amount, { style: 'summary', unit, symbol: 'suffix' });
+  return formatMoney(amount, { style: unit === 'XAU_G' ? 'full' : 'summary', unit, symbol: 'suffix' });
 }
 
 export function totalsText(totals: { total: number; estimated_part: number }): string {

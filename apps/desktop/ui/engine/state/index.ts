@@ -33,3 +33,4 @@ export { addPayment, undoPayment } from './payments';
 export { displayName, findRecord, recordKindName, type RecordKind, type FoundRecord } from './records';
 export { editOwner, deleteOwner, ownerRecords, type OwnerDeletion } from './ownerEdit';
 export { setPaidCount, markedPaidCount } from './paidCount';
+export { setFxRate } from './fx';

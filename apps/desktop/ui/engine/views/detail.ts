@@ -3,7 +3,7 @@
 import { fullText, percentText, shortDateText, unitAmountText, type AmountStatus } from '../core';
 import { dueRuleForMonth, isSupplementary, termsForMonth } from '../cards';
 import { networkName } from '../catalog';
-import type { AppData, Label, RateRow } from '../model';
+import type { AppData, FxUnit, Label, RateRow } from '../model';
 import { balanceAt } from '../overdraft';
 import { rateText } from '../personal';
 import { effectiveStatus, rateInForce } from '../portfolio';
@@ -21,6 +21,8 @@ import {
 export interface InfoRow {
   label: string;
   value: string;
+  /** The row leads to the drawer's rate entry. */
+  action?: 'fx';
 }
 
 export interface NextPayment {
@@ -44,7 +46,7 @@ export interface LimitView {
   supplementary: boolean;
 }
 
-export type Suggestion = { text: string; action: 'rate' | 'edit' | 'statement' | 'limit' };
+export type Suggestion = { text: string; action: 'rate' | 'edit' | 'statement' | 'limit' | 'fx' };
 export type EditKind =
   'card' | 'overdraft' | 'loan' | 'personal_debt' | 'cheque' | 'recurring' | 'installment';
 
@@ -65,6 +67,8 @@ export interface DetailModel {
   canRate: boolean;
   isLoan: boolean;
   limit: LimitView | null;
+  /** The unit whose rate the drawer lets the user enter: a foreign-currency or gold debt's. */
+  fx: FxUnit | null;
   editKind: EditKind;
 }
 
@@ -135,6 +139,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
     canRate: false,
     isLoan: false,
     limit: null as LimitView | null,
+    fx: null as FxUnit | null,
   };
   const dates: (string | null | undefined)[] = [label?.updated_at];
   let suggestion: Suggestion | null = null;
@@ -366,10 +371,14 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
         value: view.try_value == null ? 'Kur eksik' : `≈ ${fullText(view.try_value)}`,
       });
       const rate = rateText(portfolio, debt.unit, today);
+      const gold = debt.unit === 'XAU_G';
       info.push({
-        label: debt.unit === 'XAU_G' ? 'Kullanılan gram fiyatı' : 'Kullanılan kur',
+        label: gold ? 'Kullanılan gram fiyatı' : 'Kullanılan kur',
         value: rate ? rate + (view.stale ? ' · eski, güncelle' : '') : 'Kur girilmemiş',
+        action: 'fx',
       });
+      if (!rate || view.stale)
+        suggest({ text: gold ? 'Gram fiyatını güncelle' : 'Kuru güncelle', action: 'fx' });
     }
     info.push({ label: 'Vade', value: debt.open_ended ? 'Vadesiz' : `${debt.count ?? 0} taksit` });
     info.push({
@@ -388,6 +397,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
         muted: false,
       }));
     return finish({
+      fx: debt.unit === 'TRY' ? null : debt.unit,
       typeLabel: 'Kişiye borç',
       ...plainNext(debt.open_ended),
       history,

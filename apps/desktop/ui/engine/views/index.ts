@@ -84,7 +84,7 @@ export { openPayModel, openPayAfterText, openPaySubmit, wholeBalanceText } from 
 export type { OpenPayModel, OpenPayResult } from './openPay';
 export { statementFormModel, suggestedDue, repeatsPeriod, minimumHint, statementSubmit } from './statementForm';
 export type { StatementFormModel, StatementInput, StatementErrors, StatementSubmit } from './statementForm';
-export { rateFormSubmit, limitFormSubmit, archiveQuestion, deleteQuestion, billColumns, billRiseText } from './detailForms';
+export { rateFormSubmit, limitFormSubmit, fxFormSubmit, fxFormTitle, archiveQuestion, deleteQuestion, billColumns, billRiseText } from './detailForms';
 export type { BillColumn } from './detailForms';
 export { oneriler } from './suggestions';
 export type { Oneri, OneriEylem, OneriHedef, OneriTur } from './suggestions';

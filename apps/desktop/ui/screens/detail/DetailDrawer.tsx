@@ -3,6 +3,7 @@ import type { Katman } from '../../app/state';
 import { useApp } from '../../app/state';
 import { useSharing } from '../../app/sharing';
 import {
+  fxFormTitle,
   BANK_PALETTE,
   amountText,
   archiveQuestion,
@@ -22,10 +23,10 @@ import {
 } from '../../engine';
 import { Amount, BankBadge, Modal, UsageMeter, labelBank } from '../kit';
 import { BillHistory } from './BillHistory';
-import { LimitForm, RateForm } from './DetailForms';
+import { FxForm, LimitForm, RateForm } from './DetailForms';
 import './detail.css';
 
-type Panel = 'oran' | 'limit' | 'arsiv' | 'sil' | null;
+type Panel = 'oran' | 'kur' | 'limit' | 'arsiv' | 'sil' | null;
 
 /** The `detail` layer: one record with its next payment, limit, histories and actions. */
 export function DetailHost({ katman }: { katman: Katman }) {
@@ -78,6 +79,11 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
       {mayEdit && model.canRate && (
         <button type="button" className="dugme ikincil" disabled={panel === 'oran'} onClick={() => setPanel('oran')}>
           Oranı güncelle
+        </button>
+      )}
+      {mayEdit && model.fx && (
+        <button type="button" className="dugme ikincil" disabled={panel === 'kur'} onClick={() => setPanel('kur')}>
+          {fxFormTitle(model.fx)}
         </button>
       )}
       {mayEdit && (
@@ -164,8 +170,12 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
             />
           ))}
 
-        {panel === 'oran' ? (
-          <RateForm id={id} isLoan={model.isLoan} onDone={() => setPanel(null)} />
+        {panel === 'oran' || panel === 'kur' ? (
+          panel === 'kur' && model.fx ? (
+            <FxForm unit={model.fx} onDone={() => setPanel(null)} />
+          ) : (
+            <RateForm id={id} isLoan={model.isLoan} onDone={() => setPanel(null)} />
+          )
         ) : (
           mayEdit &&
           model.suggestion &&
@@ -178,11 +188,12 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
                 onClick={() => {
                   const action = model.suggestion!.action;
                   if (action === 'rate') setPanel('oran');
+                  else if (action === 'fx') setPanel('kur');
                   else if (action === 'statement') reopen({ type: 'statement', ref: id });
                   else openEdit(model, reopen);
                 }}
               >
-                Ekle
+                {model.suggestion.action === 'fx' ? 'Gir' : 'Ekle'}
               </button>
             </div>
           )
@@ -264,7 +275,15 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
             {model.info.map((row) => (
               <div key={row.label}>
                 <dt>{row.label}</dt>
-                <dd className={row.value === 'Eklenmedi' ? 'soluk' : undefined}>{row.value}</dd>
+                <dd className={row.value === 'Eklenmedi' ? 'soluk' : undefined}>
+                  {row.action === 'fx' && mayEdit ? (
+                    <button type="button" className="bag" onClick={() => setPanel('kur')}>
+                      {row.value}
+                    </button>
+                  ) : (
+                    row.value
+                  )}
+                </dd>
               </div>
             ))}
           </dl>

@@ -1,6 +1,15 @@
 import { useEffect, useId, useRef, useState } from 'react';
 import { useApp } from '../../app/state';
-import { addRate, limitFormSubmit, rateFormSubmit, setCardLimit } from '../../engine';
+import {
+  addRate,
+  fxFormSubmit,
+  fxFormTitle,
+  limitFormSubmit,
+  rateFormSubmit,
+  setCardLimit,
+  setFxRate,
+  type FxUnit,
+} from '../../engine';
 
 // The drawer's inner forms: they replace their block while open and focus their first field.
 
@@ -160,6 +169,59 @@ export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
           aria-invalid={error ? true : undefined}
           onChange={(e) => {
             setText(e.target.value);
+            setError(null);
+          }}
+        />
+      </div>
+    </FormShell>
+  );
+}
+
+export function FxForm({ unit, onDone }: { unit: FxUnit; onDone(): void }) {
+  const { ctx, update } = useApp();
+  const formId = useId();
+  const [rate, setRate] = useState('');
+  const [date, setDate] = useState(ctx.today);
+  const [error, setError] = useState<string | null>(null);
+  const first = useFirstFocus();
+  const gold = unit === 'XAU_G';
+  const submit = async () => {
+    const r = fxFormSubmit({ unit, rate, date, today: ctx.today });
+    if (!r.ok) return setError(r.error);
+    if (await update((d) => setFxRate(d, r.rate))) onDone();
+  };
+  return (
+    <FormShell
+      id={formId}
+      title={fxFormTitle(unit)}
+      error={error}
+      hint="Eski değerler saklanır; TL karşılıkları o günden sonra bu değerle hesaplanır."
+      onCancel={onDone}
+      onSubmit={submit}
+    >
+      <div className="od-alan">
+        <label htmlFor={`${formId}-kur`}>{gold ? '1 gram altın (₺)' : `1 ${unit} (₺)`}</label>
+        <input
+          ref={first}
+          id={`${formId}-kur`}
+          inputMode="decimal"
+          placeholder={gold ? '3.215,40' : '41,50'}
+          value={rate}
+          onChange={(e) => {
+            setRate(e.target.value);
+            setError(null);
+          }}
+        />
+      </div>
+      <div className="od-alan">
+        <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
+        <input
+          id={`${formId}-tarih`}
+          type="date"
+          max={ctx.today}
+          value={date}
+          onChange={(e) => {
+            setDate(e.target.value);
             setError(null);
           }}
         />
