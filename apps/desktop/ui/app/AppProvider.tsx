@@ -9,6 +9,7 @@ import {
   DEFAULT_OWNER_ID,
   activeOwners,
   purgeExpired,
+  stampAdded,
   withoutTrash,
 } from '../engine/state';
 import {
@@ -54,7 +55,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
       const once = latest.current;
       let sonra: AppData;
       try {
-        sonra = change(once);
+        sonra = stampAdded(once, change(once), today);
       } catch (e) {
         // Bad input the form did not catch: nothing is written, the banner says why.
         setHata(errorMessage(e));
@@ -82,7 +83,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         return false;
       }
     },
-    [store, setHam],
+    [store, setHam, today],
   );
 
   // Each load carries a number: a page that went away or a newer load ignores the answer.

@@ -1,10 +1,10 @@
 import type { AppData } from '../engine/model';
-import { withVariableBills } from '../engine/portfolio';
+import { figures } from '../engine/portfolio';
 import type { CalcContext } from '../engine/rules';
 import { ALL_OWNERS, filterByOwner, visiblePortfolio } from '../engine/state';
 
 /** Every record with its varying bills estimated: the one source of amounts for every view. */
-export const figuresData = (data: AppData, ctx: CalcContext): AppData => withVariableBills(data, ctx);
+export const figuresData = (data: AppData, ctx: CalcContext): AppData => figures(data, ctx);
 
 /** The figures the lists show: no archived records, one owner or all. */
 export function shownFrom(figures: AppData, sahip: string): AppData {

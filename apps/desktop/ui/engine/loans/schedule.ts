@@ -140,6 +140,7 @@ export function obligationSchedule(
     const original = stepDate(obligation.first_date, frequency, k);
     if ((end && original > end) || original > lastDate) break;
     const due = nextBusinessDay(original, ctx.rules, customHolidays);
+    if (obligation.tracked_from && due < obligation.tracked_from) continue;
     const key: ItemKey =
       kind === 'recurring'
         ? { kind: 'recurring', id, date: original }

@@ -12,6 +12,7 @@ export {
   billPaidInMonth,
   variableBillAmount,
   withVariableBills,
+  figures,
   effectiveStatus,
   monthMinimumTotals,
 } from './variable';

@@ -118,6 +118,28 @@ const sameAmounts = (a: Readonly<Record<string, number>> | undefined, b: Record<
 export function withVariableBills(data: AppData, ctx: CalcContext): AppData {
   const obligations = data.portfolio.obligations ?? [];
   if (!obligations.some((o) => o.kind === 'recurring' && isVarying(data.labels, o.id))) return data;
+  return estimated(data, ctx, obligations);
+}
+
+/**
+ * The figures every view shows: varying bills estimated, and a recurring bill entered after it
+ * began not asked for the occurrences due before it was entered.
+ */
+export function figures(data: AppData, ctx: CalcContext): AppData {
+  const obligations = data.portfolio.obligations ?? [];
+  let changed = false;
+  const tracked = obligations.map((o) => {
+    const added = data.labels[o.id]?.added_on;
+    if (o.kind !== 'recurring' || !added || !o.first_date || o.first_date >= added) return o;
+    if (o.tracked_from === added) return o;
+    changed = true;
+    return { ...o, tracked_from: added };
+  });
+  const next = changed ? { ...data, portfolio: { ...data.portfolio, obligations: tracked } } : data;
+  return withVariableBills(next, ctx);
+}
+
+function estimated(data: AppData, ctx: CalcContext, obligations: readonly Obligation[]): AppData {
   const calc = withPortfolioHolidays(ctx, data.portfolio);
   const book = ledger(data.portfolio.payments ?? []);
   let changed = false;

@@ -8,7 +8,7 @@ export {
   withOwners,
 } from './owners';
 export { addOwner, moveOwner, assignOwner, ownerSortKey, withExplicitOwners } from './owners';
-export { stampLabel } from './labels';
+export { stampLabel, stampAdded } from './labels';
 export { visiblePortfolio, archiveRecord, archiveList, type ArchiveRow } from './archive';
 export {
   TRASH_DAYS,

@@ -185,6 +185,17 @@ function recordOf(look: Lookup, part: MonthPart): object | undefined {
   }
 }
 
+/** A card period due before the card was entered, with no statement: nothing to ask for. */
+function dueBeforeAdded(look: Lookup, part: MonthPart): boolean {
+  const added = look.labels[part.ref]?.added_on;
+  if (!added) return false;
+  const { month } = parseItemRef(part.item_ref as string) as { month: string };
+  const item = look.period(part.ref, month);
+  return (
+    !!item && item.basis !== 'statement' && !item.paid && !!item.due_date && item.due_date < added
+  );
+}
+
 /** Rows kept across scans: each part's row while its record and payments are the same. */
 function keptRows(look: Lookup, month: string): CalendarRow[] {
   const { scan, portfolio: p, ctx } = look;
@@ -202,6 +213,7 @@ function keptRows(look: Lookup, month: string): CalendarRow[] {
     if (part.note === 'reflected_on_card') continue;
     n = part.ref === before ? n + 1 : 0;
     before = part.ref;
+    if (part.kind === 'card' && part.item_ref && dueBeforeAdded(look, part)) continue;
     const record = recordOf(look, part);
     const make = () => partRow(look, part, month, ctx);
     list.push(record ? look.perRecord(record, part.ref, `row|${month}|${n}`, make) : make());
