@@ -131,6 +131,7 @@ export function rowTexts(row: CalendarRow, today: string): RowTexts {
   let tag: RowTexts['tag'] = null;
   if (!reflected) {
     if (row.durum === 'overdue') tag = { text: 'gecikti', tone: 'gecikti' };
+    else if (row.minimumPaid) tag = { text: 'asgari ödendi', tone: 'odendi' };
     else if (row.durum === 'paid') tag = { text: 'ödendi', tone: 'odendi' };
     else if (row.date && row.date >= today)
       tag = { text: relativeDaysText(today, row.date), tone: 'gun' };

@@ -111,8 +111,9 @@ function cardRows(a: Answers): OverviewCardRow[] {
         supplementary,
         amount: amountText(item?.remaining ?? null, item?.status),
         due: item?.due_date ? shortDateText(item.due_date) : null,
-        minimum:
-          item && item.minimum_remaining != null
+        minimum: item?.minimum_on_time
+          ? 'Asgari ödendi'
+          : item && item.minimum_remaining != null
             ? amountText(item.minimum_remaining, item.minimum_status)
             : null,
         waiting: a.gaps.has(id),

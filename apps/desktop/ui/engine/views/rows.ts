@@ -25,6 +25,8 @@ export interface CalendarRow {
   amountStatus: AmountStatus;
   durum: Durum;
   minimum?: { amount: number | null; status: AmountStatus };
+  /** A card period whose minimum was paid by its due date: "Asgari ödendi", not late. */
+  minimumPaid?: true;
   shiftedFrom?: string;
   reflectedOn?: string;
 }
@@ -87,6 +89,10 @@ function cardRow(look: Lookup, part: MonthPart, ctx: CalcContext, base: Calendar
   row.amount = amount;
   row.amountStatus = item.status;
   row.durum = rowStatus(paid, item.due_date, 'card', amount, item.status, ctx.today);
+  if (item.minimum_on_time) {
+    row.minimumPaid = true;
+    if (row.durum === 'overdue') row.durum = rowStatus(false, null, 'card', amount, item.status, ctx.today);
+  }
   if (!paid) row.minimum = { amount: item.minimum_remaining, status: item.minimum_status };
   const statement =
     item.basis === 'statement' ? statementsInMonth(account, month).at(-1) : undefined;
