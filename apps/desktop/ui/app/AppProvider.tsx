@@ -22,7 +22,7 @@ import {
 } from './state';
 import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
 import { useToday } from './useToday';
-import { figuresData, shownFrom } from './shown';
+import { computable, figuresData, shownFrom } from './shown';
 
 type Yukleme =
   | { durum: 'bekliyor' }
@@ -135,7 +135,8 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
     () => withPortfolioHolidays(makeContext(today), { custom_holidays: holidays }),
     [today, holidays],
   );
-  const tahmini = useMemo(() => figuresData(data, ctx), [data, ctx]);
+  const hesap = useMemo(() => computable(data, ctx), [data, ctx]);
+  const tahmini = useMemo(() => figuresData(hesap.data, ctx), [hesap, ctx]);
   const aktif = useMemo(() => shownFrom(tahmini, sahip), [tahmini, sahip]);
   const yeniSahip =
     sahip !== ALL_OWNERS ? sahip : (activeOwners(data.portfolio)[0]?.id ?? DEFAULT_OWNER_ID);
@@ -144,6 +145,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
     () => ({
       data,
       ham,
+      bozuk: hesap.broken,
       tahmini,
       aktif,
       sahip,
@@ -167,7 +169,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         denetim.current = d;
       },
     }),
-    [data, ham, tahmini, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle],
+    [data, ham, hesap, tahmini, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle],
   );
 
   if (yukleme.durum === 'hata') {

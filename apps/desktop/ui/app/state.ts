@@ -1,6 +1,7 @@
 import { createContext, useContext } from 'react';
 import type { DataStore } from '../client/store';
 import type { AppData } from '../engine/model';
+import type { BrokenRecord } from '../engine/portfolio';
 import type { CalcContext } from '../engine/rules';
 
 // The layer open over the screens (a dialog, sheet or drawer) and the one to return to.
@@ -21,6 +22,8 @@ export interface UpdateOptions {
 export interface AppState {
   data: AppData;
   ham: AppData;
+  /** Records the engine cannot compute, each with its error: left out of `tahmini` and `aktif`. */
+  bozuk: readonly BrokenRecord[];
   /** Every record with varying bills estimated: the amounts the drawer and payment form show. */
   tahmini: AppData;
   aktif: AppData;

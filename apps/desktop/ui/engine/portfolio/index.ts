@@ -29,3 +29,4 @@ export { costRanking, rateInForce } from './cost';
 export type { CostEntry, CostKind, CostReason, CostRanking } from './cost';
 export { targetOfRef } from './ledger';
 export { overdueSearchStart } from './earliest';
+export { brokenRecords, withoutBroken, type BrokenRecord } from './broken';

@@ -19,7 +19,11 @@ import {
   relativeDaysText,
   setCardGradient,
   trashRecord,
+  displayName,
+  type AppData,
   type DetailModel,
+  type EditKind,
+  type Obligation,
 } from '../../engine';
 import { Amount, BankBadge, Modal, UsageMeter, labelBank } from '../kit';
 import { BillHistory } from './BillHistory';
@@ -36,11 +40,13 @@ export function DetailHost({ katman }: { katman: Katman }) {
 }
 
 function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
-  const { data, tahmini, ctx, close, open, update } = useApp();
+  const { data, tahmini, bozuk, ctx, close, open, update } = useApp();
   const { yetkiOf, yazilabilir } = useSharing();
   const model = useMemo(() => detailModel(tahmini, id, ctx), [tahmini, id, ctx]);
   const [panel, setPanel] = useState<Panel>(null);
 
+  const broken = bozuk.find((b) => b.id === id);
+  if (broken) return <BrokenDrawer id={id} message={broken.message} />;
   if (!model) {
     return (
       <Modal title="Ayrıntı" variant="drawer" onClose={close}>
@@ -304,6 +310,67 @@ function payTarget(data: ReturnType<typeof useApp>['data'], model: DetailModel):
   }
   if (found?.kind === 'overdraft' && !model.next) return `kmh:${model.ref}`;
   return model.next?.item_ref ?? null;
+}
+
+// Which edit form a stored record opens in.
+function editKindOf(data: AppData, id: string): EditKind | null {
+  const found = findRecord(data.portfolio, id);
+  if (!found) return null;
+  if (found.kind !== 'obligation') return found.kind;
+  const kind = (found.entry as Obligation).kind;
+  return kind === 'cheque' || kind === 'note' ? 'cheque' : kind === 'recurring' ? 'recurring' : 'installment';
+}
+
+/** A record the engine cannot compute: its error in its place, and the ways to mend it. */
+function BrokenDrawer({ id, message }: { id: string; message: string }) {
+  const { data, ctx, close, open, update, katman } = useApp();
+  const [asking, setAsking] = useState(false);
+  const kind = editKindOf(data, id);
+  const back = katman ? { ...katman } : undefined;
+  const footer = (
+    <>
+      {kind && (
+        <button
+          type="button"
+          className="dugme ikincil"
+          onClick={() =>
+            open(
+              kind === 'card'
+                ? { type: 'edit-card', ref: id, geri: back }
+                : { type: 'edit', ref: id, kind, geri: back },
+            )
+          }
+        >
+          Düzenle
+        </button>
+      )}
+      <button type="button" className="dugme ikincil sil-dugmesi" onClick={() => setAsking(true)}>
+        Sil
+      </button>
+    </>
+  );
+  return (
+    <Modal title={displayName(data, id)} variant="drawer" onClose={close} footer={footer} className="ayrinti">
+      <div className="ayrinti-govde">
+        <div role="alert" className="form-not ayrinti-hata">
+          <p>Bu kayıt hesaplanamadı; toplamlara ve listelere girmiyor.</p>
+          <p className="soluk">{`Neden: ${message}`}</p>
+          <p>Düzenleyip düzeltebilir ya da silebilirsin.</p>
+        </div>
+        {asking && (
+          <Confirm
+            label="Silme onayı"
+            text={deleteQuestion(data, id)}
+            yes="Evet, sil"
+            onNo={() => setAsking(false)}
+            onYes={() => {
+              void update((d) => trashRecord(d, id, ctx.today)).then((ok) => ok && close());
+            }}
+          />
+        )}
+      </div>
+    </Modal>
+  );
 }
 
 function openEdit(model: DetailModel, reopen: (k: Katman) => void) {

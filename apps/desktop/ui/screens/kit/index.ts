@@ -28,3 +28,4 @@ export {
   type FormState,
 } from './Form';
 export { OwnerBadge, Swatches } from './Owners';
+export { BrokenNotice } from './BrokenNotice';
