@@ -71,8 +71,9 @@ describe('AppProvider', () => {
     );
     const block = await screen.findByText(/^Veri açılamadı\./);
     expect(block.textContent).toBe(
-      'Veri açılamadı. VaultError: Pelundo başka bir pencerede açık. O pencereyi kullanın ya da kapatıp yeniden deneyin.',
+      'Veri açılamadı. Pelundo başka bir pencerede açık. O pencereyi kullan ya da kapatıp yeniden dene.',
     );
+    expect(screen.getByText('Destek için hata kodu: in_use')).toBeTruthy();
     expect(screen.queryByText('hazır')).toBeNull();
   });
 

@@ -100,7 +100,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         if (no !== yuklemeNo.current) return;
         setYukleme({
           durum: 'hata',
-          metin: String(e),
+          metin: e instanceof Error ? e.message : String(e),
           kod: e instanceof VaultError ? e.code : null,
         });
       },
@@ -173,7 +173,12 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   );
 
   if (yukleme.durum === 'hata') {
-    const text = <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>;
+    const text = (
+      <>
+        <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>
+        {yukleme.kod && <p className="soluk hata-kodu">{`Destek için hata kodu: ${yukleme.kod}`}</p>}
+      </>
+    );
     if (!hasWayOut(yukleme.kod)) return text;
     return (
       <main>

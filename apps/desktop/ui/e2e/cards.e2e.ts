@@ -71,7 +71,7 @@ test.describe('Cards screen', () => {
     const model = advisorModel(fixture, ctx, { amount: 100_000_000 });
     await expect(excluded).toHaveCount(model.excluded.length);
     for (const [i, e] of model.excluded.entries()) await expect(excluded.nth(i)).toHaveText(`${e.name}${e.reason}`);
-    await expect(excluded.filter({ hasText: 'limit yetmiyor (kullanılabilir ₺' })).toHaveCount(
+    await expect(excluded.filter({ hasText: 'limit yetmiyor (kullanılabilir yaklaşık ₺' })).toHaveCount(
       model.excluded.length - 1,
     );
     await expect(excluded.filter({ hasText: 'Eski' })).toContainText('pasif kart');

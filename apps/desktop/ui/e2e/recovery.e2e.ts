@@ -9,7 +9,7 @@ for (const theme of ['koyu', 'acik'] as Theme[]) {
     await page.addInitScript((t) => localStorage.setItem('tessarin.tema', t), theme);
     await page.goto('./?fixture=kurtarma');
     await expect(page.getByText(/^Veri açılamadı\./)).toHaveText(
-      'Veri açılamadı. VaultError: Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsiniz.',
+      'Veri açılamadı. Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsin.',
     );
     const panel = page.getByRole('region', { name: 'Verine yeniden ulaş' });
     await expect(panel).toBeVisible();

@@ -77,6 +77,11 @@ export function amountText(amount: number | null | undefined, status?: string | 
   return formatMoney(amount, { style: 'compact', estimated: isEstimate(status) });
 }
 
+/** An amount inside brackets of a sentence: the estimate said in front ("yaklaşık ₺190"), never "(₺190 (yaklaşık))". */
+export function bracketedAmountText(amount: number, status?: string | null): string {
+  return isEstimate(status) ? `yaklaşık ${amountText(amount)}` : amountText(amount);
+}
+
 export function summaryText(amount: number | null | undefined, status?: string | null): string {
   if (amount == null) return MISSING_AMOUNT_TEXT;
   return formatMoney(amount, { style: 'summary', estimated: isEstimate(status) });

@@ -1,6 +1,7 @@
 // What the Calendar screen draws: the month or two-week grid with each day's filtered rows,
 // statement days, holiday and load; the dated lists (agenda, 60 days); and their texts.
 import {
+  withCase,
   addDays,
   daysInMonth,
   formatDate,
@@ -93,10 +94,9 @@ export function shiftLines(rows: readonly CalendarRow[]): { key: string; text: s
     if (seen.has(key)) continue;
     seen.add(key);
     const to = parseDate(r.date);
-    const suffix = to.month === 9 || to.month === 10 ? "'e" : "'a";
     out.push({
       key,
-      text: `${dayWeekdayText(r.shiftedFrom)} · vade ${to.day} ${MONTH_NAMES[to.month - 1]}${suffix} kaydı`,
+      text: `${dayWeekdayText(r.shiftedFrom)} · vade ${to.day} ${withCase(MONTH_NAMES[to.month - 1], 'dative')} kaydı`,
     });
   }
   return out;

@@ -92,7 +92,7 @@ export function deleteQuestion(data: AppData, id: string): string {
   return (
     `${displayName(data, id)} silinsin mi?` +
     (deps.length ? ` Birlikte gidecek: ${deps.join(', ')}.` : '') +
-    ` Çöp kutusuna taşınır; ${TRASH_DAYS} gün içinde Ayarlar › Çöp kutusu'ndan geri alabilirsin, sonra kalıcı silinir.`
+    ` Çöp kutusuna taşınır; ${TRASH_DAYS} gün içinde Ayarlar › Çöp kutusundan geri alabilirsin, sonra kalıcı silinir.`
   );
 }
 

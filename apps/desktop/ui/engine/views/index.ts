@@ -82,7 +82,7 @@ export { payFormModel, paySubmit, applyPaySubmission, reverseSubmission } from '
 export type { PayChoice, PayChoiceId, PayFormModel, PaySubmission, PaySubmitResult } from './payForm';
 export { openPayModel, openPayAfterText, openPaySubmit, wholeBalanceText } from './openPay';
 export type { OpenPayModel, OpenPayResult } from './openPay';
-export { statementFormModel, suggestedDue, repeatsPeriod, minimumHint, statementSubmit } from './statementForm';
+export { statementFormModel, suggestedDue, suggestedDueHint, repeatsPeriod, minimumHint, statementSubmit } from './statementForm';
 export type { StatementFormModel, StatementInput, StatementErrors, StatementSubmit } from './statementForm';
 export { rateFormSubmit, limitFormSubmit, fxFormSubmit, fxFormTitle, archiveQuestion, deleteQuestion, billColumns, billRiseText } from './detailForms';
 export type { BillColumn } from './detailForms';

@@ -63,7 +63,7 @@ describe('the recovery panel under the load failure', () => {
     async (_, failure, shown) => {
       setup(failure);
       const text = await screen.findByText(/^Veri açılamadı\./);
-      expect(text.textContent).toBe(`Veri açılamadı. ${String(failure)}`);
+      expect(text.textContent).toBe(`Veri açılamadı. ${(failure as Error).message}`);
       expect(panel() !== null).toBe(shown);
     },
   );

@@ -18,9 +18,9 @@ mkdirSync(work, { recursive: true });
 const documents = join(process.env.HOME, 'Documents');
 mkdirSync(documents, { recursive: true });
 
-const FAILED = 'Veri açılamadı. VaultError: ';
-const DEVICE_KEY_FAILED = `${FAILED}Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsiniz.`;
-const KEYS_MISSING = `${FAILED}Anahtar dosyası bulunamadı. Verinize dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.`;
+const FAILED = 'Veri açılamadı. ';
+const DEVICE_KEY_FAILED = `${FAILED}Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsin.`;
+const KEYS_MISSING = `${FAILED}Anahtar dosyası bulunamadı. Verine dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsin.`;
 const WRONG = 'Kurtarma anahtarı bu veriyi açmıyor.';
 
 async function waitFor(win, script, predicate, what) {
