@@ -395,6 +395,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
         label: 'Ödeme',
         amount: unitText(p.amount),
         muted: false,
+        undoable: !!p.id,
       }));
     return finish({
       fx: debt.unit === 'TRY' ? null : debt.unit,

@@ -78,7 +78,7 @@ export { advisorModel, cutDayTable, readAmount, withTaxProfile } from './cutDays
 export type { AdvisorInput, AdvisorModel, AdvisorOptionRow, CutDayGroup, CutDayRow } from './cutDays';
 export { changeText, debtTrend, ownerUsage, trendLine } from './trend';
 export type { OwnerUsage, TrendPoint } from './trend';
-export { payFormModel, paySubmit, applyPaySubmission, reverseSubmission } from './payForm';
+export { payFormModel, paySubmit, applyPaySubmission, reverseSubmission, undoHistoryPayment } from './payForm';
 export type { PayChoice, PayChoiceId, PayFormModel, PaySubmission, PaySubmitResult } from './payForm';
 export { openPayModel, openPayAfterText, openPaySubmit, wholeBalanceText } from './openPay';
 export type { OpenPayModel, OpenPayResult } from './openPay';

@@ -19,6 +19,7 @@ import {
   relativeDaysText,
   setCardGradient,
   trashRecord,
+  undoHistoryPayment,
   displayName,
   type AppData,
   type DetailModel,
@@ -269,6 +270,20 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
                     )}
                   </span>
                   <span className="tutar">{r.amount ?? ''}</span>
+                  {mayPay && r.undoable && (
+                    <button
+                      type="button"
+                      className="bag geri-al-bag"
+                      aria-label={`${r.date} ${r.label} ${r.amount ?? ''} geri al`.replace(/\s+/g, ' ')}
+                      onClick={() =>
+                        change((d) =>
+                          undoHistoryPayment(d, id, r.id, { id: crypto.randomUUID(), paid_on: today }),
+                        )
+                      }
+                    >
+                      Geri al
+                    </button>
+                  )}
                 </li>
               ))}
             </ul>
