@@ -170,7 +170,7 @@ test.describe('detail drawer', () => {
     await expect(page.getByRole('alertdialog', { name: 'Arşivleme onayı' })).toHaveCount(0);
     const confirm = page.getByRole('alertdialog', { name: 'Silme onayı' });
     await expect(confirm).toContainText(
-      "Şahsi Kart silinsin mi? Birlikte gidecek: Ek Kart, Telefon taksidi, Tablet taksiti. Çöp kutusuna taşınır; 30 gün içinde Ayarlar › Çöp kutusu'ndan geri alabilirsin, sonra kalıcı silinir.",
+      "Şahsi Kart silinsin mi? Birlikte gidecek: Ek Kart, Telefon taksidi, Tablet taksiti. Çöp kutusuna taşınır; 30 gün içinde Ayarlar › Çöp kutusundan geri alabilirsin, sonra kalıcı silinir.",
     );
     await confirm.getByRole('button', { name: 'Evet, sil' }).click();
     await expect(dialog(page)).toHaveCount(0);
