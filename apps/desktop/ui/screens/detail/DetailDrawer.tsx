@@ -26,7 +26,7 @@ import {
   type EditKind,
   type Obligation,
 } from '../../engine';
-import { Amount, BankBadge, Modal, UsageMeter, labelBank } from '../kit';
+import { Amount, BankBadge, Modal, NOT_FIRST, UsageMeter, labelBank } from '../kit';
 import { BillHistory } from './BillHistory';
 import { FxForm, LimitForm, RateForm } from './DetailForms';
 import './detail.css';
@@ -274,6 +274,7 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
                     <button
                       type="button"
                       className="bag geri-al-bag"
+                      {...{ [NOT_FIRST]: '' }}
                       aria-label={`${r.date} ${r.label} ${r.amount ?? ''} geri al`.replace(/\s+/g, ' ')}
                       onClick={() =>
                         change((d) =>

@@ -1,6 +1,6 @@
 import { useEffect, useId, useRef, type KeyboardEvent, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
-import { MODAL_REACHES, focusables, modalClosed, modalOpened, reachedFromModal } from './modalFocus';
+import { MODAL_REACHES, NOT_FIRST, focusables, modalClosed, modalOpened, reachedFromModal } from './modalFocus';
 
 export type ModalVariant = 'dialog' | 'sheet' | 'drawer';
 
@@ -59,7 +59,10 @@ export function Modal({
     modalOpened();
     // A body may name the control that takes the focus first; else its first control does.
     const marked = body.current?.querySelector<HTMLElement>('[data-autofocus]:not([disabled])');
-    const first = marked ?? (body.current ? focusables(body.current)[0] : undefined);
+    // A control that acts at once on a record ("Geri al") never takes the first focus.
+    const first =
+      marked ??
+      (body.current ? focusables(body.current).find((el) => !el.hasAttribute(NOT_FIRST)) : undefined);
     (first ?? section.current)?.focus();
     return modalClosed;
   }, []);

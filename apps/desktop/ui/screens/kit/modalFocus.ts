@@ -13,6 +13,8 @@ const FOCUSABLE = [
 
 /** Marks the parts of the frame that go inert while a modal is open. */
 export const INERT_SCOPE = 'data-modal-arka';
+/** Marks a control that a modal never focuses first. */
+export const NOT_FIRST = 'data-ilk-odak-degil';
 /** Marks a control outside the modals that Tab still reaches from one (the undo notice). */
 export const MODAL_REACHES = 'data-modal-ulasir';
 
