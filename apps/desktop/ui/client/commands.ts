@@ -60,7 +60,8 @@ export interface Notice {
   target: string;
 }
 
-// True when the desktop took the notification; false when it has no notification service.
+// True when the notification server took the notification; otherwise the host answers an
+// error ("unsupported_platform" when there is no notification service).
 export function showNotification(
   notice: Notice,
   call: CommandCall = hostCommand,

@@ -1,7 +1,7 @@
 import { readFile } from 'node:fs/promises';
 import { expect, test, type Page } from '@playwright/test';
 import { templateCsv, type AppData } from '../engine';
-import { expectAccessible, openApp, watchErrors, type Theme } from './support';
+import { expectAccessible, goTo, openApp, watchErrors, type Theme } from './support';
 
 // The import dialog through its real controls, on the "formlar" portfolio whose saves the page
 // keeps for reading back.
@@ -10,6 +10,10 @@ const COUNTS_TEMPLATE = '5 hazır · 0 eksik · 0 okunamadı · 0 tekrar';
 
 async function openImport(page: Page, theme: Theme = 'koyu') {
   await openApp(page, { theme, fixture: 'formlar' });
+  return openDialog(page);
+}
+
+async function openDialog(page: Page) {
   await page.getByRole('button', { name: 'Ekle', exact: true }).first().click();
   await page.getByRole('dialog', { name: 'Ne eklemek istersin?' }).getByRole('button', { name: /^Excel'den aktar/ }).click();
   const dialog = page.getByRole('dialog', { name: "Excel'den aktar" });
@@ -129,4 +133,70 @@ test('a sheet of 10,000 rows is planned in slices and shows its counts', async (
   console.log(`import preview of 10,000 rows in the page: ${Date.now() - started} ms to counts shown`);
   await expect(dialog.getByRole('button', { name: '10000 kaydı ekle' })).toBeEnabled();
   await expect(dialog.getByRole('listitem')).toHaveCount(50);
+});
+
+const CARD_HEADER = 'Tür;Banka;Ad;Dönem borcu;Kesim günü;Son ödeme günü';
+const cardRows = (amount: string) =>
+  [CARD_HEADER, ...Array.from({ length: 100 }, (_, i) => `Kredi kartı;Akbank;Kart ${i};${amount};5;15`)].join('\n');
+
+test('amounts past the bound stop the plan; the largest that may be added leave every tab showing its screen', async ({ page }) => {
+  const errors = watchErrors(page);
+  const dialog = await openImport(page);
+  await choose(page, 'taşan.csv', cardRows('999.999.999.999,99'));
+  await expect(dialog.getByRole('alert')).toHaveText('Satır 2: Tutar çok büyük');
+  await expect(dialog.getByRole('button', { name: '0 kaydı ekle' })).toBeDisabled();
+
+  await dialog.getByRole('button', { name: 'Kapat' }).last().click();
+  const again = await openDialog(page);
+  await choose(page, 'en-büyük.csv', cardRows('1.000.000.000'));
+  await expect(again.getByText('100 hazır · 0 eksik · 0 okunamadı · 0 tekrar')).toBeVisible();
+  await again.getByRole('button', { name: '100 kaydı ekle' }).click();
+  await expect(again.getByText('100 kayıt eklendi.')).toBeVisible();
+  await again.getByRole('button', { name: 'Tamam' }).click();
+  for (const tab of ['Bugün', 'Ödemeler', 'Kartlar', 'Takvim', 'Analiz', 'Hareketler']) {
+    await goTo(page, tab);
+    await expect(page.getByText('Bu ekran açılamadı')).toHaveCount(0);
+  }
+  expect(errors).toEqual([]);
+});
+
+test('a header of 500,000 fields: the first 100 columns are read and the user is told', async ({ page }) => {
+  const dialog = await openImport(page);
+  const header = Array.from({ length: 500_000 }, (_, i) => (i === 1 ? 'Banka' : `s${i}`)).join(';');
+  await choose(page, 'geniş.csv', `${header}\nx;Akbank\n`);
+  await expect(dialog.getByRole('note').filter({ hasText: 'Yalnız ilk 100 sütun okundu' })).toBeVisible();
+  await expect(dialog.getByLabel('Banka', { exact: true }).locator('option')).toHaveCount(101);
+  await expect(dialog.getByLabel('Banka', { exact: true })).toHaveValue('1');
+});
+
+test('a file over the size bound is refused with a message', async ({ page }) => {
+  const dialog = await openImport(page);
+  await choose(page, 'dev.csv', Buffer.alloc(10 * 1024 * 1024 + 1, 'a'));
+  await expect(dialog.getByRole('alert')).toHaveText('Dosya çok büyük; en fazla 10 MB okunur.');
+});
+
+test('a file imported again offers to skip the rows already in the portfolio', async ({ page }) => {
+  const dialog = await openImport(page);
+  await choose(page, 'şablon.csv', templateCsv());
+  await dialog.getByRole('button', { name: '5 kaydı ekle' }).click();
+  await expect(dialog.getByText('5 kayıt eklendi.')).toBeVisible();
+  await choose(page, 'şablon.csv', templateCsv());
+  const skip = dialog.getByRole('checkbox', { name: 'Portföyde zaten olan 5 satırı atla' });
+  await expect(skip).toBeChecked();
+  await expect(dialog.getByRole('button', { name: '0 kaydı ekle' })).toBeDisabled();
+  await expect(dialog.getByRole('listitem').filter({ hasText: 'ÖRNEK Bonus' })).toContainText('portföyde var');
+  await expectAccessible(page);
+  await skip.uncheck();
+  await expect(dialog.getByRole('button', { name: '5 kaydı ekle' })).toBeEnabled();
+});
+
+test('a portfolio already holding amounts whose sum leaves the range opens every tab, the total saying so', async ({ page }) => {
+  const errors = watchErrors(page);
+  await openApp(page, { fixture: 'devasa' });
+  for (const tab of ['Bugün', 'Ödemeler', 'Kartlar', 'Takvim', 'Analiz', 'Hareketler']) {
+    await goTo(page, tab);
+    await expect(page.getByText('Bu ekran açılamadı')).toHaveCount(0);
+    if (tab === 'Bugün') await expect(page.getByText('Tutar hesaplanamadı').first()).toBeVisible();
+  }
+  expect(errors).toEqual([]);
 });

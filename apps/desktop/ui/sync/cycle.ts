@@ -10,10 +10,11 @@ import {
   type StoredRecord,
 } from '../engine';
 import type { BackendClient } from './client';
-import { oturumYok } from './errors';
+import { SunucuHatasi, oturumYok } from './errors';
+import { belongsTo, openRow, parentIn, readable, type Ayrilan } from './intake';
 import { newUnitKey, unwrapUnitKey, wrapUnitKey, type Kimlik } from './keys';
-import { ensureOwnerIds, recordsByOwner } from './owners';
-import { decryptRecord, encryptRecord } from './records';
+import { ensureOwnerIds, reassignOwners, recordsByOwner } from './owners';
+import { encryptRecord, type Acilan } from './records';
 import { canWrite, type Rol } from './roles';
 
 export interface BirimDurumu {
@@ -29,6 +30,10 @@ export interface EsitlemeDurumu {
   birimler: Record<string, BirimDurumu>;
   gonderilen: Record<string, string>;
   son_esitleme: string | null;
+  /** The highest revision seen of each record, by record key: nothing older is taken. */
+  revizyon?: Record<string, number>;
+  /** Pulled rows kept aside, by record key. */
+  ayrilan?: Record<string, Ayrilan>;
 }
 
 export const ILK_DURUM: EsitlemeDurumu = {
@@ -78,6 +83,8 @@ export interface EsitlemeSonucu {
   gonderilen: number;
   alinan: number;
   davetler: Davet[];
+  /** Rows older than the revision already held, ignored. */
+  eski: number;
 }
 
 export type IdGenerator = () => string;
@@ -181,6 +188,27 @@ export async function createUnit(
   return { anahtar, anahtar_surumu: 1, rol: 'sahip', son_surum: 0 };
 }
 
+/**
+ * A unit for the owner `birim` of `data`. When somebody else already holds that id, the owner
+ * takes a new one (with every reference) and the unit is made under it.
+ */
+async function unitFor(
+  client: BackendClient,
+  kimlik: Kimlik,
+  data: AppData,
+  birim: string,
+  newId: IdGenerator,
+): Promise<{ data: AppData; birim: string; unit: BirimDurumu }> {
+  try {
+    return { data, birim, unit: await createUnit(client, kimlik, birim) };
+  } catch (e) {
+    if (!(e instanceof SunucuHatasi) || e.durum !== 403) throw e;
+    const id = newId();
+    const moved = reassignOwners(data, new Map([[birim, id]]));
+    return { data: moved, birim: id, unit: await createUnit(client, kimlik, id) };
+  }
+}
+
 export async function startSharing(
   client: BackendClient,
   data: AppData,
@@ -188,10 +216,13 @@ export async function startSharing(
   newId: IdGenerator = randomId,
 ): Promise<{ data: AppData; durum: EsitlemeDurumu }> {
   const kimlik = needIdentity(durum);
-  const next = ensureOwnerIds(data, newId, undefined, true);
+  let next = ensureOwnerIds(data, newId, undefined, true);
   const birimler = { ...durum.birimler };
   for (const o of next.portfolio.owners ?? []) {
-    if (!birimler[o.id]) birimler[o.id] = await createUnit(client, kimlik, o.id);
+    if (birimler[o.id]) continue;
+    const made = await unitFor(client, kimlik, next, o.id, newId);
+    next = made.data;
+    birimler[made.birim] = made.unit;
   }
   return { data: next, durum: { ...durum, acik: true, birimler } };
 }
@@ -226,20 +257,22 @@ export async function syncOnce(
   const birimler: Record<string, BirimDurumu> = { ...durum.birimler };
   const baseline = new Map(Object.entries(durum.gonderilen));
 
-  // Memberships: new key versions are unwrapped and pulled again from the start. A unit
-  // somebody else invited the user to is adopted only once the user has accepted it.
-  const memberships = await client.rest<Uyelik[]>(
-    `uyelikler?select=*&kullanici=eq.${enc(user.id)}`,
-  );
+  // Memberships: new key versions are unwrapped and pulled again from the start. A
+  // membership carries the user's account only once they accepted it; until then it is an
+  // invitation, found by their address.
+  const [memberships, invitations] = await Promise.all([
+    client.rest<Uyelik[]>(`uyelikler?select=*&kullanici=eq.${enc(user.id)}`),
+    client.rest<Uyelik[]>(`uyelikler?select=*&eposta=eq.${enc(user.eposta)}&kullanici=is.null`),
+  ]);
+  const davetler: Davet[] = invitations.map((m) => ({
+    birim: m.birim,
+    rol: m.rol,
+    davet_eden: m.davet_eden,
+  }));
   const held = new Set<string>();
-  const davetler: Davet[] = [];
   for (const m of memberships) {
     if (!m.sarili_anahtar || !m.anahtar_surumu) continue;
     const local = birimler[m.birim];
-    if (!local && m.davet_eden !== user.id) {
-      davetler.push({ birim: m.birim, rol: m.rol, davet_eden: m.davet_eden });
-      continue;
-    }
     held.add(m.birim);
     if (local && local.anahtar_surumu === m.anahtar_surumu) {
       birimler[m.birim] = { ...local, rol: m.rol };
@@ -261,15 +294,18 @@ export async function syncOnce(
   }
 
   const hasRecords = toRecords(data).some((r) => r.entity !== 'owners');
-  const owned = ensureOwnerIds(data, newId, undefined, hasRecords);
+  let owned = ensureOwnerIds(data, newId, undefined, hasRecords);
   for (const o of owned.portfolio.owners ?? []) {
     if (birimler[o.id] || lost.has(o.id)) continue;
     // A unit of the user's own making without their membership is a creation cut short.
     const found = await client.rest<{ olusturan: string }[]>(
       `birimler?select=id,olusturan&id=eq.${enc(o.id)}`,
     );
-    if (found.length === 0 || found[0].olusturan === user.id)
-      birimler[o.id] = await createUnit(client, kimlik, o.id);
+    if (found.length === 0 || found[0].olusturan === user.id) {
+      const made = await unitFor(client, kimlik, owned, o.id, newId);
+      owned = made.data;
+      birimler[made.birim] = made.unit;
+    }
   }
 
   const defaultUnit =
@@ -299,55 +335,91 @@ export async function syncOnce(
     return r ? baseline.get(key) !== canonicalJson(r.data) : baseline.has(key);
   };
 
+  const revizyon = { ...durum.revizyon };
+  const ayrilan = { ...durum.ayrilan };
   let alinan = 0;
+  let eski = 0;
+  let deleted = false;
+  // One opened row: never an older revision, never over a record of another unit, and a
+  // payment already held never changes.
+  const take = (birim: string, unit: BirimDurumu, row: KayitSatiri, opened: Acilan | null) => {
+    const key = recordKey(birim, row.varlik, row.id);
+    const place = `${row.varlik}|${row.id}`;
+    if (!opened) {
+      ayrilan[key] = { surum: row.surum, neden: 'okunamadi' };
+      return;
+    }
+    delete ayrilan[key];
+    const seen = revizyon[key] ?? 0;
+    if (opened.revizyon < seen) {
+      eski++;
+      return;
+    }
+    if (row.varlik === 'payments' && (local.has(key) || baseline.has(key))) return;
+    if (pending(key) && canWrite(unit.rol, row.varlik)) {
+      // The local change wins; it will be sent above the revision the server holds.
+      revizyon[key] = opened.revizyon;
+      return;
+    }
+    if (opened.data === null) {
+      revizyon[key] = opened.revizyon;
+      if (local.delete(key)) {
+        where.delete(place);
+        alinan++;
+        deleted = true;
+      }
+      baseline.delete(key);
+      return;
+    }
+    const record = { entity: row.varlik, id: row.id, data: opened.data as JsonObject };
+    if (!belongsTo(record, birim, where)) {
+      ayrilan[key] = { surum: row.surum, neden: 'baska_birim' };
+      return;
+    }
+    if (!readable(record, parentIn(record, birim, local))) {
+      ayrilan[key] = { surum: row.surum, neden: 'okunamadi' };
+      return;
+    }
+    revizyon[key] = opened.revizyon;
+    const text = canonicalJson(record.data);
+    baseline.set(key, text);
+    const mine = local.get(key);
+    if (!mine || canonicalJson(mine.data) !== text) {
+      local.set(key, record);
+      where.set(place, key);
+      alinan++;
+    }
+  };
+  // Rows under another key version are not read; a deletion of the earlier kind has no key.
+  const current = (unit: BirimDurumu) => (row: KayitSatiri) =>
+    row.anahtar_surumu === unit.anahtar_surumu || (row.silindi && row.sifreli === '-');
+
   for (const [birim, unit] of Object.entries(birimler)) {
     let n = unit.son_surum;
     for await (const page of pages(client, birim, n)) {
-      // Each record appears once in a page: what to take is decided first, then the page is
-      // decrypted at once and applied in order.
-      const taken = page.filter((row) => {
-        n = Math.max(n, row.surum);
-        if (!row.silindi && row.anahtar_surumu !== unit.anahtar_surumu) return false;
-        return !(pending(recordKey(birim, row.varlik, row.id)) && canWrite(unit.rol, row.varlik));
-      });
-      const values = await Promise.all(
-        taken.map((row) =>
-          row.silindi
-            ? null
-            : (decryptRecord(
-                unit.anahtar,
-                birim,
-                row.varlik,
-                row.id,
-                row.sifreli,
-              ) as Promise<JsonObject>),
-        ),
-      );
-      taken.forEach((row, i) => {
-        const key = recordKey(birim, row.varlik, row.id);
-        const place = `${row.varlik}|${row.id}`;
-        const value = values[i];
-        if (value === null) {
-          if (local.delete(key)) {
-            where.delete(place);
-            alinan++;
-          }
-          baseline.delete(key);
-          return;
-        }
-        const text = canonicalJson(value);
-        baseline.set(key, text);
-        const mine = local.get(key);
-        if (!mine || canonicalJson(mine.data) !== text) {
-          const other = where.get(place);
-          if (other && other !== key) local.delete(other);
-          local.set(key, { entity: row.varlik, id: row.id, data: value });
-          where.set(place, key);
-          alinan++;
-        }
-      });
+      // Each record appears once in a page: the page is decrypted at once, then applied in order.
+      for (const row of page) n = Math.max(n, row.surum);
+      const taken = page.filter(current(unit));
+      const opened = await Promise.all(taken.map((row) => openRow(unit.anahtar, birim, row)));
+      taken.forEach((row, i) => take(birim, unit, row, opened[i]));
     }
     birimler[birim] = { ...unit, son_surum: n };
+  }
+  // A row refused for another unit's record is taken once that record has gone (a move from
+  // one profile to another may arrive in either order).
+  if (deleted) {
+    for (const [birim, unit] of Object.entries(birimler)) {
+      const waiting = Object.entries(ayrilan)
+        .filter(([key, a]) => a.neden === 'baska_birim' && splitKey(key).birim === birim)
+        .map(([, a]) => a.surum);
+      if (waiting.length === 0) continue;
+      const rows = await client.rest<KayitSatiri[]>(
+        `kayitlar?select=varlik,id,sifreli,anahtar_surumu,silindi,surum&birim=eq.${enc(birim)}&surum=in.(${waiting.join(',')})`,
+      );
+      const taken = rows.filter(current(unit));
+      const opened = await Promise.all(taken.map((row) => openRow(unit.anahtar, birim, row)));
+      taken.forEach((row, i) => take(birim, unit, row, opened[i]));
+    }
   }
 
   let removed = 0;
@@ -358,6 +430,8 @@ export async function syncOnce(
     }
   }
   for (const key of [...baseline.keys()]) if (lost.has(splitKey(key).birim)) baseline.delete(key);
+  for (const map of [revizyon, ayrilan])
+    for (const key of Object.keys(map)) if (!birimler[splitKey(key).birim]) delete map[key];
 
   const rows = new Map<string, object[]>();
   const add = (birim: string, row: object) => {
@@ -366,6 +440,13 @@ export async function syncOnce(
     list.push(row);
   };
   const sealing: Promise<void>[] = [];
+  // Every write, a deletion too, goes out one revision above the highest seen.
+  const seal = async (key: string, unit: BirimDurumu, value: unknown, row: { sifreli: string }) => {
+    const next = (revizyon[key] ?? 0) + 1;
+    const { birim, varlik, id } = splitKey(key);
+    row.sifreli = await encryptRecord(unit.anahtar, birim, varlik, id, value, next);
+    revizyon[key] = next;
+  };
   for (const [key, r] of local) {
     const { birim } = splitKey(key);
     const unit = birimler[birim];
@@ -380,27 +461,18 @@ export async function syncOnce(
       silindi: false,
     };
     add(birim, row);
-    sealing.push(
-      encryptRecord(unit.anahtar, birim, r.entity, r.id, r.data).then((text) => {
-        row.sifreli = text;
-      }),
-    );
+    sealing.push(seal(key, unit, r.data, row));
   }
-  await Promise.all(sealing);
   for (const key of baseline.keys()) {
     if (local.has(key)) continue;
     const { birim, varlik, id } = splitKey(key);
     const unit = birimler[birim];
     if (!unit || varlik === 'payments' || !canWrite(unit.rol, varlik)) continue;
-    add(birim, {
-      birim,
-      varlik,
-      id,
-      sifreli: '-',
-      anahtar_surumu: unit.anahtar_surumu,
-      silindi: true,
-    });
+    const row = { birim, varlik, id, sifreli: '', anahtar_surumu: unit.anahtar_surumu, silindi: true };
+    add(birim, row);
+    sealing.push(seal(key, unit, null, row));
   }
+  await Promise.all(sealing);
   let gonderilen = 0;
   for (const list of rows.values()) {
     await upload(client, list);
@@ -419,9 +491,12 @@ export async function syncOnce(
       birimler,
       gonderilen: gonderilenler,
       son_esitleme: new Date().toISOString(),
+      revizyon,
+      ayrilan,
     },
     gonderilen,
     alinan: alinan + removed,
     davetler,
+    eski,
   };
 }

@@ -72,6 +72,17 @@ export function ensureOwnerIds(
   return withOwnerIds(data, ids, p);
 }
 
+/** The owners named in `ids` take their new ids, with every reference to them. */
+export function reassignOwners(data: AppData, ids: Map<string, string>): AppData {
+  const owners = data.portfolio.owners ?? [];
+  if (!owners.some((o) => ids.has(o.id))) return data;
+  const p = {
+    ...data.portfolio,
+    owners: owners.map((o) => (ids.has(o.id) ? { ...o, id: ids.get(o.id)! } : o)),
+  };
+  return withOwnerIds(data, ids, p);
+}
+
 const head = (id: string) => {
   const bar = id.indexOf('|');
   return bar < 0 ? id : id.slice(0, bar);

@@ -9,3 +9,4 @@ export * from './today';
 export * from './fields';
 export * from './same';
 export * from './suffix';
+export * from './largest';

@@ -4,20 +4,21 @@ import {
   IMPORT_FIELDS,
   activeOwners,
   applyImport,
-  decodeText,
+  existingKeys,
+  fileSizeError,
   findHeaderRow,
   importLegacy,
   isLegacyData,
   matchColumns,
   maskedText,
-  parseCsv,
   planSteps,
-  toSheet,
+  readCsvFile,
   type FieldMapping,
   type ImportField,
   type ImportKind,
   type ImportPlan,
   type LegacyData,
+  type LegacyResult,
   type MissingField,
   type PlanEntry,
   type Sheet,
@@ -63,7 +64,11 @@ interface Loaded {
   sheet: Sheet;
   header: number;
   mapping: FieldMapping;
+  /** What the reader left out (columns past the bound). */
+  notes: string[];
 }
+
+const errorText = (e: unknown) => (e instanceof Error ? e.message : String(e));
 
 // A value that is there but cannot be read is wrong, not missing: "geçersiz: …", then "eksik: …".
 function missingText(e: PlanEntry): string {
@@ -77,7 +82,7 @@ function missingText(e: PlanEntry): string {
   return parts.join(' · ');
 }
 
-function Preview({ plan }: { plan: ImportPlan }) {
+function Preview({ plan, skip }: { plan: ImportPlan; skip: boolean }) {
   const ready = plan.ready.slice(0, SHOWN);
   const incomplete = plan.incomplete.slice(0, SHOWN);
   return (
@@ -92,7 +97,7 @@ function Preview({ plan }: { plan: ImportPlan }) {
             <li key={e.row}>
               <span className="aktar-no">Satır {e.row}</span>
               <span className="aktar-ad">{e.values.name ?? e.values.counterparty ?? e.values.bank ?? '—'}</span>
-              <span className="aktar-durum hazir">hazır</span>
+              <span className="aktar-durum hazir">{e.exists && skip ? 'portföyde var' : 'hazır'}</span>
             </li>
           ))}
           {incomplete.map((e) => (
@@ -217,17 +222,29 @@ type Planned = { plan: ImportPlan } | { error: string } | null;
 // and the share done can be shown.
 const SLICE_MS = 40;
 
-function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, today: string) {
+function usePlan(
+  loaded: Loaded | null,
+  kind: ImportKind | null,
+  owner: string,
+  today: string,
+  existing: ReadonlySet<string>,
+) {
   const [state, setState] = useState<{ for: unknown; planned: Planned; progress: number | null }>({
     for: null,
     planned: null,
     progress: null,
   });
-  const key = useMemo(() => ({ loaded, kind, owner, today }), [loaded, kind, owner, today]);
+  const key = useMemo(() => ({ loaded, kind, owner, today, existing }), [loaded, kind, owner, today, existing]);
   useEffect(() => {
     if (!key.loaded) return;
     const { sheet, mapping, header } = key.loaded;
-    const steps = planSteps(sheet, mapping, { header_row: header, kind: key.kind, unit_id: key.owner, today: key.today });
+    const steps = planSteps(sheet, mapping, {
+      header_row: header,
+      kind: key.kind,
+      unit_id: key.owner,
+      today: key.today,
+      existing: key.existing,
+    });
     let timer: ReturnType<typeof setTimeout> | undefined;
     const run = () => {
       const until = performance.now() + SLICE_MS;
@@ -242,7 +259,7 @@ function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, 
           }
         }
       } catch (e) {
-        setState({ for: key, planned: { error: e instanceof Error ? e.message : String(e) }, progress: null });
+        setState({ for: key, planned: { error: errorText(e) }, progress: null });
       }
     };
     timer = setTimeout(run, 0);
@@ -263,11 +280,15 @@ export function ImportDialog() {
   const [templateMessage, setTemplateMessage] = useState('');
   const [error, setError] = useState('');
   const [success, setSuccess] = useState('');
+  const [skipExisting, setSkipExisting] = useState(true);
   const input = useRef<HTMLInputElement>(null);
 
-  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today);
+  const existing = useMemo(() => existingKeys(data), [data]);
+  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today, existing);
   const plan = planned && 'plan' in planned ? planned.plan : null;
-  const readyCount = plan?.ready.length ?? 0;
+  const known = plan?.ready.filter((r) => r.exists).length ?? 0;
+  const toAdd = plan ? plan.ready.filter((r) => !(skipExisting && r.exists)) : [];
+  const readyCount = toAdd.length;
 
   const choose = async (e: ChangeEvent<HTMLInputElement>) => {
     const file = e.target.files?.[0];
@@ -275,6 +296,19 @@ export function ImportDialog() {
     if (!file) return;
     setError('');
     setSuccess('');
+    try {
+      await read(file);
+    } catch (failure) {
+      setError(errorText(failure));
+    }
+  };
+
+  const read = async (file: File) => {
+    const tooLarge = fileSizeError(file.size);
+    if (tooLarge) {
+      setError(tooLarge);
+      return;
+    }
     const name = file.name.toLowerCase();
     if (name.endsWith('.json')) {
       let json: unknown;
@@ -292,13 +326,18 @@ export function ImportDialog() {
       setError(EXCEL_ERROR);
       return;
     }
-    const sheet = toSheet(file.name, parseCsv(decodeText(new Uint8Array(await file.arrayBuffer()))));
+    const sheetRead = readCsvFile(file.name, new Uint8Array(await file.arrayBuffer()));
+    if ('error' in sheetRead) {
+      setError(sheetRead.error);
+      return;
+    }
+    const { sheet, notes } = sheetRead;
     if (sheet.rows.length < 2) {
       setError('Dosyada veri satırı bulunamadı.');
       return;
     }
     const header = findHeaderRow(sheet);
-    setLoaded({ sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) });
+    setLoaded({ sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header), notes });
   };
 
   const remap = (field: ImportField, column: number | null) =>
@@ -312,7 +351,7 @@ export function ImportDialog() {
 
   const add = async () => {
     if (!plan) return;
-    const drafts = plan.ready.map((r) => r.draft!);
+    const drafts = toAdd.map((r) => r.draft!);
     let counts = { eklenen: 0, atlanan: 0 };
     const saved = await update((d) => {
       const result = applyImport(d, drafts, owner, ctx.today, () => crypto.randomUUID());
@@ -330,7 +369,7 @@ export function ImportDialog() {
 
   const bringLegacy = async () => {
     if (!legacy) return;
-    let r = { kart: 0, sahip: 0, guncellenen: 0, atlanan: 0, hareket: 0 };
+    let r: Omit<LegacyResult, 'data'> = { kart: 0, sahip: 0, guncellenen: 0, atlanan: 0, hareket: 0, okunamayan: [] };
     const saved = await update((d) => {
       const result = importLegacy(d, legacy, ctx.today);
       r = result;
@@ -341,6 +380,9 @@ export function ImportDialog() {
       `${r.kart} kart ve ${r.sahip} profil eklendi` +
         (r.guncellenen ? `, ${r.guncellenen} kartın güncel borcu yenilendi` : '') +
         (r.atlanan ? `, ${r.atlanan} kart atlandı (kesim/son ödeme günü eksik)` : '') +
+        (r.okunamayan.length
+          ? `, ${r.okunamayan.length} kart okunamadı (${r.okunamayan.map((o) => `${o.kart}: ${o.neden}`).join('; ')})`
+          : '') +
         (r.hareket
           ? `. ${r.hareket} hareket (harcama/ödeme günlüğü) aktarılmadı; yeni uygulama ödemeleri ekstreye bağlar`
           : '') +
@@ -393,13 +435,24 @@ export function ImportDialog() {
             />
           </div>
           <Mapping loaded={loaded} onChange={remap} />
+          {loaded.notes.map((note) => (
+            <p key={note} className="aktar-not" role="note">
+              {note}
+            </p>
+          ))}
+          {known > 0 && (
+            <label className="aktar-atla">
+              <input type="checkbox" checked={skipExisting} onChange={(e) => setSkipExisting(e.target.checked)} />
+              {`Portföyde zaten olan ${known} satırı atla`}
+            </label>
+          )}
           {planned && 'error' in planned ? (
             <p className="hata" role="alert">
               {planned.error}
             </p>
           ) : (
             plan && progress === null ? (
-              <Preview plan={plan} />
+              <Preview plan={plan} skip={skipExisting} />
             ) : (
               <p className="aktar-not" role="status">
                 Önizleme hazırlanıyor… <progress max={1} value={progress ?? 0} aria-label="Önizleme" />

@@ -22,6 +22,7 @@ import {
   type Uye,
 } from '../../sync';
 import { Modal } from '../kit';
+import { Notices } from './Notices';
 import './sharing.css';
 
 export const ROL_ACIKLAMA: Record<Rol, string> = {
@@ -289,13 +290,13 @@ function TurnOn() {
 }
 
 function Invitation({ davet }: { davet: Davet }) {
-  const { ist, durum, kabulEt, reddet } = useEsitleme();
+  const { ist, kabulEt, reddet } = useEsitleme();
   const [ayrinti, setAyrinti] = useState<DavetAyrinti | null>(null);
   const { busy, error, run } = useAction();
   useEffect(() => {
     if (!ist) return;
     let live = true;
-    void describeInvitation(ist, durum, davet).then(
+    void describeInvitation(ist, davet).then(
       (d) => live && setAyrinti(d),
       () => undefined,
     );
@@ -306,10 +307,9 @@ function Invitation({ davet }: { davet: Davet }) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [ist, davet.birim]);
   const kim = ayrinti?.davet_eden_eposta ?? 'Bir kullanıcı';
-  const profil = ayrinti?.profil ? `"${ayrinti.profil}" profiline` : 'bir profile';
   return (
     <li className="paylasim-davet">
-      <p>{`${kim} seni ${profil} ${ROL_ETIKETI[davet.rol]} olarak davet etti. Kabul edersen bu profilin kayıtları verine eklenir.`}</p>
+      <p>{`${kim} seni bir profile ${ROL_ETIKETI[davet.rol]} olarak davet etti. Kabul edersen bu profilin kayıtları verine eklenir.`}</p>
       <div className="paylasim-eylem">
         <button
           type="button"
@@ -512,6 +512,7 @@ function SharingOn() {
           </h3>
           <small>{(oturum?.kullanici.eposta ?? '') + last}</small>
           <Failure text={hata} />
+          <Notices durum={durum} owners={ham.portfolio.owners ?? []} />
         </div>
         <button
           type="button"

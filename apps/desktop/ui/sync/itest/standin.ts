@@ -88,6 +88,17 @@ export function tokenOf(p: { client: BackendClient }): string {
 
 const minimal = 'return=minimal';
 
+/** A record row as a client writes it; its ciphertext is a stand-in text. */
+export const recordRow = (birim: string, varlik: string, id: string, extra: object = {}) => ({
+  birim,
+  varlik,
+  id,
+  sifreli: `v1.${id}`,
+  anahtar_surumu: 1,
+  silindi: false,
+  ...extra,
+});
+
 // A unit owned by `owner`, with the owner's own key delivered.
 export async function createUnit(owner: Person, key: string): Promise<string> {
   const id = crypto.randomUUID();
@@ -116,6 +127,15 @@ export async function invite(owner: Person, unit: string, email: string, rol: st
   await owner.client.rest('uyelikler', {
     method: 'POST',
     body: JSON.stringify({ birim: unit, eposta: email, rol, davet_eden: owner.id }),
+    tercih: minimal,
+  });
+}
+
+// Accepting an invitation is the invitee's own act: their account goes into the row.
+export async function accept(p: Person, unit: string): Promise<void> {
+  await p.client.rest(`uyelikler?birim=eq.${unit}&eposta=eq.${encodeURIComponent(p.email)}`, {
+    method: 'PATCH',
+    body: JSON.stringify({ kullanici: p.id }),
     tercih: minimal,
   });
 }

@@ -1,6 +1,5 @@
 #include "vault/backup/backup_restore.hpp"
 
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -28,7 +27,7 @@ void quarantine(const Env& env, const fs::path& dir) {
   for (int n = 2; platform::path_exists(dir / name); ++n) name = base + "-" + std::to_string(n);
   const fs::path folder = dir / name;
   env.files.before(platform::FileOp::make_dir, folder);
-  if (::mkdir(folder.c_str(), 0700) != 0) throw VaultError(ErrorCode::io);
+  if (!platform::make_new_private_dir(folder)) throw VaultError(ErrorCode::io);
   env.files.after(platform::FileOp::make_dir, folder);
 
   RestoreMarker marker{name, {}};
