@@ -174,10 +174,10 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
 
   if (yukleme.durum === 'hata') {
     const text = (
-      <>
+      <div className="yukleme-hatasi-kutu">
         <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>
         {yukleme.kod && <p className="soluk hata-kodu">{`Destek için hata kodu: ${yukleme.kod}`}</p>}
-      </>
+      </div>
     );
     if (!hasWayOut(yukleme.kod)) return text;
     return (

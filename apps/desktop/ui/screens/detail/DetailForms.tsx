@@ -69,6 +69,29 @@ function FormShell({
   );
 }
 
+/** One labelled field of a drawer form; typing clears the form's error. */
+function InnerField({
+  id,
+  label,
+  value,
+  onChange,
+  inputRef,
+  ...input
+}: {
+  id: string;
+  label: React.ReactNode;
+  value: string;
+  onChange(text: string): void;
+  inputRef?: React.Ref<HTMLInputElement>;
+} & Omit<React.InputHTMLAttributes<HTMLInputElement>, 'onChange' | 'value' | 'id'>) {
+  return (
+    <div className="od-alan">
+      <label htmlFor={id}>{label}</label>
+      <input ref={inputRef} id={id} value={value} onChange={(e) => onChange(e.target.value)} {...input} />
+    </div>
+  );
+}
+
 export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; onDone(): void }) {
   const { ctx, update } = useApp();
   const formId = useId();
@@ -91,32 +114,28 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
       onCancel={onDone}
       onSubmit={submit}
     >
-      <div className="od-alan">
-        <label htmlFor={`${formId}-oran`}>Yeni oran (aylık %)</label>
-        <input
-          ref={first}
-          id={`${formId}-oran`}
-          inputMode="decimal"
-          placeholder="4,25"
-          value={rate}
-          onChange={(e) => {
-            setRate(e.target.value);
-            setError(null);
-          }}
-        />
-      </div>
-      <div className="od-alan">
-        <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
-        <input
-          id={`${formId}-tarih`}
-          type="date"
-          value={date}
-          onChange={(e) => {
-            setDate(e.target.value);
-            setError(null);
-          }}
-        />
-      </div>
+      <InnerField
+        inputRef={first}
+        id={`${formId}-oran`}
+        label="Yeni oran (aylık %)"
+        inputMode="decimal"
+        placeholder="4,25"
+        value={rate}
+        onChange={(t) => {
+          setRate(t);
+          setError(null);
+        }}
+      />
+      <InnerField
+        id={`${formId}-tarih`}
+        label="Geçerli olduğu gün"
+        type="date"
+        value={date}
+        onChange={(t) => {
+          setDate(t);
+          setError(null);
+        }}
+      />
       {isLoan && (
         <div className="od-alan">
           <label htmlFor={`${formId}-taksit`}>
@@ -199,33 +218,29 @@ export function FxForm({ unit, onDone }: { unit: FxUnit; onDone(): void }) {
       onCancel={onDone}
       onSubmit={submit}
     >
-      <div className="od-alan">
-        <label htmlFor={`${formId}-kur`}>{gold ? '1 gram altın (₺)' : `1 ${unit} (₺)`}</label>
-        <input
-          ref={first}
-          id={`${formId}-kur`}
-          inputMode="decimal"
-          placeholder={gold ? '3.215,40' : '41,50'}
-          value={rate}
-          onChange={(e) => {
-            setRate(e.target.value);
-            setError(null);
-          }}
-        />
-      </div>
-      <div className="od-alan">
-        <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
-        <input
-          id={`${formId}-tarih`}
-          type="date"
-          max={ctx.today}
-          value={date}
-          onChange={(e) => {
-            setDate(e.target.value);
-            setError(null);
-          }}
-        />
-      </div>
+      <InnerField
+        inputRef={first}
+        id={`${formId}-kur`}
+        label={gold ? '1 gram altın (₺)' : `1 ${unit} (₺)`}
+        inputMode="decimal"
+        placeholder={gold ? '3.215,40' : '41,50'}
+        value={rate}
+        onChange={(t) => {
+          setRate(t);
+          setError(null);
+        }}
+      />
+      <InnerField
+        id={`${formId}-tarih`}
+        label="Geçerli olduğu gün"
+        type="date"
+        max={ctx.today}
+        value={date}
+        onChange={(t) => {
+          setDate(t);
+          setError(null);
+        }}
+      />
     </FormShell>
   );
 }

@@ -6,7 +6,7 @@
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { records, settledText, startWindow } from './window.mjs';
+import { FORM_PAGE, records, restartWindow, settledText, startWindow, untilPage } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -14,66 +14,7 @@ const vaultDir = join(work, 'data', 'app.tessarin.desktop');
 const webviewDir = join(work, 'state');
 mkdirSync(work, { recursive: true });
 
-// Controls are driven through their own event handlers, as a person's typing is.
-const HELPERS = `
-window.__f = {
-  dialog() {
-    const d = [...document.querySelectorAll('[role=dialog]')].pop();
-    return d ? document.getElementById(d.getAttribute('aria-labelledby')).textContent : null;
-  },
-  scope() {
-    return [...document.querySelectorAll('[role=dialog]')].pop() ?? document;
-  },
-  button(text) {
-    const b = [...__f.scope().querySelectorAll('button')].find(
-      (x) => x.textContent.trim() === text || x.getAttribute('aria-label') === text,
-    );
-    if (!b) throw new Error('no button ' + text);
-    b.click();
-  },
-  tile(title) {
-    [...document.querySelectorAll('.ekle-kutu')].find((b) => b.querySelector('b').textContent === title).click();
-  },
-  fill(el, value) {
-    const proto = el.tagName === 'SELECT' ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-    Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
-    el.dispatchEvent(new Event(el.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
-  },
-  set(id, value) {
-    __f.fill(document.getElementById('ek-' + id), value);
-  },
-  byLabel(text, value) {
-    const label = [...__f.scope().querySelectorAll('label')].find((l) => l.textContent.trim() === text);
-    if (!label) throw new Error('no field ' + text);
-    __f.fill(label.control, value);
-  },
-  value(id) {
-    return document.getElementById('ek-' + id)?.value ?? null;
-  },
-  info(label) {
-    const row = [...__f.scope().querySelectorAll('.bilgiler > div')].find((d) => d.querySelector('dt').textContent === label);
-    return row ? row.querySelector('dd').textContent : null;
-  },
-  search(text) {
-    const s = document.querySelector('[role=combobox][aria-label=Ara]');
-    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(s, text);
-    s.dispatchEvent(new Event('input', { bubbles: true }));
-  },
-  submit() {
-    __f.scope().querySelector('button[type=submit]').click();
-  },
-};
-return true;`;
-
-async function until(win, expr, what) {
-  let last = null;
-  for (let i = 0; i < 150; i += 1) {
-    last = await win.run(`try { return ${expr}; } catch { return null; }`);
-    if (last) return last;
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what} (last ${JSON.stringify(last)})`);
-}
+const until = untilPage;
 const step = (win, body) => win.run(`${body}; return true;`);
 const dialogIs = (win, title) => until(win, `__f.dialog() === ${JSON.stringify(title)}`, `dialog "${title}"`);
 const infoIs = (win, label, text) =>
@@ -91,17 +32,8 @@ async function openRecord(win, name) {
 }
 
 async function restart(win, windows) {
-  await win.close();
-  let again;
-  for (let attempt = 0; attempt < 10; attempt += 1) {
-    if (attempt > 0) await sleep(500);
-    again = await startWindow(binary, vaultDir, webviewDir);
-    windows.push(again);
-    const text = await settledText(again);
-    if (!text.includes('başka bir pencerede açık')) break;
-    await again.close();
-  }
-  await again.run(HELPERS);
+  const again = await restartWindow(win, binary, vaultDir, webviewDir, windows);
+  await again.run(FORM_PAGE);
   return again;
 }
 
@@ -116,7 +48,7 @@ try {
   await win.run(`location.reload(); return true;`);
   await sleep(300);
   await settledText(win);
-  await win.run(HELPERS);
+  await win.run(FORM_PAGE);
   // Istanbul's date, as the page takes it (Node reads it the same way with full ICU).
   today = new Intl.DateTimeFormat('en-CA', { timeZone: 'Europe/Istanbul' }).format(new Date());
 
