@@ -494,7 +494,7 @@ function LimitBlock({
       />
       {l.used !== null && (
         <div className={`limit-olcer${l.used >= 1 ? ' dolu' : l.used >= 0.8 ? ' yuksek' : ''}`}>
-          <UsageMeter used={Math.max(0.02, l.used)} label={`Doluluk ${l.usedText}`} />
+          <UsageMeter used={l.used} label={`Doluluk ${l.usedText}`} />
         </div>
       )}
       <dl className="bilgiler">
