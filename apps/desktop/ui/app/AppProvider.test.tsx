@@ -73,7 +73,6 @@ describe('AppProvider', () => {
     expect(block.textContent).toBe(
       'Veri açılamadı. Pelundo başka bir pencerede açık. O pencereyi kullan ya da kapatıp yeniden dene.',
     );
-    expect(screen.getByText('Destek için hata kodu: in_use')).toBeTruthy();
     expect(screen.queryByText('hazır')).toBeNull();
   });
 

@@ -119,7 +119,6 @@ export function LoanForm({ refId }: { refId: string | null }) {
         form={form}
         bankKey="banka"
         nameKey="ad"
-        label="Kredi adı"
         placeholder={(b) => (b ? `${b.name} kredisi` : 'Örn. İhtiyaç kredisi')}
       />
       <TextField form={form} k="taksit" />

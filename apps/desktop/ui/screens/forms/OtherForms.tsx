@@ -135,7 +135,6 @@ export function OverdraftForm({ refId }: { refId: string | null }) {
         form={form}
         bankKey="banka"
         nameKey="ad"
-        label="Hesap adı"
         placeholder={(b) => (b ? `${b.name} KMH` : 'Örn. Maaş hesabı')}
       />
       <div className="alan-satiri">

@@ -58,8 +58,8 @@ export function TextField<K extends string>({
   const error = form.err[k];
   const { label: shownLabel, hint: shownHint } = declared(form, k, label, hint);
   const { suffix: declaredSuffix, ...declaredInput } = shown(form.fields[k]?.input, form.v) ?? {};
-  const suffix = input.suffix ?? declaredSuffix;
-  delete input.suffix;
+  const { suffix: givenSuffix, ...givenInput } = input;
+  const suffix = givenSuffix ?? declaredSuffix;
   return (
     <div className="alan">
       <label htmlFor={id}>{shownLabel}</label>
@@ -69,7 +69,7 @@ export function TextField<K extends string>({
           autoComplete="off"
           spellCheck={false}
           {...declaredInput}
-          {...input}
+          {...givenInput}
           {...described(id, error, shownHint)}
           value={form.v[k]}
           onChange={(e) =>
@@ -475,7 +475,7 @@ export function BankAndName<K extends string>({
   form: FormState<K>;
   bankKey: K;
   nameKey: K;
-  label: string;
+  label?: string;
   placeholder(bank: Bank | undefined): string;
 }) {
   return (

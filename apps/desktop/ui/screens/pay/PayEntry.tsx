@@ -90,13 +90,13 @@ function Missing({
   });
 }
 
-type PayTexts = Record<'secim' | 'tutar' | 'tarih', string>;
+type PayTexts = Record<'choice' | 'amount' | 'date', string>;
 type Outcome = { ok: true } | { ok: false; error: string };
 
 /** The payment's texts: the engine reads them when the form is sent. */
 const payForm = <R extends Outcome>(read: (v: PayTexts) => R) =>
   declareForm({
-    fields: { secim: {}, tutar: { label: 'Tutar' }, tarih: { label: 'Ödeme tarihi' } },
+    fields: { choice: {}, amount: { label: 'Tutar' }, date: { label: 'Ödeme tarihi' } },
     build: (_, v) => read(v),
   });
 
@@ -113,14 +113,14 @@ function usePayState<R extends Outcome>(
   const form = useDeclaredForm(
     payForm((v) => read(v, today)),
     () => ({
-      secim: choice,
-      tutar: '',
-      tarih: today,
+      choice,
+      amount: '',
+      date: today,
     }),
   );
   const formId = useId();
   // The dated entry moves the focus with its choice; the open one only on opening.
-  const root = useEmbeddedFocus(embedded, choice ? form.v.secim : undefined);
+  const root = useEmbeddedFocus(embedded, choice ? form.v.choice : undefined);
   return { form, formId, root, may: yetkiOf(ref).ode, today };
 }
 
@@ -159,13 +159,13 @@ function DateField({
 }) {
   return (
     <div className="od-alan">
-      <label htmlFor={id}>{form.fields.tarih?.label as string}</label>
+      <label htmlFor={id}>{form.fields.date?.label as string}</label>
       <input
         id={id}
         type="date"
-        value={form.v.tarih}
+        value={form.v.date}
         max={max}
-        onChange={(e) => form.set('tarih', e.target.value)}
+        onChange={(e) => form.set('date', e.target.value)}
       />
     </div>
   );
@@ -184,7 +184,7 @@ function MoneyField({
 }) {
   return (
     <div className="od-alan">
-      <label htmlFor={id}>{label ?? (form.fields.tutar?.label as string)}</label>
+      <label htmlFor={id}>{label ?? (form.fields.amount?.label as string)}</label>
       <div className="onekli">
         <span aria-hidden="true">{prefix}</span>
         <input
@@ -193,9 +193,9 @@ function MoneyField({
           inputMode="decimal"
           autoComplete="off"
           placeholder="0,00"
-          value={form.v.tutar}
+          value={form.v.amount}
           data-autofocus
-          onChange={(e) => form.set('tutar', e.target.value)}
+          onChange={(e) => form.set('amount', e.target.value)}
         />
       </div>
     </div>
@@ -324,14 +324,19 @@ function DatedForm({
     (v, day) =>
       paySubmit(
         item,
-        { choice: v.secim as PayChoiceId, amount: v.tutar, date: v.tarih, id: crypto.randomUUID() },
+        {
+          choice: v.choice as PayChoiceId,
+          amount: v.amount,
+          date: v.date,
+          id: crypto.randomUUID(),
+        },
         day,
       ),
     model.initial,
     rest.embedded,
   );
   const { frame, onCancel } = rest;
-  const choice = form.v.secim as PayChoiceId;
+  const choice = form.v.choice as PayChoiceId;
   const foreign = model.foreignNote !== null;
   const submit = usePaySend(
     form,
@@ -380,7 +385,7 @@ function DatedForm({
                     disabled={disabled}
                     aria-describedby={disabled ? reasonId : undefined}
                     data-autofocus={choice === c.id && c.id !== 'diger' ? true : undefined}
-                    onChange={() => form.set('secim', c.id)}
+                    onChange={() => form.set('choice', c.id)}
                   />
                   <span className="od-secenek-metin">
                     <span>{c.title}</span>
@@ -440,7 +445,7 @@ function OpenForm({
   const { form, formId, root, may, today } = usePayState(
     model.ref,
     (v, day) =>
-      openPaySubmit(model, { amount: v.tutar, date: v.tarih, id: crypto.randomUUID() }, day),
+      openPaySubmit(model, { amount: v.amount, date: v.date, id: crypto.randomUUID() }, day),
     '',
     rest.embedded,
   );
@@ -471,11 +476,11 @@ function OpenForm({
         prefix={model.prefix}
       />
       <p className="form-ipucu">
-        {openPayAfterText(model, form.v.tutar)}
+        {openPayAfterText(model, form.v.amount)}
         <button
           type="button"
           className="bag"
-          onClick={() => form.set('tutar', wholeBalanceText(model))}
+          onClick={() => form.set('amount', wholeBalanceText(model))}
         >
           Tamamını kapat
         </button>

@@ -5,6 +5,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { AppProvider } from '../../app/AppProvider';
 import { type DataStore, DESKTOP_KIND, VaultError } from '../../app/host';
 import { createMemoryStore } from '../../test-support/renderApp';
+import { LoadFailureView } from './RecoveryPanel';
 
 const KEY = 'ABCD-EFGH-JKLM-NPQR-STUV-WXYZ';
 
@@ -33,7 +34,7 @@ function setup(failure: unknown, answers: Record<string, unknown[]> = {}) {
     },
   };
   render(
-    <AppProvider store={store}>
+    <AppProvider store={store} failure={LoadFailureView}>
       <p>hazır</p>
     </AppProvider>,
   );
@@ -64,6 +65,10 @@ describe('the recovery panel under the load failure', () => {
       setup(failure);
       const text = await screen.findByText(/^Veri açılamadı\./);
       expect(text.textContent).toBe(`Veri açılamadı. ${(failure as Error).message}`);
+      // the code for support, on its own quieter line
+      expect(screen.queryByText(/^Destek için hata kodu/)?.textContent ?? null).toBe(
+        failure instanceof VaultError ? `Destek için hata kodu: ${failure.code}` : null,
+      );
       expect(panel() !== null).toBe(shown);
     },
   );

@@ -88,7 +88,12 @@ describe('reminders in the desktop window', () => {
     await new Promise((r) => setTimeout(r, 1500));
     expect(shown).toHaveLength(2);
     fireEvent.click(screen.getByRole('button', { name: 'Ayarlar' }));
-    const toggle = await screen.findByRole('switch', { name: 'Ödeme hatırlatmaları' });
+    // The settings load on their first opening.
+    const toggle = await screen.findByRole(
+      'switch',
+      { name: 'Ödeme hatırlatmaları' },
+      { timeout: 15_000 },
+    );
     expect((toggle as HTMLInputElement).checked).toBe(true);
     fireEvent.click(toggle);
     expect((toggle as HTMLInputElement).checked).toBe(false);

@@ -7,6 +7,7 @@
 #include "platform/atomic_file.hpp"
 #include "vault/backup/backup.hpp"
 #include "vault/backup/backup_auto.hpp"
+#include "vault/backup/quarantine.hpp"
 #include "vault/backup/restore_marker.hpp"
 #include "vault/keys/key_set.hpp"
 #include "vault/keys/recovery.hpp"

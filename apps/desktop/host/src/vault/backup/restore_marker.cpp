@@ -7,7 +7,7 @@
 #include "base/log.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/read_file.hpp"
-#include "vault/backup/backup_restore.hpp"
+#include "vault/backup/quarantine.hpp"
 #include "vault/keys/json_strict.hpp"
 #include "vault/store/state.hpp"
 

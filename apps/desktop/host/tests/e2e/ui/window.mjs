@@ -28,6 +28,8 @@ export async function startWindow(binary, vaultDir, webviewDir, extraArgs = []) 
     if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
     return json.value;
   };
+  // When the program was asked for: the start-up benchmark's zero.
+  const launchedAt = Date.now();
   const created = await wd('POST', '/session', {
     capabilities: {
       alwaysMatch: {
@@ -59,7 +61,7 @@ export async function startWindow(binary, vaultDir, webviewDir, extraArgs = []) 
       requestAnimationFrame(tick);`);
     return wd('GET', `/session/${session}/screenshot`);
   };
-  return { wd, session, run, runAsync, call, screenshot, close };
+  return { wd, session, run, runAsync, call, screenshot, close, launchedAt };
 }
 
 // The page's text once it has left the busy state: the shell, or the load failure.
