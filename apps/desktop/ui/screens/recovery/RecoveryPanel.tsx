@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import type { LoadFailure } from '../../app/state';
 import {
   type CommandCall,
@@ -53,13 +53,19 @@ export function RecoveryPanel({
   const [busy, setBusy] = useState(false);
   const restore = useRestore(onOpened, call);
 
+  // A wrong key stays in the field, selected, to be corrected or typed over; a key that opened
+  // is forgotten at once.
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    if (keyError && !busy) field.current?.select();
+  }, [keyError, busy]);
   const open = async () => {
     const typed = key;
-    setKey('');
     setKeyError(null);
     setBusy(true);
     try {
       await openWithRecoveryKey(typed, call);
+      setKey('');
       onOpened();
     } catch (e) {
       setKeyError(toVaultError(e).message);
@@ -84,7 +90,13 @@ export function RecoveryPanel({
           Kurulumda ya da Ayarlar'da kaydettiğin 24 karakterlik anahtarı yaz; tireleri yazman
           gerekmez. Açılınca bu bilgisayar anahtarı yeniden hatırlar.
         </p>
-        <KeyField label="Kurtarma anahtarı" value={key} error={keyError} onChange={setKey} />
+        <KeyField
+          label="Kurtarma anahtarı"
+          value={key}
+          error={keyError}
+          onChange={setKey}
+          inputRef={field}
+        />
         <button type="submit" className="dugme" disabled={working || keySymbols(key) < KEY_LENGTH}>
           Kurtarma anahtarıyla aç
         </button>

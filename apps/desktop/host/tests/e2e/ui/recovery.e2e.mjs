@@ -216,7 +216,7 @@ try {
     await closeWin();
   });
 
-  await check('a wrong key: its text under the emptied field, and nothing changes on disk', async () => {
+  await check('a wrong key: its text under the field, which keeps it, and nothing changes on disk', async () => {
     wipeKeyring();
     win = await open();
     await settledText(win);
@@ -224,7 +224,7 @@ try {
     const disk = snapshot(vaultDir);
     await openWithKey('AAAA-BBBB-CCCC-DDDD-EEEE-FFFF');
     expectEqual(await waitText(win, '.anahtar-alani .hata', () => true, 'error'), WRONG, 'error under the field');
-    expectEqual(await win.run(`return document.querySelector('.anahtar-alani input').value;`), '', 'field emptied');
+    expectEqual(await win.run(`return document.querySelector('.anahtar-alani input').value;`), 'AAAA-BBBB-CCCC-DDDD-EEEE-FFFF', 'key kept');
     await openWithKey(key);
     await waitText(win, '.anahtar-alani .hata', () => true, 'error');
     expectEqual(snapshot(vaultDir), disk, 'vault files');
