@@ -19,6 +19,14 @@ export async function saveTemplateFile(
   await call('sablon_kaydet', { path, metin });
 }
 
+/** New files in a user folder, all or none; `data` is the content in base64. */
+export async function saveDocuments(
+  files: readonly { path: string; data: string }[],
+  call: CommandCall = hostCommand,
+): Promise<void> {
+  await call('documents_save', { files });
+}
+
 export async function exportBackup(path: string, call: CommandCall = hostCommand): Promise<void> {
   await call('backup_export', { path });
 }

@@ -1,6 +1,6 @@
 import { readFile } from 'node:fs/promises';
 import { expect, test, type Page } from '@playwright/test';
-import { templateCsv, type AppData } from '../engine';
+import { loadWorkbookTools, templateCsv, type AppData } from '../engine';
 import { expectAccessible, goTo, openApp, watchErrors, type Theme } from './support';
 
 // The import dialog through its real controls, on the "formlar" portfolio whose saves the page
@@ -17,7 +17,7 @@ async function openDialog(page: Page) {
   await page.getByRole('button', { name: 'Ekle', exact: true }).first().click();
   await page.getByRole('dialog', { name: 'Ne eklemek istersin?' }).getByRole('button', { name: /^Excel'den aktar/ }).click();
   const dialog = page.getByRole('dialog', { name: "Excel'den aktar" });
-  await expect(dialog.getByRole('button', { name: 'CSV dosyası seç' })).toBeVisible();
+  await expect(dialog.getByRole('button', { name: 'Dosya seç' })).toBeVisible();
   return dialog;
 }
 
@@ -48,7 +48,7 @@ for (const theme of ['koyu', 'acik'] as const) {
 
     await dialog.getByRole('button', { name: '5 kaydı ekle' }).click();
     await expect(dialog.getByText('5 kayıt eklendi.')).toBeVisible();
-    await expect(dialog.getByRole('button', { name: 'CSV dosyası seç' })).toBeVisible();
+    await expect(dialog.getByRole('button', { name: 'Dosya seç' })).toBeVisible();
     const data = (await saved(page))!;
     const names = Object.values(data.labels).map((l) => l.name);
     for (const name of ['ÖRNEK Bonus', 'ÖRNEK İhtiyaç kredisi', 'ÖRNEK Kira', 'Atlas Lojistik', 'Ahmet'])
@@ -60,11 +60,63 @@ for (const theme of ['koyu', 'acik'] as const) {
   });
 }
 
-test('an Excel workbook shows the save-as-CSV instruction and stays on the start view', async ({ page }) => {
+// A workbook of three sheets as a person might keep it: a notes sheet first, the debts on the
+// second under a merged title row, amounts as numbers and the first date as a date.
+async function workbookBytes(): Promise<Buffer> {
+  const { writeXlsx } = await loadWorkbookTools();
+  return Buffer.from(
+    writeXlsx(
+      [
+        { name: 'Notlar', headers: ['Hatırlatma'], rows: [['Ayın 5i kira']] },
+        {
+          name: 'Borçlarım',
+          headers: ['Tür', 'Banka', 'Ad', 'Kesim günü', 'Son ödeme günü', 'Dönem borcu', 'Taksit tutarı', 'Taksit sayısı', 'İlk taksit tarihi'],
+          rows: [
+            ['Kredi kartı', 'Akbank', 'Axess Şölen', 5, 15, { minor: 1245050, unit: 'TRY' }, null, null, null],
+            ['Kredi', 'İş Bankası', 'Ev kredisi', null, null, null, { minor: 850000, unit: 'TRY' }, 24, { date: '2026-12-15' }],
+          ],
+        },
+        { name: 'Boş', headers: ['x'], rows: [] },
+      ],
+      '2026-11-14',
+    ),
+  );
+}
+
+test('a workbook chosen in the dialog: its recognised sheet first, the other sheet a choice away, rows added', async ({ page }) => {
+  const errors = watchErrors(page);
   const dialog = await openImport(page);
-  await choose(page, 'Borçlar.xlsx', 'PK\u0003\u0004');
+  await page.locator('input[type=file]').setInputFiles({
+    name: 'Borçlarım.xlsx',
+    mimeType: 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet',
+    buffer: await workbookBytes(),
+  });
+  await expect(dialog.getByText('2 hazır · 0 eksik · 0 okunamadı · 0 tekrar')).toBeVisible();
+  const sheet = dialog.getByLabel('Sayfa', { exact: true });
+  await expect(sheet.locator('option')).toHaveText(['Borçlarım', 'Notlar']);
+  await expect(dialog.getByRole('listitem').filter({ hasText: 'Satır 2' })).toContainText('Axess Şölen');
+  await expectAccessible(page);
+  await sheet.selectOption({ label: 'Notlar' });
+  await expect(dialog.getByText('0 hazır · 0 eksik · 1 okunamadı · 0 tekrar')).toBeVisible();
+  await sheet.selectOption({ label: 'Borçlarım' });
+  await dialog.getByRole('button', { name: '2 kaydı ekle' }).click();
+  await expect(dialog.getByText('2 kayıt eklendi.')).toBeVisible();
+  const data = (await saved(page))!;
+  const card = Object.entries(data.labels).find(([, l]) => l.name === 'Axess Şölen')![0];
+  const statement = data.portfolio.cards!.find((c) => c.account.source_id === card)!.account.statements[0];
+  expect(statement.statement_amount).toBe(1245050);
+  expect(data.portfolio.loans!.find((l) => data.labels[l.id]?.name === 'Ev kredisi')!.first_date).toBe('2026-12-15');
+  expect(errors).toEqual([]);
+});
+
+test('a password-protected workbook is refused with its message and the start view stays', async ({ page }) => {
+  const dialog = await openImport(page);
+  const bytes = Buffer.alloc(4096);
+  Buffer.from([0xd0, 0xcf, 0x11, 0xe0, 0xa1, 0xb1, 0x1a, 0xe1]).copy(bytes);
+  Buffer.from('EncryptionInfo', 'utf16le').copy(bytes, 1024);
+  await choose(page, 'Gizli.xlsx', bytes);
   await expect(dialog.getByRole('alert')).toHaveText(
-    "Excel dosyasını Excel'de 'Farklı kaydet → CSV (noktalı virgülle ayrılmış)' ile kaydedip onu seç.",
+    "Bu Excel dosyası parolayla korunuyor. Excel'de parolayı kaldırıp kaydet, sonra yeniden seç.",
   );
   await expect(dialog.getByRole('button', { name: 'Şablonu indir' })).toBeVisible();
   await expect(dialog.getByRole('button', { name: /kaydı ekle$/ })).toHaveCount(0);

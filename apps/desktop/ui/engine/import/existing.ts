@@ -24,7 +24,7 @@ export function draftKey(d: Draft): string {
     case 'note':
       return key(d.kind, named(o.counterparty ?? o.name), o.first_date, o.installment_amount);
     case 'personal_debt':
-      return key(d.kind, named(o.counterparty ?? o.name), o.principal);
+      return key(d.kind, named(o.counterparty ?? o.name), o.unit, o.principal);
     case 'recurring':
       return key(d.kind, named(o.name), o.installment_amount);
     default:
@@ -32,33 +32,32 @@ export function draftKey(d: Draft): string {
   }
 }
 
-/** The keys of every record in the portfolio that an import could have added. */
+/** The keys of every record in the portfolio that an import could have added, those in the
+ * trash too (a restore would bring back a second one). A record without a label is known by
+ * its own fields, as the export writes it. */
 export function existingKeys(data: AppData): Set<string> {
   const keys = new Set<string>();
   const p = data.portfolio;
-  const label = (id: string): Label | null => {
-    const l = data.labels[id];
-    return l && !l.silindi ? l : null;
-  };
+  const label = (id: string): Label => data.labels[id] ?? {};
   for (const c of p.cards ?? []) {
     const l = label(c.account.source_id);
-    if (l) keys.add(key('card', l.bank_id, named(l.name), l.last4));
+    const bank = l.bank_id ?? bankFromText(l.bank ?? '').id;
+    keys.add(key('card', bank, named(l.name || l.bank), l.last4));
   }
   for (const loan of p.loans ?? []) {
     const l = label(loan.id);
-    if (l) {
-      keys.add(key('loan', named(l.name), loan.first_date, loan.installment_amount));
-      keys.add(key('installment', named(l.name), loan.first_date, loan.installment_amount));
-    }
+    const name = named(l.name || l.bank);
+    keys.add(key('loan', name, loan.first_date, loan.installment_amount));
+    keys.add(key('installment', name, loan.first_date, loan.installment_amount));
   }
   for (const o of p.obligations ?? []) {
     const l = label(o.id);
-    if (!l) continue;
-    if (o.kind === 'recurring') keys.add(key('recurring', named(l.name), o.amount));
-    else keys.add(key(o.kind, named(l.name), o.first_date, o.amount));
+    const name = named(l.name || o.name || l.bank);
+    if (o.kind === 'recurring') keys.add(key('recurring', name, o.amount));
+    else keys.add(key(o.kind, name, o.first_date, o.amount));
   }
   for (const { debt } of p.personal_debts ?? []) {
-    if (label(debt.id)) keys.add(key('personal_debt', named(debt.counterparty), debt.principal));
+    keys.add(key('personal_debt', named(debt.counterparty), debt.unit, debt.principal));
   }
   return keys;
 }

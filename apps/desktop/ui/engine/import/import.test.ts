@@ -215,6 +215,11 @@ describe('the plan', () => {
     const changed = sheetOf(text.replace('ÖRNEK Kira', 'ÖRNEK Aidat'));
     const partly = planImport(changed, mapping, { ...options, existing: existingKeys(data) });
     expect(partly.ready.map((r) => r.exists ?? false)).toEqual([true, true, false, true, true]);
+    // A record in the trash is still there: a restore would bring it back beside a second one.
+    const kira = Object.keys(data.labels).find((id) => data.labels[id].name === 'ÖRNEK Kira')!;
+    const trashed = { ...data, labels: { ...data.labels, [kira]: { ...data.labels[kira], silindi: TODAY } } };
+    const inTrash = planImport(sheet, mapping, { ...options, existing: existingKeys(trashed) });
+    expect(inTrash.ready.map((r) => r.exists ?? false)).toEqual([true, true, true, true, true]);
   });
 
   it('stops the plan with the row and a Turkish message when an amount is too large', () => {

@@ -31,3 +31,8 @@ export { IMPORT_LIMITS, LIMIT_MESSAGES, fileSizeError } from './limits';
 export { draftKey, existingKeys } from './existing';
 export { cleanCell } from './clean';
 export { readCsvRows, readCsvFile, type CsvRows, type SheetRead } from './csv';
+export type { ExportSheet, ExportValue } from './sheets';
+export type { WorkbookRead } from './workbook';
+/** The workbook reader and the export writers, loaded on first use so start-up does not
+ * carry them. */
+export const loadWorkbookTools = () => import('./workbookTools');

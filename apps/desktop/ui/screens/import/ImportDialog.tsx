@@ -9,6 +9,7 @@ import {
   findHeaderRow,
   importLegacy,
   isLegacyData,
+  loadWorkbookTools,
   matchColumns,
   maskedText,
   planSteps,
@@ -57,8 +58,7 @@ const KIND_CHOICES: readonly { value: '' | ImportKind; label: string }[] = [
 
 const SHOWN = 50;
 
-const EXCEL_ERROR =
-  "Excel dosyasını Excel'de 'Farklı kaydet → CSV (noktalı virgülle ayrılmış)' ile kaydedip onu seç.";
+const CHOOSE = 'Dosya seç';
 
 interface Loaded {
   sheet: Sheet;
@@ -66,6 +66,15 @@ interface Loaded {
   mapping: FieldMapping;
   /** What the reader left out (columns past the bound). */
   notes: string[];
+  /** The sheets of a chosen workbook that hold data; the shown one among them. */
+  sheets?: Sheet[];
+}
+
+const NO_ROWS = 'Dosyada veri satırı bulunamadı.';
+
+function load(sheet: Sheet, rest: Omit<Loaded, 'sheet' | 'header' | 'mapping'>): Loaded {
+  const header = findHeaderRow(sheet);
+  return { ...rest, sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) };
 }
 
 const errorText = (e: unknown) => (e instanceof Error ? e.message : String(e));
@@ -271,7 +280,7 @@ function usePlan(
 
 /** Layer `import`: "Excel'den aktar". */
 export function ImportDialog() {
-  const { data, ctx, yeniSahip, update, close } = useApp();
+  const { data, ham, ctx, yeniSahip, update, close } = useApp();
   const owners = useMemo(() => activeOwners(data.portfolio), [data.portfolio]);
   const [loaded, setLoaded] = useState<Loaded | null>(null);
   const [legacy, setLegacy] = useState<LegacyData | null>(null);
@@ -283,7 +292,8 @@ export function ImportDialog() {
   const [skipExisting, setSkipExisting] = useState(true);
   const input = useRef<HTMLInputElement>(null);
 
-  const existing = useMemo(() => existingKeys(data), [data]);
+  // The trash too: a record there is restored with one click, and would then be there twice.
+  const existing = useMemo(() => existingKeys(ham), [ham]);
   const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today, existing);
   const plan = planned && 'plan' in planned ? planned.plan : null;
   const known = plan?.ready.filter((r) => r.exists).length ?? 0;
@@ -323,7 +333,11 @@ export function ImportDialog() {
       return;
     }
     if (name.endsWith('.xlsx') || name.endsWith('.xls')) {
-      setError(EXCEL_ERROR);
+      const read = (await loadWorkbookTools()).readWorkbook(new Uint8Array(await file.arrayBuffer()));
+      if ('error' in read) return setError(read.error);
+      const sheets = read.sheets.filter((s) => s.rows.length >= 2);
+      if (!sheets.length) return setError(NO_ROWS);
+      setLoaded(load(sheets[0], { sheets, notes: read.notes }));
       return;
     }
     const sheetRead = readCsvFile(file.name, new Uint8Array(await file.arrayBuffer()));
@@ -333,11 +347,10 @@ export function ImportDialog() {
     }
     const { sheet, notes } = sheetRead;
     if (sheet.rows.length < 2) {
-      setError('Dosyada veri satırı bulunamadı.');
+      setError(NO_ROWS);
       return;
     }
-    const header = findHeaderRow(sheet);
-    setLoaded({ sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header), notes });
+    setLoaded(load(sheet, { notes }));
   };
 
   const remap = (field: ImportField, column: number | null) =>
@@ -433,6 +446,15 @@ export function ImportDialog() {
               options={KIND_CHOICES}
               onChange={(v) => setKind(v as '' | ImportKind)}
             />
+            {loaded.sheets && loaded.sheets.length > 1 && (
+              <Choice
+                id="aktar-sayfa"
+                label="Sayfa"
+                value={String(loaded.sheets.indexOf(loaded.sheet))}
+                options={loaded.sheets.map((s, i) => ({ value: String(i), label: s.name || `Sayfa ${i + 1}` }))}
+                onChange={(v) => setLoaded(load(loaded.sheets![Number(v)], loaded))}
+              />
+            )}
           </div>
           <Mapping loaded={loaded} onChange={remap} />
           {loaded.notes.map((note) => (
@@ -465,20 +487,20 @@ export function ImportDialog() {
           <Start onTemplate={() => void saveTemplate().then(setTemplateMessage)} templateMessage={templateMessage} />
           <div>
             <button type="button" className="dugme" onClick={() => input.current?.click()}>
-              CSV dosyası seç
+              {CHOOSE}
             </button>
             <input
               ref={input}
               type="file"
               accept=".csv,.txt,.xlsx,.xls,.json"
               hidden
-              aria-label="CSV dosyası seç"
+              aria-label={CHOOSE}
               onChange={(e) => void choose(e)}
             />
           </div>
           <p className="aktar-not">
-            Excel dosyası için: Excel&apos;de Dosya → Farklı kaydet → &quot;CSV (noktalı virgülle ayrılmış)&quot;. Tam
-            kart numarası okunmaz, yalnız son 4 hane alınır.
+            Excel (.xlsx) ya da CSV (noktalı virgülle ayrılmış) dosyası seçebilirsin. Tam kart numarası okunmaz, yalnız
+            son 4 hane alınır.
           </p>
           {error && (
             <p className="hata" role="alert">

@@ -7,6 +7,7 @@ import { writeSetup } from '../shell/setup';
 import { setRemindersOn, useRemindersOn } from '../shell/reminders';
 import { ThemeSwitch } from '../shell/Sidebar';
 import { Profiles } from './Profiles';
+import { ExportRow } from './Export';
 import { ArchivePage, TrashPage } from './Records';
 import { RowIcon } from './RowIcon';
 import { Security } from './Security';
@@ -162,6 +163,7 @@ function MainPage({ katman }: { katman: Katman }) {
       </Section>
       <Section id="ayar-guvenlik" title="Güvenlik ve veri">
         <Security />
+        <ExportRow />
       </Section>
     </>
   );

@@ -97,6 +97,22 @@ export async function pelundoCmd(binary, dir, requests) {
   return out.trim().split('\n').map((line) => JSON.parse(line));
 }
 
+/** The vault's records through pelundo-cmd, once a closed window's process has let go of it. */
+export async function listRecords(binary, dir) {
+  let answer;
+  for (let attempt = 0; attempt < 20; attempt += 1) {
+    if (attempt > 0) await sleep(500);
+    const [opened, listed] = await pelundoCmd(binary, dir, [
+      { cmd: 'vault_open', args: {} },
+      { cmd: 'records_list', args: {} },
+    ]);
+    answer = listed;
+    if (opened.error?.code !== 'in_use') break;
+  }
+  if (!Array.isArray(answer.ok)) throw new Error(`records_list: ${JSON.stringify(answer).slice(0, 300)}`);
+  return answer.ok;
+}
+
 // Page helpers, defined by running PAGE first: press a button by its label or text (never one
 // under an inert layer, never a disabled one), type into a field found by its label's text or
 // its aria-label.
