@@ -71,7 +71,7 @@ describe('AppProvider', () => {
     );
     const block = await screen.findByText(/^Veri açılamadı\./);
     expect(block.textContent).toBe(
-      'Veri açılamadı. VaultError: Pelundo başka bir pencerede açık. O pencereyi kullanın ya da kapatıp yeniden deneyin.',
+      'Veri açılamadı. Pelundo başka bir pencerede açık. O pencereyi kullan ya da kapatıp yeniden dene.',
     );
     expect(screen.queryByText('hazır')).toBeNull();
   });

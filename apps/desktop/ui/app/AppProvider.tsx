@@ -17,6 +17,7 @@ import {
   DEFAULT_OWNER_ID,
   activeOwners,
   purgeExpired,
+  stampAdded,
   withoutTrash,
 } from '../engine/state';
 import {
@@ -29,7 +30,7 @@ import {
   type YazmaDenetimi,
 } from './state';
 import { useToday } from './useToday';
-import { shownData } from './shown';
+import { computable, figuresData, shownFrom } from './shown';
 import { firstScreenShown } from './firstScreen';
 
 type Load =
@@ -73,7 +74,7 @@ export function AppProvider({
       const once = latest.current;
       let sonra: AppData;
       try {
-        sonra = change(once);
+        sonra = stampAdded(once, change(once), today);
       } catch (e) {
         // Bad input the form did not catch: nothing is written, the banner says why.
         setSaveError(errorMessage(e));
@@ -101,7 +102,7 @@ export function AppProvider({
         return false;
       }
     },
-    [store, setHam],
+    [store, setHam, today],
   );
 
   // Each load carries a number: a page that went away or a newer load ignores the answer.
@@ -118,7 +119,7 @@ export function AppProvider({
         if (no !== loadNo.current) return;
         setLoad({
           status: 'failed',
-          text: String(e),
+          text: e instanceof Error ? e.message : String(e),
           code: e instanceof VaultError ? e.code : null,
         });
       },
@@ -154,7 +155,9 @@ export function AppProvider({
     () => withPortfolioHolidays(makeContext(today), { custom_holidays: holidays }),
     [today, holidays],
   );
-  const aktif = useMemo(() => shownData(data, ctx, sahip), [data, ctx, sahip]);
+  const hesap = useMemo(() => computable(data, ctx), [data, ctx]);
+  const tahmini = useMemo(() => figuresData(hesap.data, ctx), [hesap, ctx]);
+  const aktif = useMemo(() => shownFrom(tahmini, sahip), [tahmini, sahip]);
   const yeniSahip =
     sahip !== ALL_OWNERS ? sahip : (activeOwners(data.portfolio)[0]?.id ?? DEFAULT_OWNER_ID);
 
@@ -162,6 +165,8 @@ export function AppProvider({
     () => ({
       data,
       ham,
+      bozuk: hesap.broken,
+      tahmini,
       aktif,
       sahip,
       setSahip,
@@ -188,6 +193,8 @@ export function AppProvider({
     [
       data,
       ham,
+      hesap,
+      tahmini,
       aktif,
       sahip,
       yeniSahip,

@@ -24,8 +24,8 @@ describe('Root', () => {
     const store = createMemoryStore(demoData());
     store.load = () => Promise.reject(new Error('bozuk'));
     const { container } = render(<Root store={store} />);
-    expect(await screen.findByText('Veri açılamadı. Error: bozuk')).toBeTruthy();
-    expect(container.textContent).toBe('Veri açılamadı. Error: bozuk');
+    expect(await screen.findByText('Veri açılamadı. bozuk')).toBeTruthy();
+    expect(container.textContent).toBe('Veri açılamadı. bozuk');
   });
 });
 

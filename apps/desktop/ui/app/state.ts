@@ -2,6 +2,7 @@ import { createContext, useContext } from 'react';
 import type { VaultErrorCode } from '../client/errors';
 import type { DataStore } from '../client/store';
 import type { AppData } from '../engine/model';
+import type { BrokenRecord } from '../engine/portfolio';
 import type { CalcContext } from '../engine/rules';
 
 // The layer open over the screens (a dialog, sheet or drawer) and the one to return to.
@@ -22,6 +23,10 @@ export interface UpdateOptions {
 export interface AppState {
   data: AppData;
   ham: AppData;
+  /** Records the engine cannot compute, each with its error: left out of `tahmini` and `aktif`. */
+  bozuk: readonly BrokenRecord[];
+  /** Every record with varying bills estimated: the amounts the drawer and payment form show. */
+  tahmini: AppData;
   aktif: AppData;
   sahip: string;
   setSahip(sahip: string): void;

@@ -11,7 +11,7 @@ describe('VaultError', () => {
     const err = new VaultError('in_use');
     expect(err.name).toBe('VaultError');
     expect(err.message).toBe(
-      'Pelundo başka bir pencerede açık. O pencereyi kullanın ya da kapatıp yeniden deneyin.',
+      'Pelundo başka bir pencerede açık. O pencereyi kullan ya da kapatıp yeniden dene.',
     );
     expect(String(err)).toBe(`VaultError: ${vaultErrorText('in_use')}`);
     expect(err).toBeInstanceOf(Error);

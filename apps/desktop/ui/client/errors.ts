@@ -4,36 +4,36 @@
 export const VAULT_ERROR_TEXTS = {
   not_initialized: 'Veri dosyası henüz kurulmamış.',
   already_exists: 'Bu bilgisayarda zaten bir Pelundo veri dosyası var.',
-  locked: 'Veri kilitli. Uygulamayı yeniden açın.',
+  locked: 'Veri kilitli. Uygulamayı yeniden aç.',
   keys_corrupt:
-    'Anahtar dosyası okunamadı. Verinize dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.',
+    'Anahtar dosyası okunamadı. Verine dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsin.',
   keys_missing:
-    'Anahtar dosyası bulunamadı. Verinize dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.',
-  db_plaintext: 'Veri dosyası şifreli değil; güvenlik için açılmadı. Destekle iletişime geçin.',
-  no_sqlcipher: 'Şifreleme bileşeni eksik; güvenlik için veri açılmadı. Uygulamayı yeniden kurun.',
+    'Anahtar dosyası bulunamadı. Verine dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsin.',
+  db_plaintext: 'Veri dosyası şifreli değil; güvenlik için açılmadı. Destekle iletişime geç.',
+  no_sqlcipher: 'Şifreleme bileşeni eksik; güvenlik için veri açılmadı. Uygulamayı yeniden kur.',
   db_key_wrong: 'Veri dosyası bu anahtarla açılmadı.',
   db_missing:
-    'Veri dosyası bulunamadı. Bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.',
-  db_too_new: 'Veri dosyası daha yeni bir Pelundo sürümüyle kaydedilmiş. Uygulamayı güncelleyin.',
+    'Veri dosyası bulunamadı. Bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsin.',
+  db_too_new: 'Veri dosyası daha yeni bir Pelundo sürümüyle kaydedilmiş. Uygulamayı güncelle.',
   db: 'Veri dosyası okunurken ya da yazılırken hata oluştu.',
-  device_key_failed: 'Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsiniz.',
+  device_key_failed: 'Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsin.',
   unsupported_platform: 'Bu işletim sisteminde güvenli anahtar deposu henüz desteklenmiyor.',
   recovery_key_invalid: 'Kurtarma anahtarı 24 karakter olmalı ve yalnız harf ve rakam içermeli.',
   recovery_key_wrong: 'Kurtarma anahtarı bu veriyi açmıyor.',
   backup_corrupt: 'Yedek dosyası bozuk ya da bir Pelundo yedeği değil.',
-  backup_version: 'Bu yedek daha yeni bir Pelundo sürümüyle alınmış. Uygulamayı güncelleyin.',
+  backup_version: 'Bu yedek daha yeni bir Pelundo sürümüyle alınmış. Uygulamayı güncelle.',
   backup_needs_recovery_key: 'Bu yedek başka bir hesaba ait; açmak için kurtarma anahtarı gerekir.',
   io: 'Dosya okunamadı ya da yazılamadı.',
-  payments_delete_forbidden: 'Ödeme kayıtları silinemez; düzeltme için ters kayıt girin.',
+  payments_delete_forbidden: 'Ödeme kayıtları silinemez; düzeltme için ters kayıt gir.',
   invalid_input: 'Kayıt biçimi geçersiz.',
   crypto: 'Şifreleme işlemi tamamlanamadı.',
   payments_modify_forbidden:
-    'Kaydedilmiş bir ödeme değiştirilemez; düzeltme için ters kayıt girin.',
-  in_use: 'Pelundo başka bir pencerede açık. O pencereyi kullanın ya da kapatıp yeniden deneyin.',
+    'Kaydedilmiş bir ödeme değiştirilemez; düzeltme için ters kayıt gir.',
+  in_use: 'Pelundo başka bir pencerede açık. O pencereyi kullan ya da kapatıp yeniden dene.',
   recovery_key_hidden:
-    "Kurtarma anahtarı güvenlik için bir daha gösterilmez. Kaybettiyseniz Ayarlar'dan yenileyin.",
+    "Kurtarma anahtarı güvenlik için bir daha gösterilmez. Kaybettiysen Ayarlar'dan yenile.",
   path_not_allowed:
-    'Bu konum kullanılamaz. Bilgisayarınızdaki bir klasörü ve .tsb uzantılı bir dosyayı seçin.',
+    'Bu konum kullanılamaz. Bilgisayarındaki bir klasörü ve .tsb uzantılı bir dosyayı seç.',
   unknown: 'Beklenmeyen bir hata oluştu.',
 } as const;
 

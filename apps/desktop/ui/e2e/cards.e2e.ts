@@ -3,6 +3,7 @@ import { cardsData } from '../test-support/preview/cards.fixture';
 import { shownData } from '../app/shown';
 import { DEMO_TODAY, demoData } from '../demo/portfolio';
 import {
+  withCase,
   ALL_OWNERS,
   advisorModel,
   cutDayTable,
@@ -71,7 +72,7 @@ test.describe('Cards screen', () => {
     const model = advisorModel(fixture, ctx, { amount: 100_000_000 });
     await expect(excluded).toHaveCount(model.excluded.length);
     for (const [i, e] of model.excluded.entries()) await expect(excluded.nth(i)).toHaveText(`${e.name}${e.reason}`);
-    await expect(excluded.filter({ hasText: 'limit yetmiyor (kullanılabilir ₺' })).toHaveCount(
+    await expect(excluded.filter({ hasText: 'limit yetmiyor (kullanılabilir yaklaşık ₺' })).toHaveCount(
       model.excluded.length - 1,
     );
     await expect(excluded.filter({ hasText: 'Eski' })).toContainText('pasif kart');
@@ -91,7 +92,8 @@ test.describe('Cards screen', () => {
     await expect(best.nth(0)).toContainText('39 gün');
     const firstGroup = table.locator('tbody').first();
     await expect(firstGroup).toContainText("Ayın 1-7'si arası kesim · 1 kart");
-    await expect(firstGroup).toContainText("Ayın 3'i");
+    await expect(firstGroup).toContainText(`Ayın ${withCase(3, 'possessive')}`);
+    expect(withCase(3, 'possessive')).toBe("3'ü");
     await expect(table.getByRole('row', { name: /Eski/ })).toHaveClass(/soluk-satir/);
     await expect(page.getByText('Vade: bugün harcarsan son ödemeye kalan gün. En uzun vade yeşil.')).toBeVisible();
   });

@@ -352,7 +352,7 @@ test.describe('recurring payment form', () => {
     const data = await saved(page);
     const ob = data.portfolio.obligations!.at(-1)!;
     expect(ob).toMatchObject({ kind: 'recurring', name: 'Kira', source_id: 'bank', amount: 1_500_000, frequency: 'quarterly', count: null, first_date: '2026-12-01', end_date: '2027-12-01' });
-    expect(data.labels[ob.id]).toEqual({ name: 'Kira', category: 'Kira', degisken: true });
+    expect(data.labels[ob.id]).toEqual({ name: 'Kira', category: 'Kira', degisken: true, added_on: TODAY });
   });
 });
 

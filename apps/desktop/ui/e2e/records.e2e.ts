@@ -1,6 +1,6 @@
 import { expect, test, type Page } from '@playwright/test';
 import { recordingData } from '../test-support/preview/recording.fixture';
-import { makeContext, minimumHint, statementFormModel, type StatementFormModel } from '../engine';
+import { makeContext, minimumHint, statementFormModel, suggestedDueHint, type StatementFormModel } from '../engine';
 import { expectAccessible, goTo, openApp, watchErrors } from './support';
 
 // The layers that record what happened: the detail drawer, the payment forms with undo, the
@@ -170,7 +170,7 @@ test.describe('detail drawer', () => {
     await expect(page.getByRole('alertdialog', { name: 'Arşivleme onayı' })).toHaveCount(0);
     const confirm = page.getByRole('alertdialog', { name: 'Silme onayı' });
     await expect(confirm).toContainText(
-      "Şahsi Kart silinsin mi? Birlikte gidecek: Ek Kart, Telefon taksidi, Tablet taksiti. Çöp kutusuna taşınır; 30 gün içinde Ayarlar › Çöp kutusu'ndan geri alabilirsin, sonra kalıcı silinir.",
+      "Şahsi Kart silinsin mi? Birlikte gidecek: Ek Kart, Telefon taksidi, Tablet taksiti. Çöp kutusuna taşınır; 30 gün içinde Ayarlar › Çöp kutusundan geri alabilirsin, sonra kalıcı silinir.",
     );
     await confirm.getByRole('button', { name: 'Evet, sil' }).click();
     await expect(dialog(page)).toHaveCount(0);
@@ -216,12 +216,17 @@ test.describe('statement form', () => {
     await expect(amount).toBeFocused();
     await expect(cut).toHaveValue('2026-12-05');
     await expect(due).toHaveValue('2026-12-15');
+    // nothing moved: the note does not say it did
+    await expect(dialog(page).getByText('Kartın kuralından önerildi', { exact: true })).toBeVisible();
+    expect(suggestedDueHint(model(), '2026-12-05')).toBe('Kartın kuralından önerildi');
     const repeat = dialog(page).getByText('Bu dönemin ekstresi zaten girilmiş; kaydedersen yenisiyle değişir.');
     await expect(repeat).toHaveCount(0);
     // Thursday 5 November: ten days later is a Sunday, so Monday the 16th.
     await cut.fill('2026-11-05');
     await expect(due).toHaveValue('2026-11-16');
-    await expect(dialog(page).getByText('Kartın kuralından önerildi; tatil ve hafta sonu kaydırıldı')).toBeVisible();
+    const moved = suggestedDueHint(model(), '2026-11-05');
+    expect(moved).toBe('Kartın kuralından önerildi; hafta sonu olduğu için 15 Kas yerine 16 Kas');
+    await expect(dialog(page).getByText(moved)).toBeVisible();
     await expect(repeat).toBeVisible();
     await amount.fill('12.450');
     await expect(dialog(page).getByText(minimumHint(model(), '12.450', '2026-11-05'))).toBeVisible();

@@ -9,7 +9,7 @@ for (const theme of ['koyu', 'acik'] as Theme[]) {
     await page.addInitScript((t) => localStorage.setItem('tessarin.tema', t), theme);
     await page.goto('./?fixture=kurtarma');
     await expect(page.getByText(/^Veri açılamadı\./)).toHaveText(
-      'Veri açılamadı. VaultError: Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsiniz.',
+      'Veri açılamadı. Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsin.',
     );
     const panel = page.getByRole('region', { name: 'Verine yeniden ulaş' });
     await expect(panel).toBeVisible();
@@ -23,9 +23,12 @@ for (const theme of ['koyu', 'acik'] as Theme[]) {
     const open = panel.getByRole('button', { name: 'Kurtarma anahtarıyla aç' });
     await expect(open).toBeFocused();
     await page.keyboard.press('Enter');
-    // The preview has no host: the refusal shows under the emptied field.
+    // The preview has no host: the refusal shows under the field, the key kept and selected.
     await expect(panel.getByRole('alert')).toHaveText('Beklenmeyen bir hata oluştu.');
-    await expect(field).toHaveValue('');
+    await expect(field).toHaveValue('abcd-efgh-jklm-npqr-stuv-wxyz');
+    await expect
+      .poll(() => field.evaluate((el: HTMLInputElement) => [el.selectionStart, el.selectionEnd]))
+      .toEqual([0, 29]);
     await expect(field).toHaveAttribute('aria-invalid', 'true');
     await expectAccessible(page);
     expect(errors).toEqual([]);

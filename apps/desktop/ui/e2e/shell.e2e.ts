@@ -61,6 +61,12 @@ test.describe('application shell', () => {
     await page.reload();
     await expect(root).toHaveAttribute('data-theme', 'light');
     await expect(page.getByRole('radio', { name: 'Açık' })).toHaveAttribute('aria-checked', 'true');
+    // a system that states no preference gets the light theme
+    await page.getByRole('radio', { name: 'Sistem' }).click();
+    await page.emulateMedia({ colorScheme: 'no-preference' });
+    await expect(root).toHaveAttribute('data-theme', 'light');
+    await page.reload();
+    await expect(root).toHaveAttribute('data-theme', 'light');
   });
 
   test('search: keyboard path, no result, escape', async ({ page }) => {

@@ -7,10 +7,10 @@
   } catch {
     // No storage: the default theme.
   }
+  // "sistem" is light unless the system says it prefers dark.
   var light =
     tema === 'acik' ||
     (tema === 'sistem' &&
-      window.matchMedia &&
-      window.matchMedia('(prefers-color-scheme: light)').matches);
+      !(window.matchMedia && window.matchMedia('(prefers-color-scheme: dark)').matches));
   document.documentElement.setAttribute('data-theme', light ? 'light' : 'dark');
 })();

@@ -21,7 +21,7 @@ using base::Key;
 using base::VaultError;
 
 constexpr auto kDeadline = std::chrono::seconds(5);
-constexpr const char* kItemLabel = "Tessarin cihaz anahtarı";
+constexpr const char* kItemLabel = "Pelundo cihaz anahtarı";
 
 const SecretSchema* schema() {
   static const SecretSchema s = {

@@ -19,6 +19,33 @@ const THEMES = [
   ['acik', 'Açık'],
 ];
 const TABS = ['Bugün', 'Ödemeler', 'Kartlar', 'Takvim', 'Analiz', 'Hareketler'];
+// Drawers found through the search, some with one of their buttons pressed.
+const LAYERS = [
+  { file: 'ayrinti-doviz-kur', search: 'Mehmet', press: 'Kuru güncelle' },
+  { file: 'ayrinti-altin', search: 'Zeynep' },
+  { file: 'ayrinti-fatura-gecmis', search: 'Elektrik' },
+  { file: 'ayrinti-kredi', search: 'İhtiyaç Kredisi' },
+];
+const OPEN_LAYER = `
+  const { search, press } = arguments[0];
+  const until = (test) => new Promise((resolve, reject) => {
+    const start = Date.now();
+    const tick = () => { const v = test(); if (v) return resolve(v); if (Date.now() - start > 5000) return reject(new Error('timed out')); setTimeout(tick, 50); };
+    tick();
+  });
+  (async () => {
+    const box = document.querySelector('[role=combobox][aria-label=Ara]');
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(box, search);
+    box.dispatchEvent(new Event('input', { bubbles: true }));
+    (await until(() => document.querySelector('[role=option]'))).click();
+    const drawer = await until(() => document.querySelector('[role=dialog]'));
+    if (press) [...drawer.querySelectorAll('button')].find((b) => b.textContent.trim() === press).click();
+    await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(r, 300))));
+    return 'ok';
+  })().then(done, (e) => done(String(e)));`;
+const CLOSE_LAYERS = `
+  const closeAll = () => { const x = document.querySelector('[role=dialog] .modal-kapat'); if (x) { x.click(); setTimeout(closeAll, 100); } else done(1); };
+  closeAll();`;
 const slug = (s) => s.toLocaleLowerCase('tr').replace(/ö/g, 'o').replace(/ü/g, 'u').replace(/ğ/g, 'g').replace(/ı/g, 'i').replace(/ş/g, 's').replace(/ç/g, 'c').replace(/\W+/g, '-');
 
 try {
@@ -48,6 +75,14 @@ try {
         const file = join(out, `${theme}-${w}x${h}-${slug(tab)}.png`);
         writeFileSync(file, Buffer.from(png, 'base64'));
         count += 1;
+      }
+      for (const layer of LAYERS) {
+        const shown = await win.call(OPEN_LAYER, [layer]);
+        if (shown !== 'ok') throw new Error(`${layer.file}: ${shown}`);
+        const png = await win.screenshot();
+        writeFileSync(join(out, `${theme}-${w}x${h}-${layer.file}.png`), Buffer.from(png, 'base64'));
+        count += 1;
+        await win.call(CLOSE_LAYERS);
       }
     }
   }

@@ -60,13 +60,19 @@ export interface CardPeriodItem extends SettlementFields {
   credit_offset: number;
   offset_applied: boolean;
   included_in_totals: boolean;
+  /** Unpaid, but its minimum was paid by the due date: not late ("Asgari ödendi"). */
+  minimum_on_time: boolean;
 }
 
 /** An item's own fields, between its identity and its settlement. */
 type ItemFields = Omit<
   CardPeriodItem,
-  'source_id' | 'period' | 'item_ref' | 'item_id' | keyof SettlementFields
+  'source_id' | 'period' | 'item_ref' | 'item_id' | 'minimum_on_time' | keyof SettlementFields
 >;
+
+// Reversals count whenever they were written; money only when paid by the day.
+const paidBy = (payments: readonly Payment[], day: string) =>
+  payments.filter((p) => p.kind === 'reversal' || p.paid_on <= day);
 
 export function minimumOptions(account: CardAccount): MinimumOptions {
   return {
@@ -143,6 +149,14 @@ export function cardPeriodItem(
   // more fields costs tens of microseconds, and there are hundreds of items per screen.
   const item = (f: ItemFields, due: number | null, minimum: number | null): CardPeriodItem => {
     const s = settlementFields(settleTarget(payments, { target_id: id, due, minimum }));
+    const onTime =
+      !s.paid &&
+      minimum !== null &&
+      minimum > 0 &&
+      s.minimum_remaining === 0 &&
+      f.due_date !== null &&
+      settleTarget(paidBy(payments, f.due_date), { target_id: id, due, minimum })
+        .minimum_remaining === 0;
     return {
       source_id: account.source_id,
       period,
@@ -167,6 +181,7 @@ export function cardPeriodItem(
       overpaid: s.overpaid,
       minimum_remaining: s.minimum_remaining,
       reconcile_warning: s.reconcile_warning,
+      minimum_on_time: onTime,
     };
   };
 

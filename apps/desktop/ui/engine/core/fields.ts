@@ -1,7 +1,7 @@
 // Form field readers shared by the add forms and the setup tables.
 import { decimalToMinor, isNegativeDecimal, isZeroDecimal } from './decimal';
 import { MoneyError } from './money';
-import { readAmountText, type FieldResult } from './read';
+import { readAmountText, readUnitAmountText, type FieldResult } from './read';
 
 export type TextFieldResult = { kind: 'empty' } | { kind: 'error'; message: string } | { kind: 'ok'; value: string };
 
@@ -16,12 +16,9 @@ export function dayOfMonthField(text: string): FieldResult {
   return { kind: 'ok', value: n };
 }
 
-// In a gram field "3,593" is three grams and a fraction, as the forms write it, not 3593.
-const GRAMS_WITH_COMMA = /^(\s*[-+]?\d{1,3}),(\d{3})(\s*(?:gr|g|gram)?\s*)$/i;
-
 /** An amount in minor units of the unit, or empty. */
 export function optionalAmountField(text: string, unit = 'TRY', decimals = 2): FieldResult {
-  const read = readAmountText(decimals === 3 ? (text ?? '').replace(GRAMS_WITH_COMMA, '$1,$20$3') : text);
+  const read = decimals === 3 ? readUnitAmountText(text, 'XAU_G') : readAmountText(text);
   if (read.kind === 'empty') return read;
   if (read.kind === 'card_like')
     return { kind: 'error', message: 'Bu bir kart numarasına benziyor; tutarı yaz' };

@@ -71,6 +71,8 @@ describe('amount helpers', () => {
     expect(summaryText(1_245_050, 'exact')).toBe('₺12.451');
     expect(fullText(1_245_000, true)).toBe('₺12.450,00 (yaklaşık)');
     expect(unitAmountText(250_000, 'XAU_G')).toBe('250 gr');
+    expect(unitAmountText(25_500, 'XAU_G')).toBe('25,5 gr');
+    expect(unitAmountText(20_125, 'XAU_G')).toBe('20,125 gr');
     expect(unitAmountText(123_456, 'USD')).toBe('1.235 USD');
     expect(totalsText({ total: 15_000, estimated_part: 5_000 })).toBe('₺150 (yaklaşık)');
     expect(totalsText({ total: 15_000, estimated_part: 0 })).toBe('₺150');

@@ -82,6 +82,11 @@ export function amountText(amount: number | null | undefined, status?: string | 
   return formatMoney(amount, { style: 'compact', estimated: isEstimate(status) });
 }
 
+/** An amount inside brackets of a sentence: the estimate said in front ("yaklaşık ₺190"), never "(₺190 (yaklaşık))". */
+export function bracketedAmountText(amount: number, status?: string | null): string {
+  return isEstimate(status) ? `yaklaşık ${amountText(amount)}` : amountText(amount);
+}
+
 export function summaryText(amount: number | null | undefined, status?: string | null): string {
   if (amount == null) return MISSING_AMOUNT_TEXT;
   if (beyondRange(amount)) return UNSAFE_TOTAL;
@@ -93,9 +98,10 @@ export function fullText(amount: number, estimated = false): string {
   return formatMoney(amount, { style: 'full', estimated });
 }
 
+/** A debt's own amount: whole units, except grams of gold, which keep their decimals ("25,5 gr"). */
 export function unitAmountText(amount: number, unit: Unit): string {
   if (beyondRange(amount)) return UNSAFE_TOTAL;
-  return formatMoney(amount, { style: 'summary', unit, symbol: 'suffix' });
+  return formatMoney(amount, { style: unit === 'XAU_G' ? 'full' : 'summary', unit, symbol: 'suffix' });
 }
 
 /** The sum of the amounts in `compact` style, or the text saying it cannot be computed. */

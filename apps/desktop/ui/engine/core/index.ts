@@ -8,4 +8,5 @@ export * from './read';
 export * from './today';
 export * from './fields';
 export * from './same';
+export * from './suffix';
 export * from './largest';

@@ -48,6 +48,14 @@ export function readAmountText(text: string): AmountTextResult {
   return { kind: 'ok', value, unit: found[0] ?? null };
 }
 
+// In a gram field "3,593" is three grams and a fraction, as the forms write it, not 3593.
+const GRAMS_WITH_COMMA = /^(\s*[-+]?\d{1,3}),(\d{3})(\s*(?:gr|g|gram)?\s*)$/i;
+
+/** `readAmountText` for a field of one unit: in a gram field a comma before three digits is the decimal comma. */
+export function readUnitAmountText(text: string, unit: Unit): AmountTextResult {
+  return readAmountText(unit === 'XAU_G' ? (text ?? '').replace(GRAMS_WITH_COMMA, '$1,$20$3') : text);
+}
+
 /** Basis points, or null. */
 export function readRateText(text: string): number | null {
   const d = parseDecimal((text ?? '').replace(/%/g, ''));

@@ -140,10 +140,12 @@ export function obligationSchedule(
     const original = stepDate(obligation.first_date, frequency, k);
     if ((end && original > end) || original > lastDate) break;
     const due = nextBusinessDay(original, ctx.rules, customHolidays);
+    if (obligation.tracked_from && due < obligation.tracked_from) continue;
     const key: ItemKey =
       kind === 'recurring'
         ? { kind: 'recurring', id, date: original }
         : { kind: 'installment', id, n: k + 1 };
+    const paid = obligation.paid_amounts?.[original];
     out.push({
       obligation_id: id,
       number: k + 1,
@@ -151,8 +153,8 @@ export function obligationSchedule(
       due_date: due,
       month: monthOf(due),
       key,
-      amount,
-      status,
+      amount: paid ?? amount,
+      status: paid === undefined ? status : 'exact',
     });
   }
   return out;

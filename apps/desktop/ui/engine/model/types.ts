@@ -166,6 +166,10 @@ export interface Obligation {
   count: number | null;
   end_date?: string | null;
   billed_count?: number | null;
+  /** In memory only: a recurring bill's occurrences due before this day are not asked for. */
+  tracked_from?: string;
+  /** In memory only: what was really paid on a varying bill's past occurrences, by scheduled date. */
+  paid_amounts?: Readonly<Record<string, number>>;
 }
 
 export interface PersonalDebt {
@@ -257,6 +261,8 @@ export interface Label {
   kmh_limit?: number | null;
   archived?: boolean;
   updated_at?: string;
+  /** The day the record was entered; absent for records older than this field. */
+  added_on?: string;
   silindi?: string;
   silindiIle?: string;
   ekstreler?: StatementHistoryEntry[];

@@ -87,7 +87,7 @@ describe('adviseCard', () => {
       'pasif kart',
       'limit eksik',
       'borcu bilinmiyor',
-      'limit yetmiyor (kullanılabilir ₺10.000 (yaklaşık))',
+      'limit yetmiyor (kullanılabilir yaklaşık ₺10.000)',
       'kesim günü eksik',
       'son ödeme kuralı eksik',
     ]);

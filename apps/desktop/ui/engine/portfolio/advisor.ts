@@ -1,7 +1,7 @@
 // "Hangi kartla harcamalı?": the card whose next statement and due date leave the most days
 // before a purchase made on a given day has to be paid, among those with enough free limit.
 import {
-  amountText,
+  bracketedAmountText,
   checkAmount,
   daysBetween,
   monthOf,
@@ -73,7 +73,7 @@ export const EXCLUSION_TEXTS: Readonly<Record<ExclusionReason, string>> = {
 export function exclusionText(exclusion: Pick<AdviceExclusion, 'reason' | 'available'>): string {
   const text = EXCLUSION_TEXTS[exclusion.reason];
   if (exclusion.reason === 'insufficient_limit' && exclusion.available !== null) {
-    return `${text} (kullanılabilir ${amountText(exclusion.available, 'estimated')})`;
+    return `${text} (kullanılabilir ${bracketedAmountText(exclusion.available, 'estimated')})`;
   }
   return text;
 }

@@ -1,6 +1,7 @@
 // The Today screen: this week's payments, what is overdue, and the statements that should have
 // arrived but were never entered.
 import { addDays, addMonths, monthOf, parseMonth, type AmountStatus } from '../core';
+import { overdueSearchStart } from './earliest';
 import { isSupplementary } from '../cards';
 import type { Portfolio } from '../model';
 import { totals, type Totals, type MonthPart, type PartKind } from '../payments';
@@ -18,6 +19,8 @@ export interface DueItem {
   /** What is still unpaid of it. */
   amount: number | null;
   status: AmountStatus;
+  /** A card period whose minimum was paid by its due date. */
+  minimum_paid?: true;
 }
 
 export interface StatementGap {
@@ -66,14 +69,16 @@ function scanDueList(
       const item = scanned.period(period);
       if ((hasStatements && item.basis === 'none') || item.paid) continue;
       if (item.due_date !== null) {
-        due.push({
+        const d: DueItem = {
           ref: account.source_id,
           kind: 'card',
           item_ref: item.item_ref,
           due_date: item.due_date,
           amount: item.remaining,
           status: item.status,
-        });
+        };
+        if (item.minimum_on_time) d.minimum_paid = true;
+        due.push(d);
       }
       if (item.basis !== 'statement' && item.statement_date !== null) {
         gaps.push({
@@ -133,17 +138,23 @@ function scanAgenda(scan: Scan): TodayAgenda {
   const list = scanDueList(
     scan,
     monthsBetween(addMonths(month, -2), monthOf(weekEnd)),
-    monthsBetween(addMonths(month, -1), monthOf(weekEnd)),
+    monthsBetween(
+      overdueSearchStart(portfolio, today, addMonths(month, -1)),
+      monthOf(weekEnd),
+    ),
   );
   const due = list.due.sort(
     (a, b) => byText(a.due_date, b.due_date) || byText(a.item_ref, b.item_ref),
   );
   const week = due.filter((d) => d.due_date >= today && d.due_date <= weekEnd);
-  // The bank collects overdraft interest itself, and a card period of unknown amount is asked
-  // for as a missing statement instead.
+  // The bank collects overdraft interest itself, a card period of unknown amount is asked for
+  // as a missing statement instead, and a card's minimum paid on time is not a late payment.
   const overdue = due.filter(
     (d) =>
-      d.due_date < today && !(d.kind === 'card' && d.amount === null) && d.kind !== 'overdraft',
+      d.due_date < today &&
+      !(d.kind === 'card' && d.amount === null) &&
+      d.kind !== 'overdraft' &&
+      !d.minimum_paid,
   );
 
   const inactive = new Set(

@@ -12,6 +12,7 @@ export {
   billPaidInMonth,
   variableBillAmount,
   withVariableBills,
+  figures,
   effectiveStatus,
   monthMinimumTotals,
 } from './variable';
@@ -27,3 +28,5 @@ export type {
 export { costRanking, rateInForce } from './cost';
 export type { CostEntry, CostKind, CostReason, CostRanking } from './cost';
 export { targetOfRef } from './ledger';
+export { overdueSearchStart } from './earliest';
+export { brokenRecords, withoutBroken, type BrokenRecord } from './broken';

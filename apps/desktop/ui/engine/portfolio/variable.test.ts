@@ -9,6 +9,7 @@ import {
   withVariableBills,
 } from './index';
 import { ctx, obligation, paid } from '../../test-support/portfolio.fixture';
+import { calendarRows } from '../views';
 
 // An electricity bill on the 10th, planned at 1,500.00 TL; today is 2026-11-14.
 const bill = obligation('elektrik', { first_date: '2026-01-10', amount: 150_000 });
@@ -76,6 +77,23 @@ describe('varying bills', () => {
     expect(data.portfolio.obligations?.[0].amount).toBe(150_000);
     const quiet = { ...data, labels: {} };
     expect(withVariableBills(quiet, ctx)).toBe(quiet);
+  });
+
+  it('takes each occurrence paid in money at what was paid, so a bill paid on its day is paid', () => {
+    const next = withVariableBills(data, ctx);
+    expect(next.portfolio.obligations![0].paid_amounts).toEqual({
+      '2026-06-10': 100_000,
+      '2026-08-10': 160_000,
+      '2026-09-10': 195_000,
+      '2026-11-10': 224_000,
+    });
+    // 1,000 TL paid on 10 June against an average of 1,930 TL: paid, not 930 TL overdue
+    const june = calendarRows(next, ctx, '2026-06').find((r) => r.key === ref('2026-06-10'))!;
+    expect([june.durum, june.amount, june.amountStatus]).toEqual(['paid', 100_000, 'exact']);
+    // the months not paid in money stay at the estimate, and the drawer reads the same figure
+    const dec = calendarRows(next, ctx, '2026-12').find((r) => r.key === ref('2026-12-10'))!;
+    expect([dec.amount, dec.amountStatus]).toEqual([193_000, 'estimated']);
+    expect(withVariableBills(next, ctx)).toBe(next);
   });
 
   it('shows an exact varying bill as an estimate', () => {

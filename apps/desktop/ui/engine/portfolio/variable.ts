@@ -87,19 +87,73 @@ export function variableBillAmount(
 const isVarying = (labels: Record<string, Label>, id: string): boolean =>
   Object.hasOwn(labels, id) && labels[id]?.degisken === true;
 
-/** The data with every varying bill planned at its recent average (unchanged when there is none). */
+// What was paid in money on each occurrence up to today: a varying bill's real amount.
+function paidAmounts(ctx: CalcContext, book: Ledger, bill: Obligation): Record<string, number> {
+  const out: Record<string, number> = {};
+  const plain = { ...bill, paid_amounts: undefined };
+  for (const o of obligationSchedule(plain, ctx.today, ctx, ctx.custom_holidays)) {
+    if (o.key === null || o.original_date === null) continue;
+    const s = book.settle(itemId(o.key), o.amount);
+    if (s.unique_payments === 0) continue;
+    const money = inForce(s).filter(
+      (p) => p.kind !== 'mark_paid' && !s.invalid_records.includes(p) && p.amount !== null,
+    );
+    if (money.length) out[o.original_date] = toSafeNumber(money.reduce((a, p) => a + BigInt(p.amount!), 0n));
+  }
+  return out;
+}
+
+const sameAmounts = (a: Readonly<Record<string, number>> | undefined, b: Record<string, number>) => {
+  const keys = Object.keys(b);
+  return (
+    !!a && Object.keys(a).length === keys.length && keys.every((k) => a[k] === b[k])
+  );
+};
+
+/**
+ * The data with every varying bill planned at its recent average (unchanged when there is none),
+ * and each past occurrence paid in money taken at what was paid: a bill paid on its day is paid,
+ * whatever the average says.
+ */
 export function withVariableBills(data: AppData, ctx: CalcContext): AppData {
   const obligations = data.portfolio.obligations ?? [];
   if (!obligations.some((o) => o.kind === 'recurring' && isVarying(data.labels, o.id))) return data;
+  return estimated(data, ctx, obligations);
+}
+
+/**
+ * The figures every view shows: varying bills estimated, and a recurring bill entered after it
+ * began not asked for the occurrences due before it was entered.
+ */
+export function figures(data: AppData, ctx: CalcContext): AppData {
+  const obligations = data.portfolio.obligations ?? [];
+  let changed = false;
+  const tracked = obligations.map((o) => {
+    const added = data.labels[o.id]?.added_on;
+    if (o.kind !== 'recurring' || !added || !o.first_date || o.first_date >= added) return o;
+    if (o.tracked_from === added) return o;
+    changed = true;
+    return { ...o, tracked_from: added };
+  });
+  const next = changed ? { ...data, portfolio: { ...data.portfolio, obligations: tracked } } : data;
+  return withVariableBills(next, ctx);
+}
+
+function estimated(data: AppData, ctx: CalcContext, obligations: readonly Obligation[]): AppData {
   const calc = withPortfolioHolidays(ctx, data.portfolio);
   const book = ledger(data.portfolio.payments ?? []);
   let changed = false;
   const next = obligations.map((o) => {
     if (o.kind !== 'recurring' || !isVarying(data.labels, o.id)) return o;
-    const average = averageOf(calc, book, o);
-    if (average === null || average === o.amount) return o;
+    const average = averageOf(calc, book, o) ?? o.amount;
+    const paid = paidAmounts(calc, book, o);
+    const samePaid = Object.keys(paid).length === 0 ? !o.paid_amounts : sameAmounts(o.paid_amounts, paid);
+    if (average === o.amount && samePaid) return o;
     changed = true;
-    return { ...o, amount: average };
+    const bill: Obligation = { ...o, amount: average };
+    if (Object.keys(paid).length) bill.paid_amounts = paid;
+    else delete bill.paid_amounts;
+    return bill;
   });
   return changed ? { ...data, portfolio: { ...data.portfolio, obligations: next } } : data;
 }

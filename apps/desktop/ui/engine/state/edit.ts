@@ -111,7 +111,10 @@ function mergeEntry(
     case 'card':
       return mergeCard(old as CardEntry, next as CardEntry, today);
     case 'obligation': {
-      const billed = (old as Obligation).billed_count;
+      // Never more billed than the count it is edited down to.
+      const count = (next as Obligation).count;
+      let billed = (old as Obligation).billed_count;
+      if (billed != null && count != null && billed > count) billed = count;
       const rest = omit(next as Obligation, 'billed_count');
       return billed !== undefined ? { ...rest, billed_count: billed } : rest;
     }

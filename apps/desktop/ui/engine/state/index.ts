@@ -8,7 +8,7 @@ export {
   withOwners,
 } from './owners';
 export { addOwner, moveOwner, assignOwner, ownerSortKey, withExplicitOwners } from './owners';
-export { stampLabel } from './labels';
+export { stampLabel, stampAdded } from './labels';
 export { visiblePortfolio, archiveRecord, archiveList, type ArchiveRow } from './archive';
 export {
   TRASH_DAYS,
@@ -32,3 +32,5 @@ export type { NewRate, CardForm } from './cards';
 export { addPayment, undoPayment } from './payments';
 export { displayName, findRecord, recordKindName, type RecordKind, type FoundRecord } from './records';
 export { editOwner, deleteOwner, ownerRecords, type OwnerDeletion } from './ownerEdit';
+export { setPaidCount, markedPaidCount } from './paidCount';
+export { setFxRate } from './fx';

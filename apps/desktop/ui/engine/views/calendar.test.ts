@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { DEMO_TODAY, demoData } from '../../demo/portfolio';
 import { totals } from '../payments';
+import { withVariableBills } from '../portfolio';
 import { cardEntry, ctx, data, obligation, payCard, statement } from '../../test-support/views.fixture';
 import {
   calendarMonth,
@@ -234,14 +235,12 @@ describe('lists over days', () => {
   });
 
   it('filters a range by group and status, and orders dots as they first appear', () => {
-    const range = calendarRange(demo, ctx, '2026-11-14', 15, {
+    // the varying bills were paid on their days, whatever their averages
+    const range = calendarRange(withVariableBills(demo, ctx), ctx, '2026-11-14', 15, {
       grup: 'duzenli',
       durum: 'odemeler',
     });
-    expect(range.overdue.map((o) => o.key)).toEqual([
-      'recurring|elektrik|2026-10-18',
-      'recurring|internet|2026-11-13',
-    ]);
+    expect(range.overdue.map((o) => o.key)).toEqual(['recurring|internet|2026-11-13']);
     const rows = range.days.flatMap((d) => d.rows);
     expect(rows.every((x) => x.kind === 'recurring' && x.durum !== 'paid')).toBe(true);
     const later = calendarRange(demo, ctx, '2026-12-01', 10);

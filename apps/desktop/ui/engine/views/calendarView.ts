@@ -1,6 +1,7 @@
 // What the Calendar screen draws: the month or two-week grid with each day's filtered rows,
 // statement days, holiday and load; the dated lists (agenda, 60 days); and their texts.
 import {
+  withCase,
   addDays,
   daysInMonth,
   formatDate,
@@ -94,10 +95,9 @@ export function shiftLines(rows: readonly CalendarRow[]): { key: string; text: s
     if (seen.has(key)) continue;
     seen.add(key);
     const to = parseDate(r.date);
-    const suffix = to.month === 9 || to.month === 10 ? "'e" : "'a";
     out.push({
       key,
-      text: `${dayWeekdayText(r.shiftedFrom)} · vade ${to.day} ${MONTH_NAMES[to.month - 1]}${suffix} kaydı`,
+      text: `${dayWeekdayText(r.shiftedFrom)} · vade ${to.day} ${withCase(MONTH_NAMES[to.month - 1], 'dative')} kaydı`,
     });
   }
   return out;
@@ -132,6 +132,7 @@ export function rowTexts(row: CalendarRow, today: string): RowTexts {
   let tag: RowTexts['tag'] = null;
   if (!reflected) {
     if (row.durum === 'overdue') tag = { text: 'gecikti', tone: 'gecikti' };
+    else if (row.minimumPaid) tag = { text: 'asgari ödendi', tone: 'odendi' };
     else if (row.durum === 'paid') tag = { text: 'ödendi', tone: 'odendi' };
     else if (row.date && row.date >= today)
       tag = { text: relativeDaysText(today, row.date), tone: 'gun' };

@@ -105,7 +105,7 @@ describe('advisor model', () => {
     const m = advisorModel(cards, ctx, { amount: 100_000_000, ownerId: 'firma' });
     expect(m.options).toEqual([]);
     expect(m.excluded).toEqual([
-      { ref: 'c', name: 'Şirket', reason: 'limit yetmiyor (kullanılabilir ₺47.000 (yaklaşık))' },
+      { ref: 'c', name: 'Şirket', reason: 'limit yetmiyor (kullanılabilir yaklaşık ₺47.000)' },
     ]);
   });
 

@@ -1,6 +1,7 @@
 // The Cards screen's figures: the tax-profile filter, the cut-day table and the spending advisor
 // as the calculator and the Today panel show it.
 import {
+  withCase,
   amountText,
   daysBetween,
   decimalToMinor,
@@ -100,10 +101,10 @@ export interface CutDayGroup {
 }
 
 const GROUPS: { id: CutDayGroup['id']; title: string; upTo: number }[] = [
-  { id: '1', title: "Ayın 1-7'si arası kesim", upTo: 7 },
-  { id: '2', title: "Ayın 8-14'ü arası kesim", upTo: 14 },
-  { id: '3', title: "Ayın 15-21'i arası kesim", upTo: 21 },
-  { id: '4', title: "Ayın 22-31'i arası kesim", upTo: 31 },
+  { id: '1', title: `Ayın 1-${withCase(7, 'possessive')} arası kesim`, upTo: 7 },
+  { id: '2', title: `Ayın 8-${withCase(14, 'possessive')} arası kesim`, upTo: 14 },
+  { id: '3', title: `Ayın 15-${withCase(21, 'possessive')} arası kesim`, upTo: 21 },
+  { id: '4', title: `Ayın 22-${withCase(31, 'possessive')} arası kesim`, upTo: 31 },
 ];
 
 /** The main cards by statement day, with the days a purchase made today waits to be paid. */

@@ -3,10 +3,10 @@
 import { fullText, percentText, shortDateText, unitAmountText, type AmountStatus } from '../core';
 import { dueRuleForMonth, isSupplementary, termsForMonth } from '../cards';
 import { networkName } from '../catalog';
-import type { AppData, Label, RateRow } from '../model';
+import type { AppData, FxUnit, Label, RateRow } from '../model';
 import { balanceAt } from '../overdraft';
 import { rateText } from '../personal';
-import { rateInForce } from '../portfolio';
+import { effectiveStatus, rateInForce } from '../portfolio';
 import type { CalcContext } from '../rules';
 import { answers, currentItem, type Answers } from './answers';
 import { FREQUENCY_NAMES } from './texts';
@@ -21,6 +21,8 @@ import {
 export interface InfoRow {
   label: string;
   value: string;
+  /** The row leads to the drawer's rate entry. */
+  action?: 'fx';
 }
 
 export interface NextPayment {
@@ -44,7 +46,7 @@ export interface LimitView {
   supplementary: boolean;
 }
 
-export type Suggestion = { text: string; action: 'rate' | 'edit' | 'statement' | 'limit' };
+export type Suggestion = { text: string; action: 'rate' | 'edit' | 'statement' | 'limit' | 'fx' };
 export type EditKind =
   'card' | 'overdraft' | 'loan' | 'personal_debt' | 'cheque' | 'recurring' | 'installment';
 
@@ -65,6 +67,8 @@ export interface DetailModel {
   canRate: boolean;
   isLoan: boolean;
   limit: LimitView | null;
+  /** The unit whose rate the drawer lets the user enter: a foreign-currency or gold debt's. */
+  fx: FxUnit | null;
   editKind: EditKind;
 }
 
@@ -98,7 +102,7 @@ function nextOf(a: Answers, id: string): NextPayment | null {
     return {
       item_ref: overdue.item_ref,
       amount: overdue.amount,
-      status: overdue.status,
+      status: effectiveStatus(a.look.labels, overdue.kind, id, overdue.status),
       due: overdue.due_date,
       overdue: true,
     };
@@ -108,7 +112,7 @@ function nextOf(a: Answers, id: string): NextPayment | null {
   return {
     item_ref: p.item_ref as string,
     amount: p.remaining,
-    status: p.status,
+    status: effectiveStatus(a.look.labels, p.kind, id, p.status),
     due: p.due_date,
     overdue: false,
   };
@@ -135,6 +139,7 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
     canRate: false,
     isLoan: false,
     limit: null as LimitView | null,
+    fx: null as FxUnit | null,
   };
   const dates: (string | null | undefined)[] = [label?.updated_at];
   let suggestion: Suggestion | null = null;
@@ -322,7 +327,11 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
   const ob = look.obligations.get(id);
   if (ob) {
     const dated = ob.kind === 'cheque' || ob.kind === 'note';
-    info.push({ label: 'Tutar', value: ob.amount == null ? NOT_ENTERED : fullText(ob.amount) });
+    const varying = effectiveStatus(look.labels, ob.kind, id, 'exact') !== 'exact';
+    info.push({
+      label: 'Tutar',
+      value: ob.amount == null ? NOT_ENTERED : fullText(ob.amount, varying),
+    });
     if (ob.kind === 'recurring' && label?.category)
       info.push({ label: 'Tür', value: label.category });
     if (ob.kind === 'recurring' || ob.kind === 'installment') {
@@ -364,10 +373,14 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
         value: view.try_value == null ? 'Kur eksik' : `≈ ${fullText(view.try_value)}`,
       });
       const rate = rateText(portfolio, debt.unit, today);
+      const gold = debt.unit === 'XAU_G';
       info.push({
-        label: debt.unit === 'XAU_G' ? 'Kullanılan gram fiyatı' : 'Kullanılan kur',
+        label: gold ? 'Kullanılan gram fiyatı' : 'Kullanılan kur',
         value: rate ? rate + (view.stale ? ' · eski, güncelle' : '') : 'Kur girilmemiş',
+        action: 'fx',
       });
+      if (!rate || view.stale)
+        suggest({ text: gold ? 'Gram fiyatını güncelle' : 'Kuru güncelle', action: 'fx' });
     }
     info.push({ label: 'Vade', value: debt.open_ended ? 'Vadesiz' : `${debt.count ?? 0} taksit` });
     info.push({
@@ -384,8 +397,10 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
         label: 'Ödeme',
         amount: unitText(p.amount),
         muted: false,
+        undoable: !!p.id,
       }));
     return finish({
+      fx: debt.unit === 'TRY' ? null : debt.unit,
       typeLabel: 'Kişiye borç',
       ...plainNext(debt.open_ended),
       history,

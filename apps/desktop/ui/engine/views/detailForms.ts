@@ -8,7 +8,7 @@ import {
   readRateText,
   summaryText,
 } from '../core';
-import type { AppData } from '../model';
+import type { AppData, FxRate, FxUnit } from '../model';
 import { TRASH_DAYS, dependantsOf } from '../state/trash';
 import { displayName } from '../state/records';
 import type { NewRate } from '../state/cards';
@@ -51,6 +51,31 @@ export function rateFormSubmit(input: {
   return { ok: true, rate };
 }
 
+/** The drawer's rate entry of a foreign-currency or gold debt: "Kuru güncelle" / "Gram fiyatını güncelle". */
+export function fxFormTitle(unit: FxUnit): string {
+  return unit === 'XAU_G' ? 'Gram fiyatını güncelle' : 'Kuru güncelle';
+}
+
+export function fxFormSubmit(input: {
+  unit: FxUnit;
+  rate: string;
+  date: string;
+  today: string;
+}): { ok: true; rate: FxRate } | { ok: false; error: string } {
+  const gold = input.unit === 'XAU_G';
+  const m = readMoney(input.rate);
+  if (!m.ok) {
+    if (m.bad === 'zero') return { ok: false, error: gold ? 'Gram fiyatı sıfır olamaz' : 'Kur sıfır olamaz' };
+    return {
+      ok: false,
+      error: gold ? '1 gram altının TL fiyatını yaz, ör. 3.215,40' : `1 ${input.unit} için TL kurunu yaz, ör. 41,50`,
+    };
+  }
+  if (!input.date) return { ok: false, error: 'Tarihi seç' };
+  if (input.date > input.today) return { ok: false, error: 'Tarih bugünden sonra olamaz' };
+  return { ok: true, rate: { unit: input.unit, rate_try: m.value, as_of: input.date, source: 'user' } };
+}
+
 export function limitFormSubmit(text: string): { ok: true; value: number } | { ok: false; error: string } {
   const m = readMoney(text);
   if (m.ok) return m;
@@ -67,7 +92,7 @@ export function deleteQuestion(data: AppData, id: string): string {
   return (
     `${displayName(data, id)} silinsin mi?` +
     (deps.length ? ` Birlikte gidecek: ${deps.join(', ')}.` : '') +
-    ` Çöp kutusuna taşınır; ${TRASH_DAYS} gün içinde Ayarlar › Çöp kutusu'ndan geri alabilirsin, sonra kalıcı silinir.`
+    ` Çöp kutusuna taşınır; ${TRASH_DAYS} gün içinde Ayarlar › Çöp kutusundan geri alabilirsin, sonra kalıcı silinir.`
   );
 }
 

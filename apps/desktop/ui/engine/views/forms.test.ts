@@ -212,6 +212,33 @@ describe('open-ended payment form', () => {
     });
     expect(openPayModel(d, 'kisi:yok', ctx)).toBeNull();
   });
+
+  it('reads grams with the gold rule, prefilled or typed: "20,000" is twenty grams', () => {
+    const gold = (debt: object) =>
+      data({ personal_debts: [{ debt: { id: 'g', unit: 'XAU_G', open_ended: true, ...debt } as never }] });
+    const d = gold({ principal: 20_500 });
+    const m = openPayModel(d, 'kisi:g', ctx)!;
+    expect([m.balanceText, wholeBalanceText(m)]).toEqual(['20,5 gr', '20,5']);
+    const paid = (amount: string) => {
+      const r = openPaySubmit(m, { amount, date: TODAY, id: 'x' }, TODAY);
+      if (!r.ok) throw new Error(r.error);
+      return r.change(d).portfolio.personal_debts![0].payments![0].amount;
+    };
+    expect([paid(wholeBalanceText(m)), paid('20,000'), paid('20,500'), paid('1.250 gr')]).toEqual([
+      20_500, 20_000, 20_500, 1_250_000,
+    ]);
+    expect(wholeBalanceText(openPayModel(gold({ principal: 20_000 }), 'kisi:g', ctx)!)).toBe('20');
+    const scheduled = gold({
+      principal: 20_000,
+      open_ended: false,
+      installment_amount: 5_000,
+      count: 4,
+      first_date: '2026-11-01',
+    });
+    expect(openPayModel(scheduled, 'kisi:g', ctx)!.line).toBe(
+      'Kişiye borç · 4 taksit; ödediğin tutar kalan borçtan düşer',
+    );
+  });
 });
 
 describe('statement form', () => {

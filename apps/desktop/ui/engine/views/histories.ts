@@ -15,6 +15,8 @@ export interface HistoryRow {
   amount: string | null;
   muted: boolean;
   markPaid?: boolean;
+  /** A payment in force that "Geri al" can cancel with a reversal. */
+  undoable?: boolean;
 }
 
 export interface StatementHistoryRow {
@@ -100,6 +102,7 @@ export function paymentHistory(a: Answers, id: string): HistoryRow[] {
         muted: p.kind === 'reversal' || reversed,
       };
       if (p.kind === 'mark_paid') row.markPaid = true;
+      if (p.kind !== 'reversal' && !reversed) row.undoable = true;
       return row;
     });
 }

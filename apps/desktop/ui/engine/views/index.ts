@@ -78,13 +78,13 @@ export { advisorModel, cutDayTable, readAmount, withTaxProfile } from './cutDays
 export type { AdvisorInput, AdvisorModel, AdvisorOptionRow, CutDayGroup, CutDayRow } from './cutDays';
 export { changeText, debtTrend, ownerUsage, trendLine } from './trend';
 export type { OwnerUsage, TrendPoint } from './trend';
-export { payFormModel, paySubmit, applyPaySubmission, reverseSubmission } from './payForm';
+export { payFormModel, paySubmit, applyPaySubmission, reverseSubmission, undoHistoryPayment } from './payForm';
 export type { PayChoice, PayChoiceId, PayFormModel, PaySubmission, PaySubmitResult } from './payForm';
 export { openPayModel, openPayAfterText, openPaySubmit, wholeBalanceText } from './openPay';
 export type { OpenPayModel, OpenPayResult } from './openPay';
-export { statementFormModel, suggestedDue, repeatsPeriod, minimumHint, statementSubmit } from './statementForm';
+export { statementFormModel, suggestedDue, suggestedDueHint, repeatsPeriod, minimumHint, statementSubmit } from './statementForm';
 export type { StatementFormModel, StatementInput, StatementErrors, StatementSubmit } from './statementForm';
-export { rateFormSubmit, limitFormSubmit, archiveQuestion, deleteQuestion, billColumns, billRiseText } from './detailForms';
+export { rateFormSubmit, limitFormSubmit, fxFormSubmit, fxFormTitle, archiveQuestion, deleteQuestion, billColumns, billRiseText } from './detailForms';
 export type { BillColumn } from './detailForms';
 export { oneriler } from './suggestions';
 export type { Oneri, OneriEylem, OneriHedef, OneriTur } from './suggestions';

@@ -56,7 +56,7 @@ describe('overview', () => {
     expect(groupRow(overviewModel(d, ctx), 'dolar')).toMatchObject({
       amount: 'Kur eksik',
       muted: true,
-      sub: '500 USD · 500 usd',
+      sub: '500 USD · Vadesiz',
     });
     expect(groupRow(overview, 'dolar')).toMatchObject({
       amount: '≈ ₺20.750',

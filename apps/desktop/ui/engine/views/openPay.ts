@@ -5,7 +5,7 @@ import {
   fullText,
   isNegativeDecimal,
   parseTryAmountField,
-  readAmountText,
+  readUnitAmountText,
   unitAmountText,
   type FieldResult,
   type Unit,
@@ -66,7 +66,9 @@ export function openPayModel(data: AppData, itemRef: string, ctx: CalcContext): 
       ref: id,
       title: 'Kişiye borç ödemesi',
       name: displayName(data, id),
-      line: `Kişiye borç${OPEN_ENDED}`,
+      line: entry.debt.open_ended
+        ? `Kişiye borç${OPEN_ENDED}`
+        : `Kişiye borç · ${entry.debt.count ?? 0} taksit; ödediğin tutar kalan borçtan düşer`,
       balanceLabel: 'Kalan borç',
       balance,
       balanceText: unit === 'TRY' ? fullText(balance) : unitAmountText(balance, unit),
@@ -80,7 +82,7 @@ export function openPayModel(data: AppData, itemRef: string, ctx: CalcContext): 
 /** Reads an amount in the model's unit (lira through the lira field reader). */
 export function readOpenAmount(model: OpenPayModel, text: string): FieldResult {
   if (model.unit === 'TRY') return parseTryAmountField(text);
-  const read = readAmountText(text);
+  const read = readUnitAmountText(text, model.unit);
   if (read.kind === 'empty') return read;
   if (read.kind !== 'ok') return { kind: 'error', message: 'Tutar okunamadı' };
   if (read.unit && read.unit !== model.unit) return { kind: 'error', message: 'Tutar okunamadı' };
@@ -101,12 +103,13 @@ export function openPayAfterText(model: OpenPayModel, text: string): string | nu
   return `Ödemeden sonra ${model.kind === 'overdraft' ? 'bakiye' : 'kalan'} ${shown}. `;
 }
 
-/** The whole balance as typed: a decimal comma, the unit's digits. */
+/** The whole balance as typed: a decimal comma, the unit's digits (grams without trailing zeros). */
 export function wholeBalanceText(model: OpenPayModel): string {
   const { minor, decimals } = UNITS[model.unit];
   const whole = Math.floor(model.balance / minor);
   const part = String(model.balance % minor).padStart(decimals, '0');
-  return `${whole},${part}`;
+  const shown = model.unit === 'XAU_G' ? part.replace(/0+$/, '') : part;
+  return shown ? `${whole},${shown}` : String(whole);
 }
 
 export type OpenPayResult =

@@ -111,8 +111,9 @@ function cardRows(a: Answers): OverviewCardRow[] {
         supplementary,
         amount: amountText(item?.remaining ?? null, item?.status),
         due: item?.due_date ? shortDateText(item.due_date) : null,
-        minimum:
-          item && item.minimum_remaining != null
+        minimum: item?.minimum_on_time
+          ? 'Asgari ödendi'
+          : item && item.minimum_remaining != null
             ? amountText(item.minimum_remaining, item.minimum_status)
             : null,
         waiting: a.gaps.has(id),
@@ -292,17 +293,17 @@ function groups(a: Answers): OverviewGroup[] {
           muted: false,
           late: false,
         };
+        const next = a.next.get(debt.id);
+        const when = debt.open_ended
+          ? 'Vadesiz'
+          : next?.due_date
+            ? `Sonraki ${shortDateText(next.due_date)}`
+            : 'Taksitler bitti';
         if (debt.unit === 'TRY') {
-          const next = a.next.get(debt.id);
-          row.sub = debt.open_ended
-            ? 'Vadesiz'
-            : next?.due_date
-              ? `Sonraki ${shortDateText(next.due_date)}`
-              : 'Taksitler bitti';
+          row.sub = when;
           row.amount = amountText(view.try_value, view.status);
         } else {
-          const unitText = unitAmountText(view.remaining_unit, debt.unit);
-          row.sub = `${unitText} · ${unitText.toLocaleLowerCase('tr')}`;
+          row.sub = `${unitAmountText(view.remaining_unit, debt.unit)} · ${when}`;
           if (view.try_value == null) {
             row.amount = 'Kur eksik';
             row.muted = true;

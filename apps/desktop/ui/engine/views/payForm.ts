@@ -2,6 +2,7 @@
 // closed, and the payment a valid submission records.
 import { fullText, parseTryAmountField, shortDateText, unitAmountText } from '../core';
 import type { AppData, Payment } from '../model';
+import { itemId } from '../model';
 import { addPayment } from '../state/payments';
 import { markPaid, newPayment, newReversal, type MoneyPaymentKind } from '../payments';
 import { payDebt } from '../personal';
@@ -180,4 +181,37 @@ export function reverseSubmission(
   base: { id: string; paid_on: string },
 ): AppData {
   return undoPayment(data, newReversal(s.payment, base), s.debtId);
+}
+
+/**
+ * "Geri al" on a payment of a record's history: the reversal the notice would write, for a
+ * payment of the portfolio or of a personal debt's own list. Unchanged when it is not in force.
+ */
+export function undoHistoryPayment(
+  data: AppData,
+  recordId: string,
+  paymentId: string,
+  base: { id: string; paid_on: string },
+): AppData {
+  const debt = (data.portfolio.personal_debts ?? []).find((d) => d.debt.id === recordId);
+  if (debt) {
+    const p = (debt.payments ?? []).find((x) => x.id === paymentId);
+    if (!p) return data;
+    const payment: Payment = {
+      id: paymentId,
+      target_type: 'obligation_item',
+      target_id:
+        p.item_number === undefined
+          ? recordId
+          : itemId({ kind: 'installment', id: recordId, n: p.item_number }),
+      paid_on: p.paid_on,
+      kind: 'other',
+      amount: p.amount,
+    };
+    return undoPayment(data, newReversal(payment, base), recordId);
+  }
+  const payments = data.portfolio.payments ?? [];
+  const p = payments.find((x) => x.id === paymentId);
+  if (!p || p.kind === 'reversal' || payments.some((x) => x.reverses === paymentId)) return data;
+  return undoPayment(data, newReversal(p, base));
 }

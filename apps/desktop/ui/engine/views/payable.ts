@@ -4,7 +4,9 @@ import { cardPeriodItem, statementTarget, statementsInMonth } from '../cards';
 import type { AppData, DebtUnit, Label, TargetType } from '../model';
 import { itemId, parseItemRef, targetTypeOf, type ItemKey } from '../model';
 import type { CalcContext } from '../rules';
-import { makeLookup } from './lookup';
+import { stepDate } from '../loans';
+import { effectiveStatus } from '../portfolio';
+import { makeLookup, type Lookup } from './lookup';
 
 export interface PayableItemModel {
   item_ref: string;
@@ -23,10 +25,20 @@ export interface PayableItemModel {
   debt_item_number?: number;
 }
 
-function candidateMonths(key: ItemKey, today: string): string[] {
-  if (key.kind === 'recurring' || key.kind === 'overdraft') {
-    const m = monthOf(key.date);
-    return [m, addMonths(m, 1), addMonths(m, -1)];
+// The month of an item's scheduled date; its due date may move into the next one.
+function nearMonths(date: string): string[] {
+  const m = monthOf(date);
+  return [m, addMonths(m, 1), addMonths(m, -1)];
+}
+
+function candidateMonths(look: Lookup, key: ItemKey, today: string): string[] {
+  if (key.kind === 'recurring' || key.kind === 'overdraft') return nearMonths(key.date);
+  if (key.kind === 'installment') {
+    const owner = look.loans.get(key.id) ?? look.obligations.get(key.id);
+    const personal = look.debts.get(key.id)?.debt;
+    const first = owner?.first_date ?? personal?.first_date;
+    if (first && Number.isSafeInteger(key.n) && key.n >= 1)
+      return nearMonths(stepDate(first, owner?.frequency ?? 'monthly', key.n - 1));
   }
   const first = addMonths(monthOf(today), -4);
   return Array.from({ length: 18 }, (_, i) => addMonths(first, i));
@@ -72,7 +84,7 @@ export function findPayableItem(
       target_id: statement ? statementTarget(account, statement) : item.item_id,
     };
   }
-  const months = candidateMonths(key, look.ctx.today);
+  const months = candidateMonths(look, key, look.ctx.today);
   for (const month of months) {
     const part = look.monthView(month).parts.find((p) => p.item_ref === ref);
     if (!part) continue;
@@ -83,7 +95,7 @@ export function findPayableItem(
       name: look.name(part.ref),
       label: look.labels[part.ref] ?? null,
       due_date: part.due_date,
-      status: part.status,
+      status: effectiveStatus(look.labels, part.kind, part.ref, part.status),
       remaining: part.remaining,
       minimum_remaining: null,
       minimum_status: 'unknown',

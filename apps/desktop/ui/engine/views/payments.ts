@@ -55,7 +55,7 @@ export function paymentList(data: AppData, ctx: CalcContext, days = 185): Paymen
     seen.add(r.item_ref);
     const label = r.label;
     const charge = r.kind === 'overdraft' && r.date < today;
-    const late = !charge && (r.durum === 'overdue' || r.date < today);
+    const late = !charge && !r.minimumPaid && (r.durum === 'overdue' || r.date < today);
     const last4 = r.kind === 'card' ? label?.last4 : undefined;
     const owner = look.ownerName(r.ref);
     out.push({
@@ -67,7 +67,9 @@ export function paymentList(data: AppData, ctx: CalcContext, days = 185): Paymen
       tutar: amountText(r.amount, r.amountStatus),
       kalan: charge
         ? 'Tahsil edildi mi?'
-        : late
+        : r.minimumPaid
+          ? 'Asgari ödendi'
+          : late
           ? `${daysBetween(r.date, today)} gün gecikti`
           : relativeDaysText(today, r.date),
       tarih: shortDateText(r.date),

@@ -6,7 +6,7 @@ import type { AppData, Label, Obligation } from '../model';
 import { parseItemRef } from '../model';
 import { rowStatus, type Durum } from '../payments';
 import type { MonthPart } from '../payments';
-import { effectiveStatus } from '../portfolio';
+import { effectiveStatus, overdueSearchStart } from '../portfolio';
 import { monthHorizon, obligationSchedule, stepDate } from '../loans';
 import type { CalcContext } from '../rules';
 import { cached } from '../portfolio/memo';
@@ -25,6 +25,8 @@ export interface CalendarRow {
   amountStatus: AmountStatus;
   durum: Durum;
   minimum?: { amount: number | null; status: AmountStatus };
+  /** A card period whose minimum was paid by its due date: "Asgari ödendi", not late. */
+  minimumPaid?: true;
   shiftedFrom?: string;
   reflectedOn?: string;
 }
@@ -87,6 +89,10 @@ function cardRow(look: Lookup, part: MonthPart, ctx: CalcContext, base: Calendar
   row.amount = amount;
   row.amountStatus = item.status;
   row.durum = rowStatus(paid, item.due_date, 'card', amount, item.status, ctx.today);
+  if (item.minimum_on_time) {
+    row.minimumPaid = true;
+    if (row.durum === 'overdue') row.durum = rowStatus(false, null, 'card', amount, item.status, ctx.today);
+  }
   if (!paid) row.minimum = { amount: item.minimum_remaining, status: item.minimum_status };
   const statement =
     item.basis === 'statement' ? statementsInMonth(account, month).at(-1) : undefined;
@@ -185,6 +191,17 @@ function recordOf(look: Lookup, part: MonthPart): object | undefined {
   }
 }
 
+/** A card period due before the card was entered, with no statement: nothing to ask for. */
+function dueBeforeAdded(look: Lookup, part: MonthPart): boolean {
+  const added = look.labels[part.ref]?.added_on;
+  if (!added) return false;
+  const { month } = parseItemRef(part.item_ref as string) as { month: string };
+  const item = look.period(part.ref, month);
+  return (
+    !!item && item.basis !== 'statement' && !item.paid && !!item.due_date && item.due_date < added
+  );
+}
+
 /** Rows kept across scans: each part's row while its record and payments are the same. */
 function keptRows(look: Lookup, month: string): CalendarRow[] {
   const { scan, portfolio: p, ctx } = look;
@@ -202,6 +219,7 @@ function keptRows(look: Lookup, month: string): CalendarRow[] {
     if (part.note === 'reflected_on_card') continue;
     n = part.ref === before ? n + 1 : 0;
     before = part.ref;
+    if (part.kind === 'card' && part.item_ref && dueBeforeAdded(look, part)) continue;
     const record = recordOf(look, part);
     const make = () => partRow(look, part, month, ctx);
     list.push(record ? look.perRecord(record, part.ref, `row|${month}|${n}`, make) : make());
@@ -220,12 +238,20 @@ export function rowsOfMonths(look: Lookup, first: string, last: string): Calenda
   return rows;
 }
 
-/** Overdue card rows of two months back whose period is not older than that month. */
+/**
+ * Overdue rows of the months before last month: a card's only two months back (its later
+ * statements carry the older debt), every other record's back to its first item, so each
+ * overdue item the month grid marks can be reached from the lists.
+ */
 export function olderOverdueRows(look: Lookup): CalendarRow[] {
-  const back = addMonths(monthOf(look.ctx.today), -2);
-  return monthRows(look, back).filter(
-    (r) => r.kind === 'card' && r.durum === 'overdue' && r.key.split('|')[2] >= back,
-  );
+  const today = monthOf(look.ctx.today);
+  const back = addMonths(today, -2);
+  const rows: CalendarRow[] = [];
+  for (let m = overdueSearchStart(look.portfolio, look.ctx.today, back); m < back; m = addMonths(m, 1))
+    for (const r of monthRows(look, m)) if (r.kind !== 'card' && r.durum === 'overdue') rows.push(r);
+  for (const r of monthRows(look, back))
+    if (r.durum === 'overdue' && (r.kind !== 'card' || r.key.split('|')[2] >= back)) rows.push(r);
+  return rows;
 }
 
 export function olderOverdueCardRows(data: AppData, ctx: CalcContext): CalendarRow[] {

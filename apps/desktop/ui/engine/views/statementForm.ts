@@ -5,8 +5,12 @@ import {
   parseTryAmountField,
   percentPlainText,
   fullText,
+  shortDateText,
+  weekday,
 } from '../core';
 import {
+  dueDateFor,
+  dueRuleForMonth,
   effectiveCard,
   isSupplementary,
   proposedDueDate,
@@ -64,6 +68,17 @@ type CardModel = Extract<StatementFormModel, { kind: 'card' }>;
 /** The due date the card's rule gives for a statement cut on `cut`, business days respected. */
 export const suggestedDue = (m: CardModel, cut: string): string | null =>
   cut ? proposedDueDate(m.account, cut, m.ctx) : null;
+
+/** The note under a suggested due date: it says it moved only when it did, and why. */
+export function suggestedDueHint(m: CardModel, cut: string): string {
+  const base = 'Kartın kuralından önerildi';
+  const rule = cut ? dueRuleForMonth(m.account, monthOf(cut)) : null;
+  const due = suggestedDue(m, cut);
+  const raw = rule ? dueDateFor(rule, cut, monthOf(cut)) : null;
+  if (!due || !raw || raw === due) return base;
+  const day = weekday(raw);
+  return `${base}; ${day === 0 || day === 6 ? 'hafta sonu olduğu için' : 'tatil nedeniyle'} ${shortDateText(raw)} yerine ${shortDateText(due)}`;
+}
 
 /** Whether the month of `cut` already has a statement (saving replaces it). */
 export const repeatsPeriod = (m: CardModel, cut: string): boolean =>

@@ -1,6 +1,9 @@
 // "Senin için": the portfolio's state as a short ordered list of warnings, questions, tips and
 // congratulations, each with the one action that settles it.
 import {
+  bracketedAmountText,
+  namedNoun,
+  withCase,
   addDays,
   addMonths,
   amountText,
@@ -82,7 +85,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
       key: `limit:${c.ref}`,
       tur: 'dikkat',
       baslik:
-        c.used >= 1 ? `${c.name} limiti doldu` : `${c.name} limitinin %${Math.round(c.used * 100)}'i dolu`,
+        c.used >= 1 ? `${c.name} limiti doldu` : `${c.name} limitinin %${withCase(Math.round(c.used * 100), 'possessive')} dolu`,
       metin: c.available
         ? `Kalan ${c.available}. Büyük harcamayı başka karta kaydırmayı düşün.`
         : 'Yeni harcama reddedilebilir.',
@@ -99,7 +102,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
       baslik: `${r.name} ödendi mi?`,
       metin:
         `Son gün ${dayText(r.date)} geçti` +
-        (r.amount != null ? ` (${amountText(r.amount, r.amountStatus)})` : '') +
+        (r.amount != null ? ` (${bracketedAmountText(r.amount, r.amountStatus)})` : '') +
         '. Ödediysen işaretle; gecikenlerden çıksın.',
       eylem: { ad: 'Ödendi olarak işaretle', hedef: { tur: 'odendi', item_ref: r.item_ref } },
     });
@@ -112,7 +115,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
     add({
       key: `fatura-artis:${s.ref}:${s.son.ay}`,
       tur: 'dikkat',
-      baslik: `${s.ad} faturası ortalamanın %${Math.round(s.artis.oran * 100)} üstünde`,
+      baslik: `${namedNoun(s.ad, 'fatura', null)} ortalamanın %${Math.round(s.artis.oran * 100)} üstünde`,
       metin: `Son ödeme ${amountText(s.son.tutar, 'exact')}, önceki aylar ortalaması ${amountText(s.artis.ort, 'exact')}. Tarife değişmediyse kaçak ya da sayaç hatası olabilir.`,
       eylem: { ad: 'Geçmişi gör', hedef: { tur: 'ayrinti', ref: s.ref } },
     });
@@ -130,7 +133,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
       baslik: `${r.name} faizi tahsil edildi mi?`,
       metin:
         `${dayText(r.date)} faiz tahsil günüydü` +
-        (r.amount != null ? ` (yaklaşık ${amountText(r.amount, 'exact')})` : '') +
+        (r.amount != null ? ` (${bracketedAmountText(r.amount, 'estimated')})` : '') +
         '. Banka hesaptan çektiyse onayla; onaylayana kadar ödenmemiş sayılır.',
       eylem: { ad: 'Tahsil edildi', hedef: { tur: 'odendi', item_ref: r.item_ref } },
     });
@@ -174,7 +177,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
         ? {
             key: `duzenli:${r.item_ref}`,
             tur: 'soru',
-            baslik: `${r.name} faturası ne kadar geldi?`,
+            baslik: `${namedNoun(r.name, 'fatura', null)} ne kadar geldi?`,
             metin: `Tahmini ${amount} (son faturaların ortalaması). Son gün ${date}; ödeyince gerçek tutarı gir.`,
             eylem: { ad: 'Ödendi, tutarı gir', hedef: pay },
           }
@@ -214,7 +217,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
       add({
         key: `son4:${c.ref}`,
         tur: 'soru',
-        baslik: `${c.name} kartının son 4 hanesi?`,
+        baslik: `${namedNoun(c.name, 'kart', 'genitive')} son 4 hanesi?`,
         metin: `${bankChip(c.label, c.name)} bankasında ${group.length} kartın var; son 4 hane takvimde ve bildirimlerde kartları ayırır.`,
         eylem: { ad: 'Ekle', hedef: { tur: 'duzenle', kind: 'card', ref: c.ref } },
       });
@@ -232,7 +235,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
       key: `faiz:${costly.ref}`,
       tur: 'ipucu',
       baslik: `En pahalı borcun: ${look.name(costly.ref)}`,
-      metin: `Bu ay yaklaşık ${amountText(costly.cost, 'estimated')} faiz${rate}. Fazladan ödeme yapacaksan önce bunu kapatmak en çok kazandırır.`,
+      metin: `Bu ay yaklaşık ${amountText(costly.cost, 'exact')} faiz${rate}. Fazladan ödeme yapacaksan önce bunu kapatmak en çok kazandırır.`,
       eylem: { ad: 'Ayrıntı', hedef: { tur: 'ayrinti', ref: costly.ref } },
     });
   }
@@ -264,14 +267,12 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
   // 12. Due dates moved off a closed day.
   for (const r of upcoming) {
     if (!r.shiftedFrom) continue;
-    const to = parseDate(r.date as string);
-    const suffix = to.month === 9 || to.month === 10 ? "'e" : "'a";
     const from = dayWeekdayText(r.shiftedFrom);
     add({
       key: `kayma:${r.key}`,
       tur: 'ipucu',
       baslik: `${r.name}: son gün kaydı`,
-      metin: `${from} · vade ${dayText(r.date as string)}${suffix} kaydı. ${from} iş günü değil; o güne kadar ödersen gecikme sayılmaz.`,
+      metin: `${from} · vade ${withCase(dayText(r.date as string), 'dative')} kaydı. ${from} iş günü değil; o güne kadar ödersen gecikme sayılmaz.`,
       eylem: { ad: 'Takvimde gör', hedef: { tur: 'takvim', gun: r.date as string } },
     });
   }

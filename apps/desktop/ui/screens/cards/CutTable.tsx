@@ -1,5 +1,5 @@
 import { useApp } from '../../app/state';
-import type { CutDayGroup } from '../../engine';
+import { withCase, type CutDayGroup } from '../../engine';
 import { Icon } from '../kit';
 import { NetworkMark } from './NetworkMark';
 
@@ -46,7 +46,7 @@ export function CutTable({ groups }: { groups: CutDayGroup[] }) {
                       {r.network && <NetworkMark network={r.network} height={10} />}
                     </span>
                   </td>
-                  <td>{r.day === null ? '—' : `Ayın ${r.day}'i`}</td>
+                  <td>{r.day === null ? '—' : `Ayın ${withCase(r.day, 'possessive')}`}</td>
                   <td>{r.due ?? '—'}</td>
                   <td className="vade-hucre">{r.days === null ? '—' : `${r.days} gün`}</td>
                   <td className="sag">

@@ -34,7 +34,7 @@ function Figures({ c }: { c: OverviewCardRow }) {
       </div>
       {percent !== null && (
         <div className={`deste-metre${percent >= 100 ? ' dolu' : percent >= 80 ? ' yuksek' : ''}`}>
-          <UsageMeter used={Math.max(0.02, c.used as number)} label={`Doluluk %${percent}`} />
+          <UsageMeter used={c.used as number} label={`Doluluk %${percent}`} />
         </div>
       )}
       <dl className="kucuk-rakamlar">

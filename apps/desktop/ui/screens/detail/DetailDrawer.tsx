@@ -3,6 +3,7 @@ import type { Katman } from '../../app/state';
 import { useApp } from '../../app/state';
 import { useSharing } from '../../app/sharing';
 import {
+  fxFormTitle,
   BANK_PALETTE,
   amountText,
   archiveQuestion,
@@ -18,14 +19,19 @@ import {
   relativeDaysText,
   setCardGradient,
   trashRecord,
+  undoHistoryPayment,
+  displayName,
+  type AppData,
   type DetailModel,
+  type EditKind,
+  type Obligation,
 } from '../../engine';
-import { Amount, BankBadge, Modal, UsageMeter, labelBank } from '../kit';
+import { Amount, BankBadge, Modal, NOT_FIRST, UsageMeter, labelBank } from '../kit';
 import { BillHistory } from './BillHistory';
-import { LimitForm, RateForm } from './DetailForms';
+import { FxForm, LimitForm, RateForm } from './DetailForms';
 import './detail.css';
 
-type Panel = 'oran' | 'limit' | 'arsiv' | 'sil' | null;
+type Panel = 'oran' | 'kur' | 'limit' | 'arsiv' | 'sil' | null;
 
 /** The `detail` layer: one record with its next payment, limit, histories and actions. */
 export function DetailHost({ katman }: { katman: Katman }) {
@@ -35,11 +41,13 @@ export function DetailHost({ katman }: { katman: Katman }) {
 }
 
 function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
-  const { data, ctx, close, open, update } = useApp();
+  const { data, tahmini, bozuk, ctx, close, open, update } = useApp();
   const { yetkiOf, yazilabilir } = useSharing();
-  const model = useMemo(() => detailModel(data, id, ctx), [data, id, ctx]);
+  const model = useMemo(() => detailModel(tahmini, id, ctx), [tahmini, id, ctx]);
   const [panel, setPanel] = useState<Panel>(null);
 
+  const broken = bozuk.find((b) => b.id === id);
+  if (broken) return <BrokenDrawer id={id} message={broken.message} />;
   if (!model) {
     return (
       <Modal title="Ayrıntı" variant="drawer" onClose={close}>
@@ -78,6 +86,11 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
       {mayEdit && model.canRate && (
         <button type="button" className="dugme ikincil" disabled={panel === 'oran'} onClick={() => setPanel('oran')}>
           Oranı güncelle
+        </button>
+      )}
+      {mayEdit && model.fx && (
+        <button type="button" className="dugme ikincil" disabled={panel === 'kur'} onClick={() => setPanel('kur')}>
+          {fxFormTitle(model.fx)}
         </button>
       )}
       {mayEdit && (
@@ -164,8 +177,12 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
             />
           ))}
 
-        {panel === 'oran' ? (
-          <RateForm id={id} isLoan={model.isLoan} onDone={() => setPanel(null)} />
+        {panel === 'oran' || panel === 'kur' ? (
+          panel === 'kur' && model.fx ? (
+            <FxForm unit={model.fx} onDone={() => setPanel(null)} />
+          ) : (
+            <RateForm id={id} isLoan={model.isLoan} onDone={() => setPanel(null)} />
+          )
         ) : (
           mayEdit &&
           model.suggestion &&
@@ -178,11 +195,12 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
                 onClick={() => {
                   const action = model.suggestion!.action;
                   if (action === 'rate') setPanel('oran');
+                  else if (action === 'fx') setPanel('kur');
                   else if (action === 'statement') reopen({ type: 'statement', ref: id });
                   else openEdit(model, reopen);
                 }}
               >
-                Ekle
+                {model.suggestion.action === 'fx' ? 'Gir' : 'Ekle'}
               </button>
             </div>
           )
@@ -252,6 +270,21 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
                     )}
                   </span>
                   <span className="tutar">{r.amount ?? ''}</span>
+                  {mayPay && r.undoable && (
+                    <button
+                      type="button"
+                      className="bag geri-al-bag"
+                      {...{ [NOT_FIRST]: '' }}
+                      aria-label={`${r.date} ${r.label} ${r.amount ?? ''} geri al`.replace(/\s+/g, ' ')}
+                      onClick={() =>
+                        change((d) =>
+                          undoHistoryPayment(d, id, r.id, { id: crypto.randomUUID(), paid_on: today }),
+                        )
+                      }
+                    >
+                      Geri al
+                    </button>
+                  )}
                 </li>
               ))}
             </ul>
@@ -264,7 +297,15 @@ function DetailDrawer({ katman, id }: { katman: Katman; id: string }) {
             {model.info.map((row) => (
               <div key={row.label}>
                 <dt>{row.label}</dt>
-                <dd className={row.value === 'Eklenmedi' ? 'soluk' : undefined}>{row.value}</dd>
+                <dd className={row.value === 'Eklenmedi' ? 'soluk' : undefined}>
+                  {row.action === 'fx' && mayEdit ? (
+                    <button type="button" className="bag" onClick={() => setPanel('kur')}>
+                      {row.value}
+                    </button>
+                  ) : (
+                    row.value
+                  )}
+                </dd>
               </div>
             ))}
           </dl>
@@ -285,6 +326,67 @@ function payTarget(data: ReturnType<typeof useApp>['data'], model: DetailModel):
   }
   if (found?.kind === 'overdraft' && !model.next) return `kmh:${model.ref}`;
   return model.next?.item_ref ?? null;
+}
+
+// Which edit form a stored record opens in.
+function editKindOf(data: AppData, id: string): EditKind | null {
+  const found = findRecord(data.portfolio, id);
+  if (!found) return null;
+  if (found.kind !== 'obligation') return found.kind;
+  const kind = (found.entry as Obligation).kind;
+  return kind === 'cheque' || kind === 'note' ? 'cheque' : kind === 'recurring' ? 'recurring' : 'installment';
+}
+
+/** A record the engine cannot compute: its error in its place, and the ways to mend it. */
+function BrokenDrawer({ id, message }: { id: string; message: string }) {
+  const { data, ctx, close, open, update, katman } = useApp();
+  const [asking, setAsking] = useState(false);
+  const kind = editKindOf(data, id);
+  const back = katman ? { ...katman } : undefined;
+  const footer = (
+    <>
+      {kind && (
+        <button
+          type="button"
+          className="dugme ikincil"
+          onClick={() =>
+            open(
+              kind === 'card'
+                ? { type: 'edit-card', ref: id, geri: back }
+                : { type: 'edit', ref: id, kind, geri: back },
+            )
+          }
+        >
+          Düzenle
+        </button>
+      )}
+      <button type="button" className="dugme ikincil sil-dugmesi" onClick={() => setAsking(true)}>
+        Sil
+      </button>
+    </>
+  );
+  return (
+    <Modal title={displayName(data, id)} variant="drawer" onClose={close} footer={footer} className="ayrinti">
+      <div className="ayrinti-govde">
+        <div role="alert" className="form-not ayrinti-hata">
+          <p>Bu kayıt hesaplanamadı; toplamlara ve listelere girmiyor.</p>
+          <p className="soluk">{`Neden: ${message}`}</p>
+          <p>Düzenleyip düzeltebilir ya da silebilirsin.</p>
+        </div>
+        {asking && (
+          <Confirm
+            label="Silme onayı"
+            text={deleteQuestion(data, id)}
+            yes="Evet, sil"
+            onNo={() => setAsking(false)}
+            onYes={() => {
+              void update((d) => trashRecord(d, id, ctx.today)).then((ok) => ok && close());
+            }}
+          />
+        )}
+      </div>
+    </Modal>
+  );
 }
 
 function openEdit(model: DetailModel, reopen: (k: Katman) => void) {
@@ -392,7 +494,7 @@ function LimitBlock({
       />
       {l.used !== null && (
         <div className={`limit-olcer${l.used >= 1 ? ' dolu' : l.used >= 0.8 ? ' yuksek' : ''}`}>
-          <UsageMeter used={Math.max(0.02, l.used)} label={`Doluluk ${l.usedText}`} />
+          <UsageMeter used={l.used} label={`Doluluk ${l.usedText}`} />
         </div>
       )}
       <dl className="bilgiler">

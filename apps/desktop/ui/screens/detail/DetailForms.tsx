@@ -1,6 +1,15 @@
 import { useEffect, useId, useRef, useState } from 'react';
 import { useApp } from '../../app/state';
-import { addRate, limitFormSubmit, rateFormSubmit, setCardLimit } from '../../engine';
+import {
+  addRate,
+  fxFormSubmit,
+  fxFormTitle,
+  limitFormSubmit,
+  rateFormSubmit,
+  setCardLimit,
+  setFxRate,
+  type FxUnit,
+} from '../../engine';
 
 // The drawer's inner forms: they replace their block while open and focus their first field.
 
@@ -60,6 +69,29 @@ function FormShell({
   );
 }
 
+/** One labelled field of a drawer form; typing clears the form's error. */
+function InnerField({
+  id,
+  label,
+  value,
+  onChange,
+  inputRef,
+  ...input
+}: {
+  id: string;
+  label: React.ReactNode;
+  value: string;
+  onChange(text: string): void;
+  inputRef?: React.Ref<HTMLInputElement>;
+} & Omit<React.InputHTMLAttributes<HTMLInputElement>, 'onChange' | 'value' | 'id'>) {
+  return (
+    <div className="od-alan">
+      <label htmlFor={id}>{label}</label>
+      <input ref={inputRef} id={id} value={value} onChange={(e) => onChange(e.target.value)} {...input} />
+    </div>
+  );
+}
+
 export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; onDone(): void }) {
   const { ctx, update } = useApp();
   const formId = useId();
@@ -82,32 +114,28 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
       onCancel={onDone}
       onSubmit={submit}
     >
-      <div className="od-alan">
-        <label htmlFor={`${formId}-oran`}>Yeni oran (aylık %)</label>
-        <input
-          ref={first}
-          id={`${formId}-oran`}
-          inputMode="decimal"
-          placeholder="4,25"
-          value={rate}
-          onChange={(e) => {
-            setRate(e.target.value);
-            setError(null);
-          }}
-        />
-      </div>
-      <div className="od-alan">
-        <label htmlFor={`${formId}-tarih`}>Geçerli olduğu gün</label>
-        <input
-          id={`${formId}-tarih`}
-          type="date"
-          value={date}
-          onChange={(e) => {
-            setDate(e.target.value);
-            setError(null);
-          }}
-        />
-      </div>
+      <InnerField
+        inputRef={first}
+        id={`${formId}-oran`}
+        label="Yeni oran (aylık %)"
+        inputMode="decimal"
+        placeholder="4,25"
+        value={rate}
+        onChange={(t) => {
+          setRate(t);
+          setError(null);
+        }}
+      />
+      <InnerField
+        id={`${formId}-tarih`}
+        label="Geçerli olduğu gün"
+        type="date"
+        value={date}
+        onChange={(t) => {
+          setDate(t);
+          setError(null);
+        }}
+      />
       {isLoan && (
         <div className="od-alan">
           <label htmlFor={`${formId}-taksit`}>
@@ -164,6 +192,55 @@ export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
           }}
         />
       </div>
+    </FormShell>
+  );
+}
+
+export function FxForm({ unit, onDone }: { unit: FxUnit; onDone(): void }) {
+  const { ctx, update } = useApp();
+  const formId = useId();
+  const [rate, setRate] = useState('');
+  const [date, setDate] = useState(ctx.today);
+  const [error, setError] = useState<string | null>(null);
+  const first = useFirstFocus();
+  const gold = unit === 'XAU_G';
+  const submit = async () => {
+    const r = fxFormSubmit({ unit, rate, date, today: ctx.today });
+    if (!r.ok) return setError(r.error);
+    if (await update((d) => setFxRate(d, r.rate))) onDone();
+  };
+  return (
+    <FormShell
+      id={formId}
+      title={fxFormTitle(unit)}
+      error={error}
+      hint="Eski değerler saklanır; TL karşılıkları o günden sonra bu değerle hesaplanır."
+      onCancel={onDone}
+      onSubmit={submit}
+    >
+      <InnerField
+        inputRef={first}
+        id={`${formId}-kur`}
+        label={gold ? '1 gram altın (₺)' : `1 ${unit} (₺)`}
+        inputMode="decimal"
+        placeholder={gold ? '3.215,40' : '41,50'}
+        value={rate}
+        onChange={(t) => {
+          setRate(t);
+          setError(null);
+        }}
+      />
+      <InnerField
+        id={`${formId}-tarih`}
+        label="Geçerli olduğu gün"
+        type="date"
+        max={ctx.today}
+        value={date}
+        onChange={(t) => {
+          setDate(t);
+          setError(null);
+        }}
+      />
     </FormShell>
   );
 }

@@ -67,8 +67,15 @@ export function useSave() {
   };
 }
 
-/** What a record form's declaration builds: the label and the entries of the record with this id. */
-export type BuiltRecord = (id: string) => { label: Label; entries: NewEntries };
+/**
+ * What a record form's declaration builds: the label and the entries of the record with this id,
+ * and what else the save writes once the record is in (the markers of installments paid).
+ */
+export type BuiltRecord = (id: string) => {
+  label: Label;
+  entries: NewEntries;
+  after?(data: AppData, today: string): AppData;
+};
 
 /** Saves an added record, or merges an edited one into the stored record. */
 function useRecordSave(ref: string | null) {
@@ -76,12 +83,9 @@ function useRecordSave(ref: string | null) {
   const save = useSave();
   return (owner: string, build: BuiltRecord) => {
     const id = ref ?? crypto.randomUUID();
-    const { label, entries } = build(id);
-    return save(
-      editRecord(ref, (d) => addRecord(d, id, label, entries), ctx.today),
-      id,
-      owner,
-    );
+    const { label, entries, after } = build(id);
+    const change = editRecord(ref, (d) => addRecord(d, id, label, entries), ctx.today);
+    return save(after ? (d) => after(change(d), ctx.today) : change, id, owner);
   };
 }
 

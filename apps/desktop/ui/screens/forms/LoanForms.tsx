@@ -3,6 +3,8 @@ import {
   bankById,
   bankLabelFields,
   findRecord,
+  markedPaidCount,
+  setPaidCount,
   type AppData,
   type Loan,
   type Obligation,
@@ -22,6 +24,21 @@ import { RecordForm, type BuiltRecord } from './Frame';
 
 export const MORE = 'diger';
 
+const PAID_LABEL = 'Ödenmiş taksit sayısı';
+const PAID_HINT = 'Başlamış bir borçsa şimdiye kadar ödediğin taksitler; boşsa hiç ödenmemiş sayılır';
+
+// Never more paid than the schedule has.
+const paidRule = (count: number, paid: number | null): { odenen?: string } =>
+  paid !== null && paid > count ? { odenen: 'Taksit sayısından büyük olamaz' } : {};
+
+// The first installments marked paid once the record is saved (a blank count leaves them).
+const paidAfter = (id: string, n: number | null) =>
+  n === null ? undefined : (d: AppData, today: string) => setPaidCount(d, id, n, today);
+
+// The count shown again in an edit form: what the markers say.
+const paidText = (data: AppData, refId: string | null) =>
+  refId ? String(markedPaidCount(data, refId)) : '';
+
 const loanForm = (old: Loan | undefined) =>
   declareForm({
     fields: {
@@ -30,6 +47,7 @@ const loanForm = (old: Loan | undefined) =>
       taksit: field.amount('Taksit tutarı'),
       ilk: field.date('İlk taksit tarihi'),
       sayi: field.count('Taksit sayısı', 480, '12'),
+      odenen: field.paidCount(PAID_LABEL, { hint: PAID_HINT }),
       faiz: field.optionalRate('Aylık faiz oranı', {
         hint: 'Kalan borç bununla bulunur',
         input: { placeholder: '3,25' },
@@ -38,6 +56,7 @@ const loanForm = (old: Loan | undefined) =>
       cekilen: field.optionalAmount('Çekilen tutar', { section: MORE }),
       kullanim: field.optionalDate('Kullanım tarihi', { section: MORE }),
     },
+    rules: (values) => paidRule(values.sayi, values.odenen),
     build:
       (values, v): BuiltRecord =>
       (id) => {
@@ -67,6 +86,7 @@ const loanForm = (old: Loan | undefined) =>
         return {
           label: { name: v.ad.trim() || `${b.name} kredisi`, ...bankLabelFields(b) },
           entries: { loans: [loan] },
+          after: paidAfter(id, values.odenen),
         };
       },
   });
@@ -82,6 +102,7 @@ export function LoanForm({ refId }: { refId: string | null }) {
     taksit: amountFieldText(old?.installment_amount),
     ilk: old?.first_date ?? '',
     sayi: old ? String(old.count) : '',
+    odenen: paidText(data, refId),
     faiz: rateFieldText(old?.rates[0]?.rate_monthly_bp),
     cekilen: amountFieldText(old?.principal),
     kullanim: old?.drawn_on ?? '',
@@ -105,6 +126,7 @@ export function LoanForm({ refId }: { refId: string | null }) {
         <TextField form={form} k="ilk" />
         <TextField form={form} k="sayi" />
       </div>
+      <TextField form={form} k="odenen" />
       <Disclosure {...form.section(MORE)} summary="faiz, çekilen tutar, kullanım tarihi">
         <TextField form={form} k="faiz" />
         <div className="alan-satiri">
@@ -139,7 +161,10 @@ const installmentForm = declareForm({
           ? 'Taksit kartın ekstresinde sayılır; ayrıca ödenecek gibi görünmez'
           : undefined,
     },
+    // Only without a card: a card's statements already carry what was billed.
+    odenen: field.paidCount(PAID_LABEL, { hint: PAID_HINT }),
   },
+  rules: (values, v) => (v.kart === BANK_SOURCE ? paidRule(values.sayi, values.odenen) : {}),
   build:
     (values, v): BuiltRecord =>
     (id) => {
@@ -153,7 +178,11 @@ const installmentForm = declareForm({
         frequency: 'monthly',
         count: values.sayi,
       };
-      return { label: { name: values.ad }, entries: { obligations: [ob] } };
+      return {
+        label: { name: values.ad },
+        entries: { obligations: [ob] },
+        after: v.kart === BANK_SOURCE ? paidAfter(id, values.odenen) : undefined,
+      };
     },
 });
 
@@ -169,6 +198,7 @@ export function InstallmentForm({ refId }: { refId: string | null }) {
     taksit: amountFieldText(old?.amount),
     sayi: old?.count ? String(old.count) : '',
     ilk: old?.first_date ?? '',
+    odenen: paidText(data, refId),
     kart: old ? (old.source_id ?? BANK_SOURCE) : (cards[0]?.value ?? BANK_SOURCE),
   }));
 
@@ -190,6 +220,7 @@ export function InstallmentForm({ refId }: { refId: string | null }) {
         k="kart"
         options={[...cards, { value: BANK_SOURCE, label: 'Kartsız (mağaza / banka hesabı)' }]}
       />
+      {form.v.kart === BANK_SOURCE && <TextField form={form} k="odenen" />}
     </RecordForm>
   );
 }

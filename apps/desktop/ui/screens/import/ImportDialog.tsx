@@ -79,9 +79,16 @@ function load(sheet: Sheet, rest: Omit<Loaded, 'sheet' | 'header' | 'mapping'>):
 
 const errorText = (e: unknown) => (e instanceof Error ? e.message : String(e));
 
+// A value that is there but cannot be read is wrong, not missing: "geçersiz: …", then "eksik: …".
 function missingText(e: PlanEntry): string {
-  const fields: MissingField[] = e.missing?.length ? e.missing : [...new Set(e.issues.map((i) => i.field))];
-  return `eksik: ${fields.map((f) => FIELD_LABELS[f]).join(', ')}`;
+  const names = (fields: readonly MissingField[]) => [...new Set(fields)].map((f) => FIELD_LABELS[f]).join(', ');
+  const wrong = e.issues.filter((i) => i.code === 'invalid').map((i) => i.field as MissingField);
+  const missing = (e.missing ?? []).filter((f) => !wrong.includes(f));
+  const other = e.issues.filter((i) => i.code !== 'invalid').map((i) => i.field as MissingField);
+  const parts: string[] = [];
+  if (wrong.length) parts.push(`geçersiz: ${names(wrong)}`);
+  if (missing.length || (!wrong.length && other.length)) parts.push(`eksik: ${names(missing.length ? missing : other)}`);
+  return parts.join(' · ');
 }
 
 function Preview({ plan, skip }: { plan: ImportPlan; skip: boolean }) {

@@ -1,6 +1,6 @@
 import { useEffect, useId, useRef, type KeyboardEvent, type ReactNode } from 'react';
 import { createPortal } from 'react-dom';
-import { focusables, modalClosed, modalOpened } from './modalFocus';
+import { MODAL_REACHES, NOT_FIRST, focusables, modalClosed, modalOpened, reachedFromModal } from './modalFocus';
 
 export type ModalVariant = 'dialog' | 'sheet' | 'drawer';
 
@@ -35,6 +35,16 @@ export function Modal({
   });
   useEffect(() => {
     const onKey = (e: globalThis.KeyboardEvent) => {
+      // From a control outside the modal that its cycle takes in, Tab goes back into it.
+      const from = e.target;
+      if (e.key === 'Tab' && from instanceof HTMLElement && from.hasAttribute(MODAL_REACHES) && section.current) {
+        const inside = focusables(section.current, true);
+        if (inside.length) {
+          e.preventDefault();
+          (e.shiftKey ? inside[inside.length - 1] : inside[0]).focus();
+        }
+        return;
+      }
       if (e.key !== 'Escape' || e.defaultPrevented) return;
       const t = e.target;
       if (t instanceof Element && t.closest('[role="dialog"][aria-modal="true"]')) return;
@@ -49,7 +59,10 @@ export function Modal({
     modalOpened();
     // A body may name the control that takes the focus first; else its first control does.
     const marked = body.current?.querySelector<HTMLElement>('[data-autofocus]:not([disabled])');
-    const first = marked ?? (body.current ? focusables(body.current)[0] : undefined);
+    // A control that acts at once on a record ("Geri al") never takes the first focus.
+    const first =
+      marked ??
+      (body.current ? focusables(body.current).find((el) => !el.hasAttribute(NOT_FIRST)) : undefined);
     (first ?? section.current)?.focus();
     return modalClosed;
   }, []);
@@ -67,15 +80,17 @@ export function Modal({
       e.preventDefault();
       return;
     }
+    // The cycle runs through the modal, then the controls outside it that it takes in.
+    const outside = reachedFromModal();
     const first = list[0];
     const last = list[list.length - 1];
     const active = document.activeElement;
     if (e.shiftKey && (active === first || active === section.current)) {
       e.preventDefault();
-      last.focus();
+      (outside.at(-1) ?? last).focus();
     } else if (!e.shiftKey && active === last) {
       e.preventDefault();
-      first.focus();
+      (outside[0] ?? first).focus();
     }
   };
 

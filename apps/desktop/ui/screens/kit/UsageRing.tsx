@@ -78,9 +78,10 @@ export function UsageRing({
   );
 }
 
-/** A thin bar of limit use. */
+/** A thin bar of limit use; a sliver is drawn for an empty one, the value stays the real one. */
 export function UsageMeter({ used, label }: { used: number; label: string }) {
-  const shown = Math.min(1, Math.max(0, used));
+  const real = Math.min(1, Math.max(0, used));
+  const drawn = Math.max(0.02, real);
   return (
     <div
       className="kullanim-cubugu"
@@ -88,9 +89,9 @@ export function UsageMeter({ used, label }: { used: number; label: string }) {
       aria-label={label}
       aria-valuemin={0}
       aria-valuemax={100}
-      aria-valuenow={Math.round(shown * 100)}
+      aria-valuenow={Math.round(real * 100)}
     >
-      <span style={{ width: `${shown * 100}%` }} />
+      <span style={{ width: `${drawn * 100}%` }} />
     </div>
   );
 }

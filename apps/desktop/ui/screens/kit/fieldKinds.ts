@@ -1,6 +1,7 @@
 // The usual kinds of declared field: a reader with the control's suffix and input mode.
 import {
   countField,
+  paidCountField,
   dayOfMonthField,
   optionalAmountField,
   optionalDateField,
@@ -41,6 +42,13 @@ export const day = kind({}, dayOfMonthField);
 /** An installment count from 1 to max. */
 export const count = (label: string, max: number, placeholder: string, extra: Extra = {}) =>
   kind({ suffix: 'taksit', inputMode: 'numeric', placeholder }, (t) => countField(t, max))(
+    label,
+    extra,
+  );
+
+/** Installments already paid of a record that was running before it was entered. */
+export const paidCount = (label: string, extra: Extra = {}) =>
+  kind({ suffix: 'taksit', inputMode: 'numeric', placeholder: '0' }, (t) => paidCountField(t))(
     label,
     extra,
   );

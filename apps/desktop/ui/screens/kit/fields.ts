@@ -79,6 +79,14 @@ export function countField(text: string, max = 600): Read<number> {
   return n === null ? fail(`1 ile ${max} arasında bir sayı yaz`) : ok(n);
 }
 
+/** How many installments are paid already: blank is none stated, else a whole number from 0. */
+export function paidCountField(text: string, max = 600): Read<number | null> {
+  if (blank(text)) return ok(null);
+  const t = text.trim();
+  const n = /^\d{1,3}$/.test(t) ? Number(t) : NaN;
+  return n >= 0 && n <= max ? ok(n) : fail(`0 ile ${max} arasında bir sayı yaz`);
+}
+
 export const isFullCardNumber = (text: string) => (text.match(/\d/g)?.length ?? 0) >= 13;
 
 export const lastFourField = (text: string) => fromEngine(engineLastFour(text));

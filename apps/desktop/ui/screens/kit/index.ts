@@ -5,7 +5,7 @@ export { BankBadge, KindIcon } from './KindIcon';
 export { Icon, type AnyIconName, type CategoryIconName, type MarkIconName } from './icons';
 export { KIND_LOOK, categoryLook, itemDot, kindLook, labelBank } from './kinds';
 export { Modal, type ModalVariant } from './Modal';
-export { INERT_SCOPE } from './modalFocus';
+export { INERT_SCOPE, MODAL_REACHES, NOT_FIRST } from './modalFocus';
 export { Empty, Panel } from './Panel';
 export { Segmented, type Segment } from './Segmented';
 export { UsageMeter, UsageRing } from './UsageRing';
@@ -38,3 +38,4 @@ export {
   type Values,
 } from './formEngine';
 export { OwnerBadge, Swatches } from './Owners';
+export { BrokenNotice } from './BrokenNotice';

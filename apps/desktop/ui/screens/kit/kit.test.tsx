@@ -7,7 +7,8 @@ import { Amount } from './Amount';
 import { BankBadge } from './KindIcon';
 import { categoryLook } from './kinds';
 import { Modal } from './Modal';
-import { INERT_SCOPE } from './modalFocus';
+import { INERT_SCOPE, MODAL_REACHES } from './modalFocus';
+import { UsageMeter } from './UsageRing';
 
 afterEach(cleanup);
 
@@ -102,5 +103,40 @@ describe('modal frame', () => {
     expect(screen.getByRole('dialog')).toBeTruthy();
     await user.click(document.querySelector('.modal-arka')!);
     expect(screen.queryByRole('dialog')).toBeNull();
+  });
+});
+
+describe('UsageMeter', () => {
+  it.each([
+    [0, '0'],
+    [0.004, '0'],
+    [0.456, '46'],
+    [1.3, '100'],
+  ])('used %s reads %s %% whatever sliver it draws', (used, now) => {
+    render(<UsageMeter used={used} label="Doluluk" />);
+    expect(screen.getByRole('meter', { name: 'Doluluk' }).getAttribute('aria-valuenow')).toBe(now);
+  });
+});
+
+describe('the undo notice from an open dialog', () => {
+  it('is reached by Tab from the dialog’s last control, and Tab goes back in', async () => {
+    const user = userEvent.setup();
+    render(
+      <>
+        <Modal title="Ayrıntı" onClose={() => {}}>
+          <button type="button">Birinci</button>
+          <button type="button">Son</button>
+        </Modal>
+        <button type="button" {...{ [MODAL_REACHES]: '' }}>
+          Geri al
+        </button>
+      </>,
+    );
+    screen.getByRole('button', { name: 'Son' }).focus();
+    await user.tab();
+    expect(document.activeElement?.textContent).toBe('Geri al');
+    await user.tab();
+    expect(document.activeElement?.textContent).not.toBe('Geri al');
+    expect(screen.getByRole('dialog').contains(document.activeElement)).toBe(true);
   });
 });

@@ -13,6 +13,17 @@ const FOCUSABLE = [
 
 /** Marks the parts of the frame that go inert while a modal is open. */
 export const INERT_SCOPE = 'data-modal-arka';
+/** Marks a control that a modal never focuses first. */
+export const NOT_FIRST = 'data-ilk-odak-degil';
+/** Marks a control outside the modals that Tab still reaches from one (the undo notice). */
+export const MODAL_REACHES = 'data-modal-ulasir';
+
+/** The visible controls outside the modal that its Tab cycle takes in. */
+export function reachedFromModal(): HTMLElement[] {
+  return Array.from(document.querySelectorAll<HTMLElement>(`[${MODAL_REACHES}]`)).filter(
+    (el) => !el.closest(MODAL),
+  );
+}
 const MODAL = '[role="dialog"][aria-modal="true"]';
 
 let open = 0;

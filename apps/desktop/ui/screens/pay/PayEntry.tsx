@@ -295,8 +295,8 @@ function PayFooter({
 
 function DatedPayForm({ itemRef, ...rest }: EntryProps) {
   const { frame, onCancel } = rest;
-  const { data, ctx } = useApp();
-  const item = useMemo(() => findPayableItem(data, ctx, itemRef), [data, ctx, itemRef]);
+  const { tahmini, ctx } = useApp();
+  const item = useMemo(() => findPayableItem(tahmini, ctx, itemRef), [tahmini, ctx, itemRef]);
   // The item as it was when the form opened: a save must not redraw the form as paid.
   const [shown] = useState(item);
   const current = shown ?? item;

@@ -1,6 +1,7 @@
-import { useEffect, useRef, useSyncExternalStore } from 'react';
+import { useEffect, useRef, useState, useSyncExternalStore } from 'react';
 import { useApp } from '../../app/state';
 import { reverseSubmission, type PaySubmission } from '../../engine';
+import { MODAL_REACHES } from '../kit';
 
 // The notice after a dated payment: one at a time, a newer payment replaces it.
 const SHOWN_MS = 5000;
@@ -32,11 +33,13 @@ export function UndoNotice() {
   const notice = useSyncExternalStore(subscribe, () => current);
   const undone = useRef(new Set<string>());
 
+  // The notice stays while the focus or the pointer is on it, then its time runs again.
+  const [held, setHeld] = useState(false);
   useEffect(() => {
-    if (!notice) return;
+    if (!notice || held) return;
     const t = setTimeout(() => hide(notice.seq), SHOWN_MS);
     return () => clearTimeout(t);
-  }, [notice]);
+  }, [notice, held]);
 
   const undo = () => {
     if (!notice) return;
@@ -55,9 +58,20 @@ export function UndoNotice() {
   return (
     <div className="geri-al-alani" role="status" aria-live="polite">
       {notice && (
-        <div className="geri-al">
+        <div
+          className="geri-al"
+          onFocus={() => setHeld(true)}
+          onBlur={() => setHeld(false)}
+          onMouseEnter={() => setHeld(true)}
+          onMouseLeave={() => setHeld(false)}
+        >
           <span>Ödeme kaydedildi</span>
-          <button type="button" className="dugme kucuk ikincil" onClick={undo}>
+          <button
+            type="button"
+            className="dugme kucuk ikincil"
+            onClick={undo}
+            {...{ [MODAL_REACHES]: '' }}
+          >
             Geri al
           </button>
         </div>

@@ -2,7 +2,7 @@ import './payments.css';
 import { useMemo } from 'react';
 import { useApp } from '../../app/state';
 import { overviewModel, totalsText } from '../../engine';
-import { Empty, UsageRing, withoutMarker } from '../kit';
+import { BrokenNotice, Empty, UsageRing, withoutMarker } from '../kit';
 import { CardRow } from './CardRow';
 import { GroupPanel } from './GroupPanel';
 
@@ -19,6 +19,7 @@ export function PaymentsScreen() {
         <h1>Ödemeler</h1>
         <p className="soluk">Bütün kartların, kredilerin ve düzenli ödemelerin</p>
       </header>
+      <BrokenNotice />
 
       <section className="panel odeme-ozeti" aria-label="Ödeme özeti">
         <dl className="ozet-rakamlar">

@@ -1,4 +1,4 @@
-import { useId } from 'react';
+import { useId, type Ref } from 'react';
 
 /** Letters and digits typed so far: a key has 24, whatever the hyphens and blanks. */
 export const keySymbols = (text: string) => (text.match(/[\p{L}\p{N}]/gu) ?? []).length;
@@ -11,18 +11,21 @@ export function KeyField({
   error,
   onChange,
   autoFocus,
+  inputRef,
 }: {
   label: string;
   value: string;
   error: string | null;
   onChange(text: string): void;
   autoFocus?: boolean;
+  inputRef?: Ref<HTMLInputElement>;
 }) {
   const id = useId();
   return (
     <div className="anahtar-alani">
       <label htmlFor={id}>{label}</label>
       <input
+        ref={inputRef}
         id={id}
         type="text"
         className="metin-alani"

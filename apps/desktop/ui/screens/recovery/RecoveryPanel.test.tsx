@@ -64,7 +64,11 @@ describe('the recovery panel under the load failure', () => {
     async (_, failure, shown) => {
       setup(failure);
       const text = await screen.findByText(/^Veri açılamadı\./);
-      expect(text.textContent).toBe(`Veri açılamadı. ${String(failure)}`);
+      expect(text.textContent).toBe(`Veri açılamadı. ${(failure as Error).message}`);
+      // the code for support, on its own quieter line
+      expect(screen.queryByText(/^Destek için hata kodu/)?.textContent ?? null).toBe(
+        failure instanceof VaultError ? `Destek için hata kodu: ${failure.code}` : null,
+      );
       expect(panel() !== null).toBe(shown);
     },
   );
@@ -85,7 +89,7 @@ describe('the recovery panel under the load failure', () => {
     expect(loads()).toBe(2);
   });
 
-  it('a wrong key shows its text under the field, which is emptied; nothing is loaded', async () => {
+  it('a wrong key shows its text under the field, which keeps the key selected; nothing is loaded', async () => {
     const { loads, user } = setup(new VaultError('device_key_failed'), {
       recovery_open: ['!recovery_key_wrong'],
     });
@@ -95,8 +99,9 @@ describe('the recovery panel under the load failure', () => {
     expect((await screen.findByRole('alert')).textContent).toBe(
       'Kurtarma anahtarı bu veriyi açmıyor.',
     );
-    expect(keyField().value).toBe('');
-    expect(keyField().getAttribute('aria-invalid')).toBe('true');
+    const typed = keyField();
+    expect([typed.value, typed.selectionStart, typed.selectionEnd]).toEqual([KEY, 0, KEY.length]);
+    expect(typed.getAttribute('aria-invalid')).toBe('true');
     expect(loads()).toBe(1);
   });
 

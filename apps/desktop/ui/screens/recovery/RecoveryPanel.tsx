@@ -1,4 +1,4 @@
-import { useState } from 'react';
+import { useEffect, useRef, useState } from 'react';
 import type { LoadFailure } from '../../app/state';
 import {
   type CommandCall,
@@ -25,7 +25,12 @@ export const hasWayOut = (code: VaultErrorCode | null) => code !== null && WAY_O
 
 /** The load failure: its text, and the recovery panel under it when there is a way out. */
 export function LoadFailureView({ failure }: { failure: LoadFailure }) {
-  const text = <p className="yukleme-hatasi">{failure.text}</p>;
+  const text = (
+    <div className="yukleme-hatasi-kutu">
+      <p className="yukleme-hatasi">{failure.text}</p>
+      {failure.code && <p className="soluk hata-kodu">{`Destek için hata kodu: ${failure.code}`}</p>}
+    </div>
+  );
   if (!hasWayOut(failure.code)) return text;
   return (
     <main>
@@ -48,13 +53,19 @@ export function RecoveryPanel({
   const [busy, setBusy] = useState(false);
   const restore = useRestore(onOpened, call);
 
+  // A wrong key stays in the field, selected, to be corrected or typed over; a key that opened
+  // is forgotten at once.
+  const field = useRef<HTMLInputElement>(null);
+  useEffect(() => {
+    if (keyError && !busy) field.current?.select();
+  }, [keyError, busy]);
   const open = async () => {
     const typed = key;
-    setKey('');
     setKeyError(null);
     setBusy(true);
     try {
       await openWithRecoveryKey(typed, call);
+      setKey('');
       onOpened();
     } catch (e) {
       setKeyError(toVaultError(e).message);
@@ -79,7 +90,13 @@ export function RecoveryPanel({
           Kurulumda ya da Ayarlar'da kaydettiğin 24 karakterlik anahtarı yaz; tireleri yazman
           gerekmez. Açılınca bu bilgisayar anahtarı yeniden hatırlar.
         </p>
-        <KeyField label="Kurtarma anahtarı" value={key} error={keyError} onChange={setKey} />
+        <KeyField
+          label="Kurtarma anahtarı"
+          value={key}
+          error={keyError}
+          onChange={setKey}
+          inputRef={field}
+        />
         <button type="submit" className="dugme" disabled={working || keySymbols(key) < KEY_LENGTH}>
           Kurtarma anahtarıyla aç
         </button>

@@ -131,7 +131,7 @@ function DeleteConfirm({
             />
             <span>
               Profili ve bütün kayıtlarını çöp kutusuna at
-              <small>30 gün içinde Çöp kutusu'ndan geri alınabilir, sonra kalıcı silinir.</small>
+              <small>30 gün içinde Çöp kutusundan geri alınabilir, sonra kalıcı silinir.</small>
             </span>
           </label>
           <p className="soluk">Bu profili başkalarıyla paylaştıysan onların erişimi de kalkar.</p>

@@ -63,13 +63,13 @@ describe('security panels in the desktop application', () => {
     const user = await openSettings(store);
     await user.click(screen.getByRole('button', { name: 'Kurtarma anahtarı: Göster' }));
     expect((await sheet().findByRole('status')).textContent).toBe(
-      'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen aşağıdan yenisini üretebilirsin.',
+      'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen yukarıdaki «Yeni anahtar üret» ile yenisini üretebilirsin.',
     );
     await user.click(screen.getByRole('button', { name: 'Şifreli yedek: Göster' }));
     expect(sheet().queryByRole('status')).toBeNull();
     await user.click(screen.getByRole('button', { name: 'Yedek al' }));
     expect((await sheet().findByRole('status')).textContent).toBe(
-      'Yedek alınamadı: VaultError: Bu konum kullanılamaz. Bilgisayarınızdaki bir klasörü ve .tsb uzantılı bir dosyayı seçin.',
+      'Yedek alınamadı: Bu konum kullanılamaz. Bilgisayarındaki bir klasörü ve .tsb uzantılı bir dosyayı seç.',
     );
     expect(calls.at(-1)).toEqual([
       'backup_export',

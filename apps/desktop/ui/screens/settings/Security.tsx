@@ -9,7 +9,7 @@ import { RowIcon } from './RowIcon';
 import { backupToDocuments, confirmRecoveryKeySaved, errorTextForm, revealKey } from './hostFiles';
 
 const REFUSED =
-  'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen aşağıdan yenisini üretebilirsin.';
+  'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen yukarıdaki «Yeni anahtar üret» ile yenisini üretebilirsin.';
 const SAVED = 'Kurtarma anahtarı saklandı olarak işaretlendi.';
 const RENEWED =
   'Yeni kurtarma anahtarı üretildi. Eski yedekler eski anahtarla açılmaya devam eder.';

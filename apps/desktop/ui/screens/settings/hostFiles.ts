@@ -4,8 +4,8 @@ import { confirmRecoveryKeySaved, exportBackup, revealRecoveryKey, toVaultError 
 
 export const backupName = (today: string) => `Pelundo yedek ${today}.tsb`;
 
-/** The error as the screens write it: its name, a colon and its message. */
-export const errorTextForm = (e: unknown) => String(toVaultError(e));
+/** The error as the screens write it: the person's text, never the error's class name. */
+export const errorTextForm = (e: unknown) => toVaultError(e).message;
 
 /** The key text, or null when the host refuses (the key was already marked saved). */
 export async function revealKey(): Promise<string | null> {

@@ -13,12 +13,12 @@ export function readTheme(): Tema {
   return v === 'acik' || v === 'sistem' ? v : 'koyu';
 }
 
-// "sistem" is dark unless the system says it prefers light.
+// "sistem" is light unless the system says it prefers dark (a system that says nothing is light).
 function systemDark(): boolean {
   try {
-    return !window.matchMedia(LIGHT_QUERY).matches;
+    return window.matchMedia(DARK_QUERY).matches;
   } catch {
-    return true;
+    return false;
   }
 }
 

@@ -12,6 +12,7 @@ import {
   statementFormModel,
   statementSubmit,
   suggestedDue,
+  suggestedDueHint,
   type StatementErrors,
   type StatementFormModel,
 } from '../../engine';
@@ -20,8 +21,6 @@ import '../pay/pay.css';
 import './statement.css';
 
 type CardModel = Extract<StatementFormModel, { kind: 'card' }>;
-
-const SUGGESTED_HINT = 'Kartın kuralından önerildi; tatil ve hafta sonu kaydırıldı';
 
 /** The `statement` layer: one card statement with its due date, minimum and, maybe, a new rate. */
 export function StatementHost({ katman }: { katman: Katman }) {
@@ -200,7 +199,7 @@ function StatementForm({ model }: { model: CardModel }) {
             id={f('due')}
             label="Son ödeme"
             error={errors.due}
-            hint={due && due === suggestion ? SUGGESTED_HINT : undefined}
+            hint={due && due === suggestion ? suggestedDueHint(model, cut) : undefined}
           >
             <input
               id={f('due')}

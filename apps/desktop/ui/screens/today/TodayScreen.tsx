@@ -2,6 +2,7 @@ import './today.css';
 import { useMemo } from 'react';
 import { useApp } from '../../app/state';
 import { longDateText, overviewModel, todayModel, type TodayModel } from '../../engine';
+import { BrokenNotice } from '../kit';
 import { CardDeck } from './CardDeck';
 import { CutsPanel } from './CutsPanel';
 import { DueBlock } from './DueBlock';
@@ -21,6 +22,7 @@ export function TodayScreen() {
         <p className="soluk">{longDateText(ctx.today)}</p>
       </header>
       <FirstSteps />
+      <BrokenNotice />
       <div className="satir-izgara hero">
         <DueBlock model={model} />
         <CardDeck cards={model.cards} />

@@ -155,7 +155,7 @@ function CardsStep() {
           <span className="sihirbaz-simge" aria-hidden="true">
             <Icon name="upload" size={20} />
           </span>
-          <strong>Excel'den ya da eski Tessarin'den getir</strong>
+          <strong>Excel'den ya da eski Pelundo'dan getir</strong>
           <span className="soluk">CSV tablosu ya da eski uygulamanın JSON dosyası</span>
         </button>
       )}

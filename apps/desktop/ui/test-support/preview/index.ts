@@ -10,6 +10,7 @@ import { recordingData } from './recording.fixture';
 import { analysisData, cardsData, suggestionsData } from './cards.fixture';
 import { hugeData } from './huge.fixture';
 import { settingsData } from './settings.fixture';
+import { firstDayData } from './firstday.fixture';
 import { itemId, type AppData, type Obligation } from '../../engine';
 
 const bill = (
@@ -184,6 +185,7 @@ export function fixtureStore(search: string): DataStore | null {
   if (name === 'oneri') return createMemoryStore(suggestionsData());
   if (name === 'ayarlar') return createMemoryStore(settingsData());
   if (name === 'formlar') return keptStore(formsData());
+  if (name === 'ilkgun') return createMemoryStore(firstDayData());
   if (name === 'devasa') return createMemoryStore(hugeData());
   if (name === 'kurtarma') return keyLostStore();
   return null;

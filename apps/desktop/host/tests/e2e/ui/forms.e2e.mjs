@@ -6,7 +6,7 @@
 import { mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { settledText, startWindow } from './window.mjs';
+import { FORM_PAGE, restartWindow, settledText, startWindow, untilPage } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -14,47 +14,7 @@ const vaultDir = join(work, 'data', 'app.tessarin.desktop');
 const webviewDir = join(work, 'state');
 mkdirSync(work, { recursive: true });
 
-// Page helpers: controls are driven through their own event handlers, as a person's typing is.
-const HELPERS = `
-window.__f = {
-  dialog() {
-    const d = [...document.querySelectorAll('[role=dialog]')].pop();
-    return d ? document.getElementById(d.getAttribute('aria-labelledby')).textContent : null;
-  },
-  button(text) {
-    const scope = [...document.querySelectorAll('[role=dialog]')].pop() ?? document;
-    const b = [...scope.querySelectorAll('button')].find(
-      (x) => x.textContent.trim() === text || x.getAttribute('aria-label') === text,
-    );
-    if (!b) throw new Error('no button ' + text);
-    b.click();
-  },
-  tile(title) {
-    [...document.querySelectorAll('.ekle-kutu')].find((b) => b.querySelector('b').textContent === title).click();
-  },
-  set(id, value) {
-    const el = document.getElementById('ek-' + id);
-    const proto = el.tagName === 'SELECT' ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
-    Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
-    el.dispatchEvent(new Event(el.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
-  },
-  value(id) {
-    return document.getElementById('ek-' + id)?.value ?? null;
-  },
-  submit() {
-    [...document.querySelectorAll('[role=dialog]')].pop().querySelector('button[type=submit]').click();
-  },
-};
-return true;`;
-
-async function until(win, expr, what) {
-  for (let i = 0; i < 100; i += 1) {
-    const v = await win.run(`try { return ${expr}; } catch { return null; }`);
-    if (v) return v;
-    await sleep(100);
-  }
-  throw new Error(`timed out waiting for ${what}`);
-}
+const until = untilPage;
 
 // Key order of stored objects is the store's own.
 const sorted = (v) =>
@@ -86,7 +46,7 @@ try {
   await win.run(`location.reload(); return true;`);
   await sleep(300);
   await settledText(win);
-  await win.run(HELPERS);
+  await win.run(FORM_PAGE);
 
   await check('a card added through its form is written to the vault', async () => {
     await step(win, `__f.button('Ekle')`);
@@ -176,18 +136,8 @@ try {
   });
 
   await check('after a restart the edit forms show the saved values', async () => {
-    await win.close();
-    let again;
-    for (let attempt = 0; attempt < 10; attempt += 1) {
-      if (attempt > 0) await sleep(500);
-      again = await startWindow(binary, vaultDir, webviewDir);
-      windows.push(again);
-      const text = await settledText(again);
-      if (!text.includes('başka bir pencerede açık')) break;
-      await again.close();
-    }
-    win = again;
-    await win.run(HELPERS);
+    win = await restartWindow(win, binary, vaultDir, webviewDir, windows);
+    await win.run(FORM_PAGE);
     await step(win, `(() => { const s = document.querySelector('[role=combobox][aria-label=Ara]');
       Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(s, 'Akbank');
       s.dispatchEvent(new Event('input', { bubbles: true })); })()`);

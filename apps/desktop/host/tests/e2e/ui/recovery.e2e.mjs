@@ -18,9 +18,9 @@ mkdirSync(work, { recursive: true });
 const documents = join(process.env.HOME, 'Documents');
 mkdirSync(documents, { recursive: true });
 
-const FAILED = 'Veri açılamadı. VaultError: ';
-const DEVICE_KEY_FAILED = `${FAILED}Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsiniz.`;
-const KEYS_MISSING = `${FAILED}Anahtar dosyası bulunamadı. Verinize dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsiniz.`;
+const FAILED = 'Veri açılamadı. ';
+const DEVICE_KEY_FAILED = `${FAILED}Bu Linux oturumunun anahtarlığı veriyi açamadı. Kurtarma anahtarıyla açabilirsin.`;
+const KEYS_MISSING = `${FAILED}Anahtar dosyası bulunamadı. Verine dokunulmadı; bir yedek dosyası ve kurtarma anahtarıyla geri yükleyebilirsin.`;
 const WRONG = 'Kurtarma anahtarı bu veriyi açmıyor.';
 
 async function waitFor(win, script, predicate, what) {
@@ -216,7 +216,7 @@ try {
     await closeWin();
   });
 
-  await check('a wrong key: its text under the emptied field, and nothing changes on disk', async () => {
+  await check('a wrong key: its text under the field, which keeps it, and nothing changes on disk', async () => {
     wipeKeyring();
     win = await open();
     await settledText(win);
@@ -224,7 +224,7 @@ try {
     const disk = snapshot(vaultDir);
     await openWithKey('AAAA-BBBB-CCCC-DDDD-EEEE-FFFF');
     expectEqual(await waitText(win, '.anahtar-alani .hata', () => true, 'error'), WRONG, 'error under the field');
-    expectEqual(await win.run(`return document.querySelector('.anahtar-alani input').value;`), '', 'field emptied');
+    expectEqual(await win.run(`return document.querySelector('.anahtar-alani input').value;`), 'AAAA-BBBB-CCCC-DDDD-EEEE-FFFF', 'key kept');
     await openWithKey(key);
     await waitText(win, '.anahtar-alani .hata', () => true, 'error');
     expectEqual(snapshot(vaultDir), disk, 'vault files');

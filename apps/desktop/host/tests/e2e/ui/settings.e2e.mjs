@@ -79,7 +79,7 @@ try {
     await press(win, 'Kurtarma anahtarı: Göster');
     expectEqual(
       await waitText(win, '.ayar-sonuc', (t) => t.includes('daha önce'), 'refusal'),
-      'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen aşağıdan yenisini üretebilirsin.',
+      'Kurtarma anahtarı daha önce saklandığı için artık gösterilmiyor. Kaybettiysen yukarıdaki «Yeni anahtar üret» ile yenisini üretebilirsin.',
       'second Göster',
     );
   });

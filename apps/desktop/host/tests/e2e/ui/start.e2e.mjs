@@ -15,7 +15,7 @@ const webviewDir = join(work, 'state');
 mkdirSync(work, { recursive: true });
 
 const IN_USE =
-  'Veri açılamadı. VaultError: Pelundo başka bir pencerede açık. O pencereyi kullanın ya da kapatıp yeniden deneyin.';
+  'Veri açılamadı. Pelundo başka bir pencerede açık. O pencereyi kullan ya da kapatıp yeniden dene.\n\nDestek için hata kodu: in_use';
 const windows = [];
 const last = (list) => list[list.length - 1];
 try {

@@ -193,3 +193,81 @@ export const inPage = (win, helpers, body, args = []) =>
      Promise.resolve().then(async () => { ${body} }).then(done, (e) => done('ERROR ' + e.message));`,
     args,
   );
+
+// The form pages' helpers, defined by running FORM_PAGE first: controls are driven through
+// their own event handlers, as a person's typing is; the last open layer is the scope.
+export const FORM_PAGE = `
+window.__f = {
+  dialog() {
+    const d = [...document.querySelectorAll('[role=dialog]')].pop();
+    return d ? document.getElementById(d.getAttribute('aria-labelledby')).textContent : null;
+  },
+  scope() {
+    return [...document.querySelectorAll('[role=dialog]')].pop() ?? document;
+  },
+  button(text) {
+    const b = [...__f.scope().querySelectorAll('button')].find(
+      (x) => x.textContent.trim() === text || x.getAttribute('aria-label') === text,
+    );
+    if (!b) throw new Error('no button ' + text);
+    b.click();
+  },
+  tile(title) {
+    [...document.querySelectorAll('.ekle-kutu')].find((b) => b.querySelector('b').textContent === title).click();
+  },
+  fill(el, value) {
+    const proto = el.tagName === 'SELECT' ? HTMLSelectElement.prototype : HTMLInputElement.prototype;
+    Object.getOwnPropertyDescriptor(proto, 'value').set.call(el, value);
+    el.dispatchEvent(new Event(el.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+  },
+  set(id, value) {
+    __f.fill(document.getElementById('ek-' + id), value);
+  },
+  byLabel(text, value) {
+    const label = [...__f.scope().querySelectorAll('label')].find((l) => l.textContent.trim() === text);
+    if (!label) throw new Error('no field ' + text);
+    __f.fill(label.control, value);
+  },
+  value(id) {
+    return document.getElementById('ek-' + id)?.value ?? null;
+  },
+  info(label) {
+    const row = [...__f.scope().querySelectorAll('.bilgiler > div')].find((d) => d.querySelector('dt').textContent === label);
+    return row ? row.querySelector('dd').textContent : null;
+  },
+  search(text) {
+    const s = document.querySelector('[role=combobox][aria-label=Ara]');
+    Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, 'value').set.call(s, text);
+    s.dispatchEvent(new Event('input', { bubbles: true }));
+  },
+  submit() {
+    __f.scope().querySelector('button[type=submit]').click();
+  },
+};
+return true;`;
+
+/** Waits until the page expression holds (or gives a value) and returns it. */
+export async function untilPage(win, expr, what) {
+  let last = null;
+  for (let i = 0; i < 150; i += 1) {
+    last = await win.run(`try { return ${expr}; } catch { return null; }`);
+    if (last) return last;
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what} (last ${JSON.stringify(last)})`);
+}
+
+/** Closes the window and opens it again on the same vault, once the old one let go of it. */
+export async function restartWindow(win, binary, vaultDir, webviewDir, windows) {
+  await win.close();
+  let again;
+  for (let attempt = 0; attempt < 10; attempt += 1) {
+    if (attempt > 0) await sleep(500);
+    again = await startWindow(binary, vaultDir, webviewDir);
+    windows.push(again);
+    const text = await settledText(again);
+    if (!text.includes('başka bir pencerede açık')) break;
+    await again.close();
+  }
+  return again;
+}
