@@ -101,6 +101,12 @@ test.describe('application shell', () => {
     await search.press('Enter');
     await expect(search).toHaveValue('');
     await expect(list).toBeHidden();
+    // the drawer it opened gives the focus back to the box when it closes
+    const drawer = page.getByRole('dialog');
+    await expect(drawer).toBeVisible();
+    await page.keyboard.press('Escape');
+    await expect(drawer).toHaveCount(0);
+    await expect(search).toBeFocused();
   });
 
   test('a tab change scrolls the page to the top', async ({ page }) => {

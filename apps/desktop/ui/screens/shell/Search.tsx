@@ -58,7 +58,7 @@ export const Search = forwardRef<SearchHandle>(function Search(_, ref) {
   const choose = (entry: SearchEntry) => {
     setOpen(false);
     setText('');
-    input.current?.blur();
+    // The box keeps the focus until the drawer takes it, so the drawer gives it back on closing.
     openLayer({ type: 'detail', ref: entry.ref });
   };
 
