@@ -81,8 +81,14 @@ test.describe('calendar screen', () => {
     const strip = page.getByRole('list', { name: 'Önümüzdeki 7 gün' }).getByRole('button');
     await strip.nth(4).click();
     await expect(page.getByRole('heading', { level: 1, name: 'Takvim' })).toBeVisible();
-    await expect(page.getByRole('dialog', { name: '18 Kasım Çarşamba ayrıntısı' })).toBeVisible();
+    const opened = page.getByRole('dialog', { name: '18 Kasım Çarşamba ayrıntısı' });
+    await expect(opened).toBeVisible();
     await expect(cell(page, '2026-11-18')).toHaveAttribute('aria-pressed', 'true');
+    // It takes the focus, so Escape closes it and leaves the focus on its day.
+    await expect(opened).toBeFocused();
+    await page.keyboard.press('Escape');
+    await expect(opened).toHaveCount(0);
+    await expect(cell(page, '2026-11-18')).toBeFocused();
     // The request is taken once: coming back through the menu starts on the month again.
     await goTo(page, 'Bugün');
     await goTo(page, 'Takvim');

@@ -70,6 +70,8 @@ interface Shown {
   /** The chosen day; none means the month's default day. */
   chosen: string | null;
   popover: boolean;
+  /** The popover was opened from another screen: it takes the focus. */
+  entered?: boolean;
 }
 
 const atDay = (day: string, view: View): Shown => ({
@@ -78,6 +80,7 @@ const atDay = (day: string, view: View): Shown => ({
   start: mondayOf(day),
   chosen: day,
   popover: true,
+  entered: true,
 });
 
 export function CalendarScreen() {
@@ -165,14 +168,14 @@ export function CalendarScreen() {
     (date: string) =>
       setS((cur) =>
         date === shownSelection.current && cur.popover
-          ? { ...cur, popover: false }
-          : { ...cur, chosen: date, popover: true },
+          ? { ...cur, popover: false, entered: false }
+          : { ...cur, chosen: date, popover: true, entered: false },
       ),
     [],
   );
   const move = useCallback((date: string) => setS((cur) => ({ ...cur, chosen: date })), []);
   const closePopover = useCallback((toCell: boolean) => {
-    setS((cur) => ({ ...cur, popover: false }));
+    setS((cur) => ({ ...cur, popover: false, entered: false }));
     const at = shownSelection.current;
     if (toCell && at) panel.current?.querySelector<HTMLElement>(`[data-date="${at}"]`)?.focus();
   }, []);
@@ -298,6 +301,7 @@ export function CalendarScreen() {
             filter={filter}
             placeKey={`${s.view}|${s.month}|${s.start}|${filter}`}
             onClose={closePopover}
+            takeFocus={s.entered}
           />
         )}
 

@@ -30,12 +30,14 @@ export function DayPopover({
   filter,
   placeKey,
   onClose,
+  takeFocus = false,
 }: {
   cell: CalendarCell;
   filter: CalendarFilter;
   /** Changes whenever the popover must be placed again. */
   placeKey: string;
   onClose(toCell: boolean): void;
+  takeFocus?: boolean;
 }) {
   const box = useRef<HTMLElement>(null);
   const titleId = useId();
@@ -63,6 +65,15 @@ export function DayPopover({
     if (place) box.current?.scrollIntoView?.({ block: 'nearest' });
   }, [place]);
 
+  // Opened from another screen, nothing on this one holds the focus: the popover takes it, so
+  // Escape reaches it.
+  const focused = useRef(false);
+  useEffect(() => {
+    if (!place || !takeFocus || focused.current) return;
+    focused.current = true;
+    box.current?.focus({ preventScroll: true });
+  }, [place, takeFocus]);
+
   useEffect(() => {
     const down = (e: MouseEvent) => {
       const t = e.target as Element | null;
@@ -80,6 +91,7 @@ export function DayPopover({
       ref={box}
       role="dialog"
       aria-labelledby={titleId}
+      tabIndex={-1}
       className="gun-kutusu"
       style={place ? { left: place.left, top: place.top, width: place.width } : { visibility: 'hidden' }}
       onKeyDown={(e) => {
