@@ -24,7 +24,8 @@ describe('thin host callers', () => {
     await confirmRecoveryKeySaved(call);
     await saveTemplateFile('/home/u/Belgeler/Pelundo aktarma şablonu.csv', 'a;b\n', call);
     await saveDocuments([{ path: '/home/u/a.xlsx', data: 'AA==' }], call);
-    await exportBackup('/home/u/yedek.tsb', call);
+    await exportBackup('/home/u/yedek.tsb', {}, call);
+    await exportBackup('/home/u/yedek.tsb', { newFile: true }, call);
     expect(await renewRecoveryKey(call)).toEqual({ recoveryKey: 'WXYZ-1234', backupSaved: true });
     await openWithRecoveryKey('abcd efgh', call);
     await restoreBackup('/home/u/yedek.tsb', null, call);
@@ -36,6 +37,7 @@ describe('thin host callers', () => {
       ['sablon_kaydet', { path: '/home/u/Belgeler/Pelundo aktarma şablonu.csv', metin: 'a;b\n' }],
       ['documents_save', { files: [{ path: '/home/u/a.xlsx', data: 'AA==' }] }],
       ['backup_export', { path: '/home/u/yedek.tsb' }],
+      ['backup_export', { path: '/home/u/yedek.tsb', newFile: true }],
       ['recovery_renew'],
       ['recovery_open', { recoveryKey: 'abcd efgh' }],
       // Without a key the argument is left out, not sent as an empty text.

@@ -27,8 +27,13 @@ export async function saveDocuments(
   await call('documents_save', { files });
 }
 
-export async function exportBackup(path: string, call: CommandCall = hostCommand): Promise<void> {
-  await call('backup_export', { path });
+/** With `newFile`, a taken name is refused (`already_exists`) instead of replaced. */
+export async function exportBackup(
+  path: string,
+  options: { newFile?: boolean } = {},
+  call: CommandCall = hostCommand,
+): Promise<void> {
+  await call('backup_export', options.newFile ? { path, newFile: true } : { path });
 }
 
 export interface RenewedKey {

@@ -1,4 +1,6 @@
 #include "lib/commands.hpp"
+#include "base/error.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/file_chooser.hpp"
 #include "platform/user_path.hpp"
 #include "vault/backup/backup.hpp"
@@ -12,6 +14,10 @@ void register_backup_commands(Registry& registry) {
   registry.add("backup_export", [](vault::VaultState& state, const ArgObject& args) -> Json {
     const auto target = platform::check_user_path(args.string("path"), state.dir, true, "tsb");
     vault::OpenVault& open = vault::require_open(state);
+    // "Yedek al" names its file after the day: a second backup that day must not replace the
+    // first, so the page asks for a new file and tries the next name.
+    const bool only_new = args.json().contains("newFile") && args.value("newFile") == true;
+    if (only_new && platform::path_exists(target)) throw vault::VaultError(vault::ErrorCode::already_exists);
     vault::export_backup(vault::system_env(), open.db, open.amk, open.keys, state.dir / vault::kTmpDir, target);
     return nullptr;
   });

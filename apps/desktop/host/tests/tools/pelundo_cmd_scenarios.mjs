@@ -231,6 +231,10 @@ async function hardeningPhase() {
   check('export', same(await a.call('backup_export', { path: path.join(docs, 'yedek.tsb') }), { ok: null }));
   check('the export sweeps an interrupted export\'s leftover and nothing else',
     !fs.existsSync(stale) && fs.existsSync(foreign), fs.readdirSync(docs).join(' '));
+  const first = fs.readFileSync(path.join(docs, 'yedek.tsb'));
+  check('an export asked for a new file refuses a taken name and leaves that file',
+    code(await a.call('backup_export', { path: path.join(docs, 'yedek.tsb'), newFile: true })) === 'already_exists'
+      && first.equals(fs.readFileSync(path.join(docs, 'yedek.tsb'))));
 
   check('lock', same(await a.call('vault_lock'), { ok: null }));
   const good = { db: fs.readFileSync(path.join(dir, 'tessarin.db')), keys: fs.readFileSync(path.join(dir, 'keys.json')) };

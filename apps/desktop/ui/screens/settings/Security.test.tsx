@@ -77,8 +77,20 @@ describe('security panels in the desktop application', () => {
         path: expect.stringMatching(
           /^\/home\/deniz\/Belgeler\/Pelundo yedek \d{4}-\d{2}-\d{2}\.tsb$/,
         ),
+        newFile: true,
       },
     ]);
+  }, 30_000);
+
+  it('a second backup of the day goes under the next free name; the earlier file stays', async () => {
+    const { calls, store } = desktop({}, { backup_export: ['!already_exists', '!already_exists', null] });
+    const user = await openSettings(store);
+    await user.click(screen.getByRole('button', { name: 'Şifreli yedek: Göster' }));
+    await user.click(screen.getByRole('button', { name: 'Yedek al' }));
+    const line = (await sheet().findByRole('status')).textContent ?? '';
+    expect(line).toMatch(/^Yedek alındı: \/home\/deniz\/Belgeler\/Pelundo yedek \d{4}-\d{2}-\d{2} \(3\)\.tsb$/);
+    const tried = calls.filter(([c]) => c === 'backup_export').map(([, a]) => (a as { path: string }).path);
+    expect(tried.map((p) => p.replace(/.*\d{2} ?/, ''))).toEqual(['.tsb', '(2).tsb', '(3).tsb']);
   }, 30_000);
 
   it('the key is shown, "Kaydettim" confirms and forgets it; the host is asked to mark it saved', async () => {

@@ -4,7 +4,7 @@
 // the backup restores with that key on a fresh data folder to the same records.
 //   node settings.e2e.mjs APP_BINARY WORK_DIR
 // Expects DISPLAY and a reachable, unlocked Secret Service. Prints "N passed, N failed" last.
-import { existsSync, mkdirSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
 import { canonical, pelundoCmd, press, records, settledText, startWindow, type, waitText } from './window.mjs';
@@ -62,6 +62,16 @@ try {
     backupPath = join(documents, `Pelundo yedek ${istanbulToday()}.tsb`);
     expectEqual(line, `Yedek alındı: ${backupPath}`, 'result line');
     expectEqual(existsSync(backupPath), true, 'backup file exists');
+  });
+
+  await check('a second "Yedek al" that day keeps the first file and writes " (2)"', async () => {
+    const first = readFileSync(backupPath);
+    const second = join(documents, `Pelundo yedek ${istanbulToday()} (2).tsb`);
+    await press(win, 'Yedek al');
+    const line = await waitText(win, '.ayar-sonuc', (t) => t.endsWith('(2).tsb'), 'result line');
+    expectEqual(line, `Yedek alındı: ${second}`, 'result line');
+    expectEqual(readFileSync(backupPath).equals(first), true, 'first backup unchanged');
+    expectEqual(existsSync(second), true, 'second backup exists');
   });
 
   await check('"Göster" reveals the key, "Kaydettim" confirms it, "Göster" again explains', async () => {
