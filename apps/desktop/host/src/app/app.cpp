@@ -11,6 +11,7 @@
 #include "platform/notifier.hpp"
 #include "platform/paths.hpp"
 #include "platform/private_dir.hpp"
+#include "platform/single_instance.hpp"
 #include "webview/file_dialog.hpp"
 #include "webview/window.hpp"
 
@@ -59,10 +60,20 @@ int run(const RunOptions& options) {
   // like the vault. The mask covers what the web view's processes create later.
   platform::keep_new_files_private();
   if (!storage_dir || !platform::make_private_tree(*storage_dir)) return fatal("web görünümü için klasör bulunamadı.");
+  // A second copy on the same data brings the first window forward instead of opening its own.
+  webview::Window* shown = nullptr;
+  platform::InstanceClaim claim;
+  if (options.single_instance) {
+    claim = platform::claim_instance(std::string(config::kIdentifier), *vault_dir, [&shown] {
+      if (shown == nullptr) return false;
+      shown->present();
+      return true;
+    });
+  }
+  if (claim.forwarded) return 0;
   lib::Dispatcher dispatcher(*vault_dir);
   platform::install_file_chooser(std::make_unique<BackupDialog>());
   // A clicked notification brings the window up and tells the page which item to open.
-  webview::Window* shown = nullptr;
   platform::install_notifier(
       platform::make_gio_notifier(std::string(config::kIdentifier), [&shown](const std::string& target) {
         if (shown == nullptr) return;
@@ -89,6 +100,7 @@ int run(const RunOptions& options) {
     shown = &app;
     app.run();
     shown = nullptr;
+    claim.hold.reset();
   }
   // After the window's workers have stopped: none can be showing a notification any more.
   platform::install_notifier(nullptr);

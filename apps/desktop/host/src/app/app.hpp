@@ -14,6 +14,9 @@ struct RunOptions {
   // (llvmpipe) and paints far fewer frames while scrolling. scripts/bench-startup.sh measures both.
   bool hardware_acceleration = false;
   bool paint_probe = false;                          // report the first paint (benchmark)
+  // A second copy on the same data brings the first window forward and ends. Tests that start
+  // copies in quick turns leave it off and meet the vault's in-use failure instead.
+  bool single_instance = true;
 };
 
 // Returns the process exit status once the window has closed. A start-up failure prints a

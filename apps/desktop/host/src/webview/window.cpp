@@ -246,8 +246,10 @@ Window::~Window() {
   if (impl_->context != nullptr) g_object_unref(impl_->context);
 }
 
+void Window::present() { gtk_window_present(GTK_WINDOW(impl_->window)); }
+
 void Window::present_and_run(const std::string& script) {
-  gtk_window_present(GTK_WINDOW(impl_->window));
+  present();
   const char* current = webkit_web_view_get_uri(impl_->view);
   if (current == nullptr || !is_own_uri(current)) return;
   webkit_web_view_evaluate_javascript(impl_->view, script.c_str(), -1, nullptr, nullptr, nullptr, nullptr, nullptr);

@@ -47,6 +47,8 @@ class Window {
   // Main thread: brings the window to the front and runs `script` in the page, if the page
   // is our own.
   void present_and_run(const std::string& script);
+  // Main thread: brings the window to the front.
+  void present();
 
  private:
   struct Impl;

@@ -1,8 +1,11 @@
 // The interface in the real window, through WebKitWebDriver: a first start creates and opens
 // the vault and shows the Today screen empty; data written in one run is there after a restart;
-// a second copy of the program shows only the load failure.
+// a second copy of the program shows only the load failure, or, as the product starts, brings the
+// first window forward and ends.
 //   node start.e2e.mjs APP_BINARY WORK_DIR
 // Expects DISPLAY and a reachable, unlocked Secret Service. Prints "N passed, N failed" last.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import { existsSync, mkdirSync, rmSync } from 'node:fs';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
@@ -53,6 +56,27 @@ try {
     expectEqual(await settledText(second), IN_USE, 'page text');
     expectEqual(await second.run(`return document.getElementById('root').children.length;`), 1, 'elements shown');
     await second.close();
+  });
+
+  await check('a second copy of the product brings the first window forward and ends', async () => {
+    const dir = join(work, 'tek', 'app.tessarin.desktop');
+    const state = join(work, 'tek-state');
+    const args = ['--vault-dir', dir, '--webview-dir', state, '--single-instance'];
+    const one = await startWindow(binary, dir, state, ['--single-instance']);
+    windows.push(one);
+    await settledText(one);
+    const copy = spawn(binary, args, { stdio: ['ignore', 'pipe', 'inherit'] });
+    let printed = '';
+    copy.stdout.on('data', (chunk) => { printed += chunk; });
+    // A copy that opened a window of its own would never end: it is stopped after a minute.
+    const guard = setTimeout(() => copy.kill('SIGTERM'), 60_000);
+    const [status] = await once(copy, 'exit');
+    clearTimeout(guard);
+    expectEqual(status, 0, `exit status (printed: ${printed})`);
+    // The first window still answers, with its own page, not the in-use failure.
+    const text = await settledText(one);
+    if (!text.includes('Bugün') || text.includes('başka bir pencerede açık')) throw new Error(`first window shows: ${text}`);
+    await one.close();
   });
 
   await check('data written in one run is there after a restart', async () => {
