@@ -83,9 +83,9 @@ export function OwnerDeck({ owner, cards }: { owner: string; cards: OverviewCard
                       aria-label={`${c.name} kartını öne al`}
                       onClick={() => setFront(c.ref)}
                     >
-                      <span className="deste-serit-banka">
-                        {f.program ? `${f.bank} · ${f.program}` : f.bank}
-                        <span className="deste-serit-no">{f.last4 ? ` •••• ${f.last4}` : ' ····'}</span>
+                      <span className="deste-serit-kimlik">
+                        <span className="deste-serit-banka">{f.program ? `${f.bank} · ${f.program}` : f.bank}</span>
+                        <span className="deste-serit-no">{f.last4 ? `•••• ${f.last4}` : '····'}</span>
                       </span>
                       <span>{c.inactive ? 'Pasif' : `Son ödeme ${c.due ?? '—'}`}</span>
                     </button>
