@@ -12,7 +12,9 @@ import {
 import type { BackendClient } from './client';
 import { oturumYok } from './errors';
 import { newUnitKey, unwrapUnitKey, wrapUnitKey, type Kimlik } from './keys';
-import { ensureOwnerIds, recordsByOwner } from './owners';
+import { ensureOwnerIds, reassignOwners, recordsByOwner } from './owners';
+import { inDeviceOrder, shared } from './order';
+import { keepTrash } from './trash';
 import { decryptRecord, encryptRecord } from './records';
 import { canWrite, type Rol } from './roles';
 
@@ -21,6 +23,8 @@ export interface BirimDurumu {
   anahtar_surumu: number;
   rol: Rol;
   son_surum: number;
+  /** The user created the unit: losing it keeps their records as a profile of their own. */
+  kendi?: boolean;
 }
 
 export interface EsitlemeDurumu {
@@ -78,6 +82,10 @@ export interface EsitlemeSonucu {
   gonderilen: number;
   alinan: number;
   davetler: Davet[];
+  /** Local changes that could not be sent (the role no longer allows them, or the unit is gone). */
+  gonderilemeyen: number;
+  /** Names of profiles of the user's own making, no longer shared, kept as new profiles. */
+  korunan: string[];
 }
 
 export type IdGenerator = () => string;
@@ -112,17 +120,35 @@ export function patch(client: BackendClient, yol: string, body: unknown) {
   return client.rest(yol, { method: 'PATCH', body: JSON.stringify(body), tercih: MINIMAL });
 }
 
-/** Rows in chunks of 200, one upsert each, two requests under way at a time. */
-export async function upload(client: BackendClient, rows: readonly object[]): Promise<void> {
+/**
+ * Rows in chunks of 200, one upsert each, two requests under way at a time. Gives the `surum`
+ * numbers the server stored them under.
+ */
+export async function upload(client: BackendClient, rows: readonly object[]): Promise<number[]> {
   let next = 0;
+  const numbers: number[] = [];
   const lane = async () => {
     while (next < rows.length) {
       const from = next;
       next += CHUNK;
-      await client.upsert('kayitlar', rows.slice(from, from + CHUNK), CONFLICT);
+      const stored = await client.upsert<{ surum?: number }[] | null>(
+        'kayitlar',
+        rows.slice(from, from + CHUNK),
+        CONFLICT,
+      );
+      for (const r of stored ?? []) if (typeof r.surum === 'number') numbers.push(r.surum);
     }
   };
   await Promise.all([lane(), lane()]);
+  return numbers;
+}
+
+// After a push the unit's cursor may skip the rows just sent, but only when they are every
+// change since the pull: numbers n+1, n+2, … without a gap that another writer would leave.
+function cursorAfterPush(n: number, numbers: number[], sent: number): number {
+  if (numbers.length !== sent) return n;
+  numbers.sort((a, b) => a - b);
+  return numbers.every((v, i) => v === n + 1 + i) ? n + sent : n;
 }
 
 /** A unit's rows after `from`, page by page (500 a page, `surum` ascending). */
@@ -178,7 +204,7 @@ export async function createUnit(
     anahtar_surumu: 1,
     davet_eden: user.id,
   });
-  return { anahtar, anahtar_surumu: 1, rol: 'sahip', son_surum: 0 };
+  return { anahtar, anahtar_surumu: 1, rol: 'sahip', son_surum: 0, kendi: true };
 }
 
 export async function startSharing(
@@ -241,19 +267,28 @@ export async function syncOnce(
       continue;
     }
     held.add(m.birim);
+    const kendi = m.davet_eden === user.id || local?.kendi === true;
     if (local && local.anahtar_surumu === m.anahtar_surumu) {
-      birimler[m.birim] = { ...local, rol: m.rol };
+      birimler[m.birim] = { ...local, rol: m.rol, kendi };
     } else {
       const anahtar = await unwrapUnitKey(m.sarili_anahtar, kimlik.ozel);
-      birimler[m.birim] = { anahtar, anahtar_surumu: m.anahtar_surumu, rol: m.rol, son_surum: 0 };
+      birimler[m.birim] = {
+        anahtar,
+        anahtar_surumu: m.anahtar_surumu,
+        rol: m.rol,
+        son_surum: 0,
+        kendi,
+      };
     }
   }
   const lost = new Set<string>();
-  for (const birim of Object.keys(birimler)) {
-    if (!held.has(birim)) {
-      lost.add(birim);
-      delete birimler[birim];
-    }
+  // A lost unit of the user's own making: its records stay, under a new profile id.
+  const kept = new Map<string, string>();
+  for (const [birim, unit] of Object.entries(birimler)) {
+    if (held.has(birim)) continue;
+    if (unit.kendi) kept.set(birim, newId());
+    else lost.add(birim);
+    delete birimler[birim];
   }
 
   for (const [birim, unit] of Object.entries(birimler)) {
@@ -261,7 +296,11 @@ export async function syncOnce(
   }
 
   const hasRecords = toRecords(data).some((r) => r.entity !== 'owners');
-  const owned = ensureOwnerIds(data, newId, undefined, hasRecords);
+  const rehomed = kept.size > 0 ? reassignOwners(data, kept) : data;
+  const owned = ensureOwnerIds(rehomed, newId, undefined, hasRecords);
+  const korunan = (owned.portfolio.owners ?? [])
+    .filter((o) => [...kept.values()].includes(o.id))
+    .map((o) => o.name);
   for (const o of owned.portfolio.owners ?? []) {
     if (birimler[o.id] || lost.has(o.id)) continue;
     // A unit of the user's own making without their membership is a creation cut short.
@@ -277,14 +316,18 @@ export async function syncOnce(
   const previous = new Map<string, string>();
   for (const key of baseline.keys()) {
     const { birim } = splitKey(key);
-    if (birimler[birim]) previous.set(key.slice(birim.length + 1), birim);
+    const now = birimler[birim] ? birim : kept.get(birim);
+    if (now) previous.set(key.slice(birim.length + 1), now);
   }
+  for (const key of [...baseline.keys()]) if (kept.has(splitKey(key).birim)) baseline.delete(key);
 
-  // The local set, keyed by unit|entity|id, with an index from entity|id to that key.
+  // The local set, keyed by unit|entity|id, with an index from entity|id to that key. A
+  // payment already filed in a unit stays there: payments never change.
   const local = new Map<string, StoredRecord>();
   const where = new Map<string, string>();
   const unresolved = new Set<string>();
-  for (const [owner, records] of recordsByOwner(owned, ctx, defaultUnit, unresolved)) {
+  const filed = (place: string) => place.startsWith('payments|') && previous.has(place);
+  for (const [owner, records] of recordsByOwner(owned, ctx, defaultUnit, unresolved, filed)) {
     for (const r of records) {
       const place = `${r.entity}|${r.id}`;
       const birim = unresolved.has(place) ? (previous.get(place) ?? owner) : owner;
@@ -293,6 +336,8 @@ export async function syncOnce(
       where.set(place, key);
     }
   }
+  // The device's own order of the profiles, kept whatever the others do.
+  const order = (owned.portfolio.owners ?? []).map((o) => o.id);
   // A local change or deletion not yet on the server.
   const pending = (key: string) => {
     const r = local.get(key);
@@ -307,8 +352,7 @@ export async function syncOnce(
       // decrypted at once and applied in order.
       const taken = page.filter((row) => {
         n = Math.max(n, row.surum);
-        if (!row.silindi && row.anahtar_surumu !== unit.anahtar_surumu) return false;
-        return !(pending(recordKey(birim, row.varlik, row.id)) && canWrite(unit.rol, row.varlik));
+        return row.silindi || row.anahtar_surumu === unit.anahtar_surumu;
       });
       const values = await Promise.all(
         taken.map((row) =>
@@ -327,6 +371,19 @@ export async function syncOnce(
         const key = recordKey(birim, row.varlik, row.id);
         const place = `${row.varlik}|${row.id}`;
         const value = values[i];
+        const mine = local.get(key);
+        if (pending(key) && canWrite(unit.rol, row.varlik)) {
+          // The local change wins, but a record the server put in the trash stays there
+          // unless the local change itself took it out.
+          if (value === null || !mine) return;
+          const merged = keepTrash(row.varlik, mine.data, baseline.get(key), value);
+          baseline.set(key, canonicalJson(value));
+          if (merged !== mine.data) {
+            local.set(key, { ...mine, data: merged });
+            alinan++;
+          }
+          return;
+        }
         if (value === null) {
           if (local.delete(key)) {
             where.delete(place);
@@ -335,13 +392,13 @@ export async function syncOnce(
           baseline.delete(key);
           return;
         }
-        const text = canonicalJson(value);
+        const record = shared({ entity: row.varlik, id: row.id, data: value });
+        const text = canonicalJson(record.data);
         baseline.set(key, text);
-        const mine = local.get(key);
         if (!mine || canonicalJson(mine.data) !== text) {
           const other = where.get(place);
           if (other && other !== key) local.delete(other);
-          local.set(key, { entity: row.varlik, id: row.id, data: value });
+          local.set(key, record);
           where.set(place, key);
           alinan++;
         }
@@ -350,9 +407,26 @@ export async function syncOnce(
     birimler[birim] = { ...unit, son_surum: n };
   }
 
+  // A pending change the role no longer allows goes back to the server's copy.
+  let gonderilemeyen = 0;
+  const disallowed = (key: string) => {
+    const { birim, varlik } = splitKey(key);
+    const unit = birimler[birim];
+    return !!unit && !canWrite(unit.rol, varlik) && pending(key);
+  };
+  for (const key of new Set([...local.keys(), ...baseline.keys()])) {
+    if (!disallowed(key)) continue;
+    const { varlik, id } = splitKey(key);
+    const server = baseline.get(key);
+    if (server === undefined) local.delete(key);
+    else local.set(key, { entity: varlik, id, data: JSON.parse(server) as JsonObject });
+    gonderilemeyen++;
+  }
+
   let removed = 0;
   for (const key of [...local.keys()]) {
     if (lost.has(splitKey(key).birim)) {
+      if (pending(key)) gonderilemeyen++;
       local.delete(key);
       removed++;
     }
@@ -402,8 +476,10 @@ export async function syncOnce(
     });
   }
   let gonderilen = 0;
-  for (const list of rows.values()) {
-    await upload(client, list);
+  for (const [birim, list] of rows) {
+    const numbers = await upload(client, list);
+    const unit = birimler[birim];
+    birimler[birim] = { ...unit, son_surum: cursorAfterPush(unit.son_surum, numbers, list.length) };
     gonderilen += list.length;
   }
 
@@ -411,9 +487,9 @@ export async function syncOnce(
   for (const [key, r] of local)
     if (birimler[splitKey(key).birim]) gonderilenler[key] = canonicalJson(r.data);
 
-  const changed = alinan > 0 || removed > 0 || owned !== data;
+  const changed = alinan > 0 || removed > 0 || gonderilemeyen > 0 || owned !== data;
   return {
-    data: changed ? fromRecords([...local.values()]) : data,
+    data: changed ? fromRecords(inDeviceOrder([...local.values()], order)) : data,
     durum: {
       ...durum,
       birimler,
@@ -423,5 +499,7 @@ export async function syncOnce(
     gonderilen,
     alinan: alinan + removed,
     davetler,
+    gonderilemeyen,
+    korunan,
   };
 }

@@ -44,6 +44,7 @@ export {
   declineInvitation,
   EPOSTA_GECERSIZ,
   YALNIZ_YONETICI,
+  KURUCU_CIKARILAMAZ,
   type DavetAyrinti,
   type Uye,
   type UyeDurumu,

@@ -28,6 +28,7 @@ export interface Uye {
 
 export const EPOSTA_GECERSIZ = 'E-posta adresi geçersiz.';
 export const YALNIZ_YONETICI = 'Üyeyi yalnız yönetici çıkarabilir.';
+export const KURUCU_CIKARILAMAZ = 'Profili oluşturan kişi çıkarılamaz.';
 
 const EPOSTA = /^[^@\s]+@[^@\s]+\.[^@\s]+$/;
 const member = (birim: string, eposta: string) =>
@@ -76,6 +77,19 @@ export async function removeMember(
 ): Promise<EsitlemeDurumu> {
   const unit = durum.birimler[birim];
   if (unit?.rol !== 'sahip') throw new Error(YALNIZ_YONETICI);
+  // The profile is its creator's: another administrator cannot take it from them.
+  const [created] = await client.rest<{ olusturan: string }[]>(
+    `birimler?select=olusturan&id=eq.${enc(birim)}`,
+  );
+  const [target] = await client.rest<{ kullanici: string | null }[]>(
+    `${member(birim, eposta)}&select=kullanici`,
+  );
+  if (
+    created &&
+    target?.kullanici === created.olusturan &&
+    created.olusturan !== signedIn(client).id
+  )
+    throw new Error(KURUCU_CIKARILAMAZ);
   await client.rest(member(birim, eposta), { method: 'DELETE', tercih: 'return=minimal' });
   const anahtar = newUnitKey();
   const v = unit.anahtar_surumu + 1;

@@ -1,0 +1,201 @@
+// Faults of sharing in ordinary use, each between several devices against the stand-in.
+import { describe, expect, it } from 'vitest';
+import { itemId, moveOwner, trashRecord, type AppData } from '../engine';
+import {
+  device,
+  edit,
+  join,
+  payment,
+  payments,
+  people,
+  secondDevice,
+  setRole,
+  share,
+  sync,
+  today,
+  withPayment,
+  type Device,
+} from './itest/devices';
+import { changeRole, listMembers, removeMember } from './members';
+
+// A profile with a loan, an open monthly bill, a cheque and a card.
+function atlas(owner: string): AppData {
+  return {
+    portfolio: {
+      owners: [{ id: owner, name: 'Atlas Lojistik', color: '#4c7dff' }],
+      loans: [
+        {
+          owner_id: owner,
+          id: 'atlas-kredi',
+          principal: 36_000_00,
+          installment_amount: 1_200_00,
+          count: 36,
+          first_date: '2026-01-10',
+          frequency: 'monthly',
+          drawn_on: '2025-12-10',
+          tax_profile: 'commercial',
+          rates: [],
+          balance_snapshots: [],
+          early_close_fee_bp: null,
+        },
+      ],
+      obligations: [
+        {
+          owner_id: owner,
+          id: 'atlas-kira',
+          kind: 'recurring',
+          source_id: null,
+          amount: 25_000_00,
+          first_date: '2025-01-05',
+          frequency: 'monthly',
+          count: null,
+        },
+        {
+          owner_id: owner,
+          id: 'atlas-cek',
+          kind: 'cheque',
+          source_id: null,
+          amount: 9_000_00,
+          first_date: '2026-11-20',
+          frequency: 'monthly',
+          count: 1,
+        },
+      ],
+      cards: [
+        {
+          owner_id: owner,
+          account: {
+            source_id: 'atlas-kart',
+            limit: 5_000_000,
+            parent_card_id: null,
+            terms: [{ statement_day: 5, due_rule: 'offset_days', due_value: 10, valid_from: null }],
+            statements: [],
+          },
+        },
+      ],
+    },
+    labels: { 'atlas-kart': { name: 'Atlas Bonus' }, 'atlas-kira': { name: 'Depo kirası' } },
+  };
+}
+
+// A person's own profile with one bill of theirs, so that their default unit is their own.
+function own(owner: string, name = 'Kişisel'): AppData {
+  return {
+    portfolio: {
+      owners: [{ id: owner, name, color: null }],
+      obligations: [
+        {
+          owner_id: owner,
+          id: `${owner}-fatura`,
+          kind: 'recurring',
+          source_id: null,
+          amount: 500_00,
+          first_date: '2026-01-01',
+          frequency: 'monthly',
+          count: null,
+        },
+      ],
+    },
+    labels: {},
+  };
+}
+
+async function twoPeople(rol: 'duzenleyici' | 'muhasebeci' | 'sahip' = 'duzenleyici') {
+  const [pa, pb] = await people('yonetici', 'uye');
+  const unit = crypto.randomUUID();
+  const a = device(pa, atlas(unit));
+  await share(a);
+  const b = device(pb, own(crypto.randomUUID()));
+  await share(b);
+  await join(a, unit, b, rol);
+  return { a, b, unit };
+}
+
+const label = (d: Device, id: string) => d.data.labels[id];
+
+describe('sharing converges', () => {
+  it('files a payment under the unit of what it pays, however far from its date', async () => {
+    const { a, b } = await twoPeople();
+    const ahead = payment(itemId({ kind: 'installment', id: 'atlas-kredi', n: 30 }));
+    const overdue = payment(itemId({ kind: 'recurring', id: 'atlas-kira', date: '2025-02-05' }));
+    const trashed = payment(itemId({ kind: 'installment', id: 'atlas-cek', n: 1 }));
+    edit(b, (d) => withPayment(withPayment(withPayment(d, ahead), overdue), trashed));
+    edit(b, (d) => trashRecord(d, 'atlas-cek', today));
+    await sync(b);
+    await sync(a);
+    expect(payments(a)).toEqual([ahead.id, overdue.id, trashed.id].sort());
+    expect(label(a, 'atlas-cek')?.silindi).toBe(today);
+  });
+
+  it('keeps the order of the profiles on each device and pushes nothing without a change', async () => {
+    const { a, b, unit } = await twoPeople();
+    const a2 = await secondDevice(a);
+    await sync(a2);
+    // The member lists their own profile first; the administrator's second device moves it.
+    expect(b.data.portfolio.owners!.map((o) => o.id)[1]).toBe(unit);
+    edit(a2, (d) => moveOwner(d, unit, 1));
+    let pushed = 0;
+    for (let round = 0; round < 6; round++) {
+      for (const d of [a, b, a2]) pushed += (await sync(d)).gonderilen;
+    }
+    expect(pushed).toBe(0);
+    expect(b.data.portfolio.owners!.map((o) => o.id)[1]).toBe(unit);
+    expect(a.data.portfolio.owners!.map((o) => o.id)[0]).toBe(unit);
+  });
+
+  it('sets back a pending change that a lowered role may not send, and says so', async () => {
+    const { a, b, unit } = await twoPeople();
+    edit(b, (d) => ({ ...d, labels: { ...d.labels, 'atlas-kart': { name: 'Benim adım' } } }));
+    await setRole(a, unit, b, 'goruntuleyici');
+    const r = await sync(b);
+    expect(r.gonderilemeyen).toBe(1);
+    expect(label(b, 'atlas-kart')?.name).toBe('Atlas Bonus');
+    await sync(a);
+    expect(label(a, 'atlas-kart')?.name).toBe('Atlas Bonus');
+    expect((await sync(b)).gonderilemeyen).toBe(0);
+  });
+
+  it('never lets a co-administrator remove the creator, and keeps a lost own profile as a copy', async () => {
+    const { a, b, unit } = await twoPeople('sahip');
+    await sync(b);
+    await expect(removeMember(b.p.client, b.durum, unit, a.p.email)).rejects.toThrow(
+      'Profili oluşturan kişi çıkarılamaz.',
+    );
+    expect((await listMembers(a.p.client, unit)).map((m) => m.eposta)).toContain(a.p.email);
+
+    // Should the unit be lost all the same, its records stay with the creator.
+    await b.p.client.rest(`uyelikler?birim=eq.${unit}&eposta=eq.${encodeURIComponent(a.p.email)}`, {
+      method: 'DELETE',
+      tercih: 'return=minimal',
+    });
+    const r = await sync(a);
+    expect(r.korunan).toEqual(['Atlas Lojistik']);
+    const owner = a.data.portfolio.owners!.find((o) => o.name === 'Atlas Lojistik')!;
+    expect(owner.id).not.toBe(unit);
+    expect(a.data.portfolio.loans!.map((l) => [l.id, l.owner_id])).toEqual([
+      ['atlas-kredi', owner.id],
+    ]);
+    expect(a.durum.birimler[owner.id]?.rol).toBe('sahip');
+    await sync(a);
+    expect(a.data.portfolio.loans).toHaveLength(1);
+  });
+
+  it('keeps a trashed record in the trash when an older offline edit arrives, until a restore', async () => {
+    const { a } = await twoPeople();
+    const a2 = await secondDevice(a);
+    await sync(a2);
+    edit(a2, (d) => ({
+      ...d,
+      labels: { ...d.labels, 'atlas-kart': { ...d.labels['atlas-kart'], name: 'Yeni ad' } },
+    }));
+    edit(a, (d) => trashRecord(d, 'atlas-kart', today));
+    await sync(a);
+    await sync(a2);
+    await sync(a);
+    for (const d of [a, a2])
+      expect(label(d, 'atlas-kart')).toMatchObject({ name: 'Yeni ad', silindi: today });
+  });
+});
+
+// Left to reuse by the later cases.
+void changeRole;
