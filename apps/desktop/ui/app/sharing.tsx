@@ -11,6 +11,7 @@ import {
 } from 'react';
 import { ownerOf, type AppData, type JsonValue } from '../engine';
 import {
+  GonderimKesildi,
   ILK_DURUM,
   acceptInvitation,
   createBackendClient,
@@ -75,7 +76,7 @@ export function runNotice(r: Pick<EsitlemeSonucu, 'gonderilemeyen' | 'korunan'>)
   const parts: string[] = [];
   if (r.gonderilemeyen > 0)
     parts.push(
-      `${r.gonderilemeyen} değişikliğin gönderilemedi: bu profilde artık yetkin yok, sunucudaki hali geri yüklendi.`,
+      `${r.gonderilemeyen} değişikliğin gönderilemedi: kayıt başka yerde silinmiş ya da bu profilde artık yetkin yok; sunucudaki hali geçerli.`,
     );
   for (const name of r.korunan)
     parts.push(`${name} artık paylaşılmıyor; kayıtların ayrı bir profil olarak saklandı.`);
@@ -155,7 +156,10 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         else self.again();
         setHata(null);
       } catch (e) {
-        if (current()) setHata(message(e));
+        if (!current()) return;
+        // The rows in doubt are remembered, so their echo is not taken for new records.
+        if (e instanceof GonderimKesildi) await yaz(e.durum);
+        setHata(message(e));
       } finally {
         if (current()) setCalisiyor(false);
       }
@@ -292,7 +296,20 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         simdiEsitle();
       },
     };
-  }, [yuklendi, ist, oturum, durum, calisiyor, hata, bildirim, davetler, rolOf, ham, update, durumuYaz]);
+  }, [
+    yuklendi,
+    ist,
+    oturum,
+    durum,
+    calisiyor,
+    hata,
+    bildirim,
+    davetler,
+    rolOf,
+    ham,
+    update,
+    durumuYaz,
+  ]);
 
   return <SharingContext.Provider value={value}>{children}</SharingContext.Provider>;
 }

@@ -33,6 +33,11 @@ export interface EsitlemeDurumu {
   birimler: Record<string, BirimDurumu>;
   gonderilen: Record<string, string>;
   son_esitleme: string | null;
+  /**
+   * Rows of a run whose upload failed midway: the server may hold them or not. Their echo in a
+   * later pull is recognised instead of taken for somebody else's record.
+   */
+  belirsiz?: Record<string, string>;
 }
 
 export const ILK_DURUM: EsitlemeDurumu = {
@@ -82,10 +87,23 @@ export interface EsitlemeSonucu {
   gonderilen: number;
   alinan: number;
   davetler: Davet[];
-  /** Local changes that could not be sent (the role no longer allows them, or the unit is gone). */
+  /**
+   * Local changes that could not be sent: the role no longer allows them, the record was
+   * deleted elsewhere, or the unit is gone.
+   */
   gonderilemeyen: number;
   /** Names of profiles of the user's own making, no longer shared, kept as new profiles. */
   korunan: string[];
+}
+
+/** A run that failed while uploading: `durum` is the state to keep, with the rows in doubt. */
+export class GonderimKesildi extends Error {
+  constructor(
+    readonly neden: unknown,
+    readonly durum: EsitlemeDurumu,
+  ) {
+    super(neden instanceof Error ? neden.message : String(neden));
+  }
 }
 
 export type IdGenerator = () => string;
@@ -251,6 +269,7 @@ export async function syncOnce(
   const user = signedIn(client);
   const birimler: Record<string, BirimDurumu> = { ...durum.birimler };
   const baseline = new Map(Object.entries(durum.gonderilen));
+  const doubt = new Map(Object.entries(durum.belirsiz ?? {}));
 
   // Memberships: new key versions are unwrapped and pulled again from the start. A unit
   // somebody else invited the user to is adopted only once the user has accepted it.
@@ -345,6 +364,9 @@ export async function syncOnce(
   };
 
   let alinan = 0;
+  let gonderilemeyen = 0;
+  // Debts deleted elsewhere (unit|id): their labels go with them, even one edited here.
+  const gone = new Set<string>();
   for (const [birim, unit] of Object.entries(birimler)) {
     let n = unit.son_surum;
     for await (const page of pages(client, birim, n)) {
@@ -372,19 +394,32 @@ export async function syncOnce(
         const place = `${row.varlik}|${row.id}`;
         const value = values[i];
         const mine = local.get(key);
-        if (pending(key) && canWrite(unit.rol, row.varlik)) {
+        const record =
+          value === null ? null : shared({ entity: row.varlik, id: row.id, data: value });
+        const text = record ? canonicalJson(record.data) : null;
+        // The device's own upload of a run that failed: the server has it now, and what the
+        // device did since (an edit, a deletion) is what is sent.
+        if (text !== null && doubt.get(key) === text && canWrite(unit.rol, row.varlik)) {
+          baseline.set(key, text);
+          return;
+        }
+        if (pending(key) && canWrite(unit.rol, row.varlik) && !(value === null && mine)) {
           // The local change wins, but a record the server put in the trash stays there
-          // unless the local change itself took it out.
-          if (value === null || !mine) return;
-          const merged = keepTrash(row.varlik, mine.data, baseline.get(key), value);
-          baseline.set(key, canonicalJson(value));
+          // unless the local change itself took it out. A deletion made elsewhere wins over
+          // an edit: records are deleted only from the trash, so the edit was made before.
+          if (record === null || text === null || !mine) return;
+          const merged = keepTrash(row.varlik, mine.data, baseline.get(key), record.data);
+          baseline.set(key, text);
           if (merged !== mine.data) {
             local.set(key, { ...mine, data: merged });
             alinan++;
           }
           return;
         }
-        if (value === null) {
+        if (record === null || text === null) {
+          if (row.varlik === 'sources' || row.varlik === 'obligations')
+            gone.add(`${birim}|${row.id}`);
+          if (pending(key)) gonderilemeyen++;
           if (local.delete(key)) {
             where.delete(place);
             alinan++;
@@ -392,8 +427,8 @@ export async function syncOnce(
           baseline.delete(key);
           return;
         }
-        const record = shared({ entity: row.varlik, id: row.id, data: value });
-        const text = canonicalJson(record.data);
+        // A pending change the role may not send gives way to the server's copy.
+        if (pending(key)) gonderilemeyen++;
         baseline.set(key, text);
         if (!mine || canonicalJson(mine.data) !== text) {
           const other = where.get(place);
@@ -407,8 +442,18 @@ export async function syncOnce(
     birimler[birim] = { ...unit, son_surum: n };
   }
 
+  for (const unitAndId of gone) {
+    const [birim] = unitAndId.split('|', 1);
+    const id = unitAndId.slice(birim.length + 1);
+    const key = recordKey(birim, 'labels', id);
+    const debt = ['sources', 'obligations'].some((e) => local.has(recordKey(birim, e, id)));
+    if (debt || !local.has(key)) continue;
+    if (pending(key)) gonderilemeyen++;
+    local.delete(key);
+    alinan++;
+  }
+
   // A pending change the role no longer allows goes back to the server's copy.
-  let gonderilemeyen = 0;
   const disallowed = (key: string) => {
     const { birim, varlik } = splitKey(key);
     const unit = birimler[birim];
@@ -476,11 +521,20 @@ export async function syncOnce(
     });
   }
   let gonderilen = 0;
-  for (const [birim, list] of rows) {
-    const numbers = await upload(client, list);
-    const unit = birimler[birim];
-    birimler[birim] = { ...unit, son_surum: cursorAfterPush(unit.son_surum, numbers, list.length) };
-    gonderilen += list.length;
+  try {
+    for (const [birim, list] of rows) {
+      const numbers = await upload(client, list);
+      const unit = birimler[birim];
+      birimler[birim] = {
+        ...unit,
+        son_surum: cursorAfterPush(unit.son_surum, numbers, list.length),
+      };
+      gonderilen += list.length;
+    }
+  } catch (e) {
+    const belirsiz = { ...durum.belirsiz };
+    for (const [key, r] of local) if (pending(key)) belirsiz[key] = canonicalJson(r.data);
+    throw new GonderimKesildi(e, { ...durum, belirsiz });
   }
 
   const gonderilenler: Record<string, string> = {};
@@ -495,6 +549,7 @@ export async function syncOnce(
       birimler,
       gonderilen: gonderilenler,
       son_esitleme: new Date().toISOString(),
+      belirsiz: undefined,
     },
     gonderilen,
     alinan: alinan + removed,
