@@ -187,24 +187,30 @@ test('two people share a profile: consent, a payment, a refused edit, removal, c
   await expect(a.page.getByRole('dialog', { name: /Ortak kart/ })).toBeVisible();
   await a.page.keyboard.press('Escape');
 
-  // B signs in and turns sharing on; A's next run hands B the key; B is asked first.
+  // B signs in and turns sharing on and is asked first; A learns of B only once B accepts,
+  // and A's next run hands B the key.
   expect(await signIn(b.page, emailB)).not.toBeNull();
   await turnOn(b.page, emailB, 1);
+  await syncNow(b.page);
+  const invitation = sheetOf(b.page).getByRole('listitem').filter({ hasText: 'davet etti' });
+  await expect(invitation).toContainText(
+    `${emailA} seni bir profile Muhasebeci olarak davet etti.`,
+  );
+  await accessibleInBothThemes(b.page);
   await syncNow(a.page);
   const members = sheetOf(a.page).getByRole('list', { name: 'Atlas Lojistik üyeleri' });
+  await expect(members.getByRole('listitem').filter({ hasText: emailB })).toContainText(
+    'Davet gönderildi',
+  );
+  await invitation.getByRole('button', { name: 'Kabul et' }).click();
+  await expect(invitation).toHaveCount(0);
+  await syncNow(a.page);
   await expect(members.getByRole('listitem').filter({ hasText: emailB })).toContainText('Etkin');
   await expect(members.getByLabel(`${emailB} rolü`)).toHaveValue('muhasebeci');
   await accessibleInBothThemes(a.page);
   await members.scrollIntoViewIfNeeded();
   await shoot(a.page, 'uyeler');
-
   await syncNow(b.page);
-  const invitation = sheetOf(b.page).getByRole('listitem').filter({ hasText: 'davet etti' });
-  await expect(invitation).toContainText(
-    `${emailA} seni "Atlas Lojistik" profiline Muhasebeci olarak davet etti.`,
-  );
-  await accessibleInBothThemes(b.page);
-  await invitation.getByRole('button', { name: 'Kabul et' }).click();
   const shared = sheetOf(b.page).getByRole('region', { name: 'Atlas Lojistik' });
   await expect(shared.getByText('Rolün: Muhasebeci')).toBeVisible({ timeout: 15_000 });
   await expect(shared.getByRole('list', { name: 'Atlas Lojistik üyeleri' })).toContainText(

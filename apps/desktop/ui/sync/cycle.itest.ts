@@ -84,12 +84,12 @@ it('shares between two people with consent, a payment, removal, and only ciphert
   const b = device(pb);
   const first = await sync(b);
   expect(b.data).toEqual({ portfolio: {}, labels: {} });
-  expect(await describeInvitation(pb.client, b.durum, first.davetler[0])).toMatchObject({
+  expect(await describeInvitation(pb.client, first.davetler[0])).toMatchObject({
     davet_eden_eposta: pa.email,
-    profil: 'Atlas Lojistik',
     rol: 'muhasebeci',
   });
   b.durum = await acceptInvitation(pb.client, b.durum, unit);
+  await sync(a);
   await sync(b);
   expect(b.data.labels['atlas-kart'].name).toBe('Atlas Bonus');
 

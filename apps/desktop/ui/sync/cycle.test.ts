@@ -106,12 +106,12 @@ async function twoPeople(rol: 'duzenleyici' | 'muhasebeci' | 'goruntuleyici' = '
   const unit = a.data.portfolio.owners![0].id;
   await inviteMember(a.client, unit, ' B@Ornek.com ', rol);
   const b = await person(backend, 'b@ornek.com');
-  await sync(a); // delivers B's key
   const invited = await sync(b);
   expect(invited.davetler).toEqual([
     { birim: unit, rol, davet_eden: a.client.oturum!.kullanici.id },
   ]);
   b.durum = await acceptInvitation(b.client, b.durum, unit);
+  await sync(a); // delivers B's key
   await sync(b);
   return { backend, a, b, unit };
 }
@@ -297,11 +297,14 @@ describe('invitations and members', () => {
     const r = await sync(b);
     expect(b.data).toEqual({ portfolio: {}, labels: {} });
     expect(b.durum.birimler).toEqual({});
-    expect(await describeInvitation(b.client, b.durum, r.davetler[0])).toMatchObject({
+    expect(await describeInvitation(b.client, r.davetler[0])).toMatchObject({
       davet_eden_eposta: 'a@ornek.com',
-      profil: 'Atlas',
       rol: 'muhasebeci',
     });
+    // Before B accepts, A learns nothing of B and delivers no key.
+    expect(await listMembers(a.client, unit)).toContainEqual(
+      expect.objectContaining({ eposta: 'b@ornek.com', durum: 'davetli' }),
+    );
     await declineInvitation(b.client, unit);
     expect((await listMembers(a.client, unit)).map((m) => m.eposta)).toEqual(['a@ornek.com']);
     expect((await sync(b)).davetler).toEqual([]);

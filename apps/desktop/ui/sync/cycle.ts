@@ -271,20 +271,22 @@ export async function syncOnce(
   const baseline = new Map(Object.entries(durum.gonderilen));
   const doubt = new Map(Object.entries(durum.belirsiz ?? {}));
 
-  // Memberships: new key versions are unwrapped and pulled again from the start. A unit
-  // somebody else invited the user to is adopted only once the user has accepted it.
-  const memberships = await client.rest<Uyelik[]>(
-    `uyelikler?select=*&kullanici=eq.${enc(user.id)}`,
-  );
+  // Memberships: new key versions are unwrapped and pulled again from the start. A
+  // membership carries the user's account only once they accepted it; until then it is an
+  // invitation, found by their address.
+  const [memberships, invitations] = await Promise.all([
+    client.rest<Uyelik[]>(`uyelikler?select=*&kullanici=eq.${enc(user.id)}`),
+    client.rest<Uyelik[]>(`uyelikler?select=*&eposta=eq.${enc(user.eposta)}&kullanici=is.null`),
+  ]);
+  const davetler: Davet[] = invitations.map((m) => ({
+    birim: m.birim,
+    rol: m.rol,
+    davet_eden: m.davet_eden,
+  }));
   const held = new Set<string>();
-  const davetler: Davet[] = [];
   for (const m of memberships) {
     if (!m.sarili_anahtar || !m.anahtar_surumu) continue;
     const local = birimler[m.birim];
-    if (!local && m.davet_eden !== user.id) {
-      davetler.push({ birim: m.birim, rol: m.rol, davet_eden: m.davet_eden });
-      continue;
-    }
     held.add(m.birim);
     const kendi = m.davet_eden === user.id || local?.kendi === true;
     if (local && local.anahtar_surumu === m.anahtar_surumu) {

@@ -13,7 +13,7 @@ import {
   type EsitlemeDurumu,
   type Uyelik,
 } from './cycle';
-import { newUnitKey, unwrapUnitKey, wrapUnitKey } from './keys';
+import { newUnitKey, wrapUnitKey } from './keys';
 import { decryptRecord, encryptRecord } from './records';
 import type { Rol } from './roles';
 
@@ -131,78 +131,37 @@ export async function removeMember(
   return { ...durum, birimler: { ...durum.birimler, [birim]: next } };
 }
 
-/** What the user is shown before accepting an invitation: who asked, for which profile. */
+/** What the user is shown before accepting: who asked. The profile's name is under its
+ * key, which only an accepted member receives. */
 export interface DavetAyrinti extends Davet {
   davet_eden_eposta: string | null;
-  profil: string | null;
 }
 
-async function ownKey(
-  client: BackendClient,
-  durum: EsitlemeDurumu,
-  birim: string,
-): Promise<Uyelik & { sarili_anahtar: string; anahtar_surumu: number }> {
-  const user = signedIn(client);
-  const rows = await client.rest<Uyelik[]>(
-    `uyelikler?select=*&birim=eq.${enc(birim)}&kullanici=eq.${enc(user.id)}`,
-  );
-  const row = rows[0];
-  if (!row?.sarili_anahtar || !row.anahtar_surumu || !durum.kimlik)
-    throw new Error('Davet bulunamadı.');
-  return row as Uyelik & { sarili_anahtar: string; anahtar_surumu: number };
-}
-
-// The profile's name is read from the unit's own owner record, decrypted in memory only.
+// The inviter's address is their account's, as the server keeps it in their profile.
 export async function describeInvitation(
   client: BackendClient,
-  durum: EsitlemeDurumu,
   davet: Davet,
 ): Promise<DavetAyrinti> {
-  let davet_eden_eposta: string | null = null;
-  let profil: string | null = null;
-  if (davet.davet_eden) {
-    const rows = await client.rest<{ eposta: string }[]>(
-      `profiller?select=eposta&kullanici=eq.${enc(davet.davet_eden)}`,
-    );
-    davet_eden_eposta = rows[0]?.eposta ?? null;
-  }
-  try {
-    const row = await ownKey(client, durum, davet.birim);
-    const anahtar = await unwrapUnitKey(row.sarili_anahtar, durum.kimlik!.ozel);
-    const owners = await client.rest<{ sifreli: string; anahtar_surumu: number }[]>(
-      `kayitlar?select=sifreli,anahtar_surumu&birim=eq.${enc(davet.birim)}&varlik=eq.owners&id=eq.${enc(davet.birim)}&silindi=eq.false`,
-    );
-    if (owners[0]?.anahtar_surumu === row.anahtar_surumu) {
-      const data = (await decryptRecord(
-        anahtar,
-        davet.birim,
-        'owners',
-        davet.birim,
-        owners[0].sifreli,
-      )) as { name?: unknown };
-      if (typeof data.name === 'string') profil = data.name;
-    }
-  } catch {
-    // Without its name the invitation is still shown, by who sent it.
-  }
-  return { ...davet, davet_eden_eposta, profil };
+  if (!davet.davet_eden) return { ...davet, davet_eden_eposta: null };
+  const rows = await client.rest<{ eposta: string }[]>(
+    `profiller?select=eposta&kullanici=eq.${enc(davet.davet_eden)}`,
+  );
+  return { ...davet, davet_eden_eposta: rows[0]?.eposta ?? null };
 }
 
-/** Accepting adds the unit to the state; the next synchronisation pulls it whole. */
+/**
+ * Accepting enters the user's account into the invitation: only then may the administrator
+ * see it and hand over the key, at their next synchronisation; the user's next one after that
+ * pulls the unit whole.
+ */
 export async function acceptInvitation(
   client: BackendClient,
   durum: EsitlemeDurumu,
   birim: string,
 ): Promise<EsitlemeDurumu> {
-  const row = await ownKey(client, durum, birim);
-  const anahtar = await unwrapUnitKey(row.sarili_anahtar, durum.kimlik!.ozel);
-  const unit: BirimDurumu = {
-    anahtar,
-    anahtar_surumu: row.anahtar_surumu,
-    rol: row.rol,
-    son_surum: 0,
-  };
-  return { ...durum, birimler: { ...durum.birimler, [birim]: unit } };
+  const user = signedIn(client);
+  await patch(client, member(birim, user.eposta), { kullanici: user.id });
+  return durum;
 }
 
 /** Declining removes the user's membership: nothing of the unit has been merged. */

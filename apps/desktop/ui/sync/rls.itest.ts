@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, it } from 'vitest';
 import { newUnitKey } from './keys';
-import { createUnit, invite, person, raw, signIn, tokenOf, uniqueEmail, type Person } from './itest/standin';
+import { accept, createUnit, invite, person, raw, signIn, tokenOf, uniqueEmail, type Person } from './itest/standin';
 
 const minimal = 'return=minimal';
 const record = (birim: string, varlik: string, id: string, sifreli = 'v1.x') => ({
@@ -88,8 +88,8 @@ describe('access rules over HTTP', () => {
     const [cem, deniz] = await Promise.all([person('cem'), person('deniz')]);
     await invite(ali, unit, cem.email, 'goruntuleyici');
     await invite(ali, unit, deniz.email, 'muhasebeci');
-
-    // Existing confirmed accounts are linked at once.
+    // An account is linked only when its holder accepts.
+    await Promise.all([accept(cem, unit), accept(deniz, unit)]);
     const members = await ali.client.rest<{ eposta: string; kullanici: string; olusturma: string }[]>(
       `uyelikler?select=eposta,kullanici,olusturma&birim=eq.${unit}&order=olusturma.asc`,
     );
@@ -145,7 +145,7 @@ describe('access rules over HTTP', () => {
     expect((await write(cem, 'sources')).status).toBe(201);
   });
 
-  it('fills in the account of an invitee who signs up later, never the one a client sends', async () => {
+  it('links an invitee who signs up later only when they accept, never the account a client sends', async () => {
     const email = uniqueEmail('Sonra');
     await ali.client.rest('uyelikler', {
       method: 'POST',
@@ -158,10 +158,18 @@ describe('access rules over HTTP', () => {
     expect(before).toEqual([{ eposta: email.toLowerCase(), kullanici: null }]);
 
     const later = await signIn(email);
-    const mine = await later.rest<{ birim: string; rol: string; kullanici: string }[]>(
-      `uyelikler?select=birim,rol,kullanici&kullanici=eq.${later.oturum!.kullanici.id}`,
-    );
-    expect(mine).toEqual([{ birim: unit, rol: 'duzenleyici', kullanici: later.oturum!.kullanici.id }]);
+    const id = later.oturum!.kullanici.id;
+    const invitation = `uyelikler?select=birim,rol,kullanici&eposta=eq.${encodeURIComponent(email.toLowerCase())}`;
+    expect(await later.rest(invitation)).toEqual([{ birim: unit, rol: 'duzenleyici', kullanici: null }]);
+    expect(await later.rest(`kayitlar?select=id&birim=eq.${unit}`)).toEqual([]);
+    await later.rest(invitation.replace('select=birim,rol,kullanici&', ''), {
+      method: 'PATCH',
+      body: JSON.stringify({ kullanici: id }),
+      tercih: minimal,
+    });
+    expect(await later.rest(`uyelikler?select=birim,rol,kullanici&kullanici=eq.${id}`)).toEqual([
+      { birim: unit, rol: 'duzenleyici', kullanici: id },
+    ]);
     expect(await later.rest(`kayitlar?select=id&birim=eq.${unit}&id=eq.kart-1`)).toEqual([{ id: 'kart-1' }]);
   });
 
@@ -198,6 +206,7 @@ describe('access rules over HTTP', () => {
   it('lets the administrator remove a member, who then sees nothing of the unit', async () => {
     const eren = await person('eren');
     await invite(ali, unit, eren.email, 'duzenleyici');
+    await accept(eren, unit);
     expect(await eren.client.rest(`kayitlar?select=id&birim=eq.${unit}&id=eq.kart-1`)).toEqual([{ id: 'kart-1' }]);
 
     await ali.client.rest(`uyelikler?birim=eq.${unit}&eposta=eq.${encodeURIComponent(eren.email)}`, {

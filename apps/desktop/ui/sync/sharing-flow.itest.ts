@@ -1,13 +1,14 @@
 import { expect, it } from 'vitest';
 import { newUnitKey, unwrapUnitKey } from './keys';
 import { decryptRecord, encryptRecord } from './records';
-import { createUnit, deliverKeys, invite, person, type Row } from './itest/standin';
+import { accept, createUnit, deliverKeys, invite, person, type Row } from './itest/standin';
 
 it('carries an encrypted record from one member to another through an invitation', async () => {
   const [yonetici, uye] = await Promise.all([person('yonetici'), person('uye')]);
   const key = newUnitKey();
   const unit = await createUnit(yonetici, key);
   await invite(yonetici, unit, uye.email, 'duzenleyici');
+  await accept(uye, unit);
 
   // Before delivery the member is signed in but has no key.
   const pending = await uye.client.rest<{ sarili_anahtar: string | null }[]>(

@@ -1,5 +1,6 @@
 // An in-memory backend for the cycle's unit tests: the five tables, the filters and write forms
-// the client sends, per-unit `surum` numbering and invitation linking. It records every call,
+// the client sends, per-unit `surum` numbering, and an account entered into a membership only
+// by its holder (the creator's own, or an invitee accepting). It records every call,
 // so tests can count requests. Access rules are not modelled (the integration tests check them).
 import type { BackendClient, Oturum, RestSecenekleri } from '../sync/client';
 import { SunucuHatasi } from '../sync/errors';
@@ -50,8 +51,6 @@ export class FakeBackend {
     if (!id) {
       id = crypto.randomUUID();
       this.users.set(eposta, id);
-      for (const m of this.tables.uyelikler)
-        if (m.eposta === eposta && !m.kullanici) m.kullanici = id;
     }
     let oturum: Oturum | null = {
       access_token: 'a',
@@ -133,7 +132,8 @@ export class FakeBackend {
       const row = existing ? Object.assign(existing, input) : { ...input };
       if (!existing) {
         if (table === 'uyelikler') {
-          row.kullanici ??= this.users.get(String(row.eposta)) ?? null;
+          const own = this.users.get(String(row.eposta));
+          row.kullanici = own !== undefined && row.kullanici === own ? own : null;
           row.olusturma = String(++this.clock).padStart(8, '0');
           row.sarili_anahtar ??= null;
           row.anahtar_surumu ??= null;

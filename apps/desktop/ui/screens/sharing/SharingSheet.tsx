@@ -289,13 +289,13 @@ function TurnOn() {
 }
 
 function Invitation({ davet }: { davet: Davet }) {
-  const { ist, durum, kabulEt, reddet } = useEsitleme();
+  const { ist, kabulEt, reddet } = useEsitleme();
   const [ayrinti, setAyrinti] = useState<DavetAyrinti | null>(null);
   const { busy, error, run } = useAction();
   useEffect(() => {
     if (!ist) return;
     let live = true;
-    void describeInvitation(ist, durum, davet).then(
+    void describeInvitation(ist, davet).then(
       (d) => live && setAyrinti(d),
       () => undefined,
     );
@@ -306,10 +306,9 @@ function Invitation({ davet }: { davet: Davet }) {
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [ist, davet.birim]);
   const kim = ayrinti?.davet_eden_eposta ?? 'Bir kullanıcı';
-  const profil = ayrinti?.profil ? `"${ayrinti.profil}" profiline` : 'bir profile';
   return (
     <li className="paylasim-davet">
-      <p>{`${kim} seni ${profil} ${ROL_ETIKETI[davet.rol]} olarak davet etti. Kabul edersen bu profilin kayıtları verine eklenir.`}</p>
+      <p>{`${kim} seni bir profile ${ROL_ETIKETI[davet.rol]} olarak davet etti. Kabul edersen bu profilin kayıtları verine eklenir.`}</p>
       <div className="paylasim-eylem">
         <button
           type="button"

@@ -120,6 +120,15 @@ export async function invite(owner: Person, unit: string, email: string, rol: st
   });
 }
 
+// Accepting an invitation is the invitee's own act: their account goes into the row.
+export async function accept(p: Person, unit: string): Promise<void> {
+  await p.client.rest(`uyelikler?birim=eq.${unit}&eposta=eq.${encodeURIComponent(p.email)}`, {
+    method: 'PATCH',
+    body: JSON.stringify({ kullanici: p.id }),
+    tercih: minimal,
+  });
+}
+
 // The administrator's key delivery: every member with an account but no key gets one.
 export async function deliverKeys(owner: Person, unit: string, key: string, version = 1): Promise<number> {
   const waiting = await owner.client.rest<{ kullanici: string; eposta: string }[]>(
