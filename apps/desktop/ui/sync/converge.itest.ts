@@ -16,7 +16,8 @@ import {
   withPayment,
   type Device,
 } from './itest/devices';
-import { changeRole, listMembers, removeMember } from './members';
+import type { BackendClient, RestSecenekleri } from './client';
+import { listMembers, removeMember } from './members';
 
 // A profile with a loan, an open monthly bill, a cheque and a card.
 function atlas(owner: string): AppData {
@@ -197,5 +198,117 @@ describe('sharing converges', () => {
   });
 });
 
-// Left to reuse by the later cases.
-void changeRole;
+describe('sharing converges through rotations and retries', () => {
+  const rename = (d: Device, name: string) =>
+    edit(d, (x) => ({
+      ...x,
+      labels: { ...x.labels, 'atlas-kart': { ...x.labels['atlas-kart'], name } },
+    }));
+
+  // The client of `d` with a step run before the first request that matches.
+  function before(
+    d: Device,
+    match: (yol: string, method: string) => boolean,
+    step: () => Promise<unknown>,
+  ) {
+    const client = d.p.client;
+    let armed = true;
+    const hook = async (yol: string, method: string) => {
+      if (armed && match(yol, method)) {
+        armed = false;
+        await step();
+      }
+    };
+    const rest = client.rest.bind(client);
+    const upsert = client.upsert.bind(client);
+    d.p = {
+      ...d.p,
+      client: Object.assign(Object.create(client) as BackendClient, {
+        rest: async (yol: string, o?: RestSecenekleri) => {
+          await hook(yol, o?.method ?? 'GET');
+          return rest(yol, o);
+        },
+        upsert: async (t: string, rows: readonly object[], c?: string) => {
+          await hook(t, 'UPSERT');
+          return upsert(t, rows, c);
+        },
+      }),
+    };
+  }
+
+  it('keeps an edit pushed by another device of the administrator while a member is removed', async () => {
+    const { a, b, unit } = await twoPeople();
+    const a2 = await secondDevice(a);
+    await sync(a2);
+    const pushed: string[] = [];
+    // While the rows are encrypted again, then while the new key is not yet handed over.
+    before(
+      a,
+      (_y, m) => m === 'UPSERT',
+      async () => {
+        rename(a2, 'Sırasında');
+        await sync(a2).catch(() => undefined);
+        pushed.push('during');
+      },
+    );
+    const rotation = removeMember(a.p.client, a.durum, unit, b.p.email);
+    a.durum = await rotation;
+    rename(a2, 'Sonra');
+    await sync(a2).catch(() => undefined);
+    for (const d of [a2, a, a2, a]) await sync(d);
+    const a3 = await secondDevice(a);
+    await sync(a3);
+    expect(pushed).toEqual(['during']);
+    for (const d of [a, a2, a3]) expect(label(d, 'atlas-kart')?.name).toBe('Sonra');
+  });
+
+  it('pushes an edit stored under an old key again with the new one', async () => {
+    const { a, b, unit } = await twoPeople();
+    const a2 = await secondDevice(a);
+    await sync(a2);
+    // The administrator's other device writes after the unit moved to the new key, before
+    // it learns of it.
+    before(
+      a,
+      (y, m) => m === 'PATCH' && y.startsWith('uyelikler'),
+      async () => {
+        rename(a2, 'Yeni anahtarla');
+        await sync(a2).catch(() => undefined);
+      },
+    );
+    a.durum = await removeMember(a.p.client, a.durum, unit, b.p.email);
+    for (const d of [a2, a, a2]) await sync(d);
+    const a3 = await secondDevice(a);
+    await sync(a3);
+    for (const d of [a, a2, a3]) expect(label(d, 'atlas-kart')?.name).toBe('Yeni anahtarla');
+  });
+
+  it('does not let a retried upload overwrite a newer edit made on what it stored', async () => {
+    const { a, b } = await twoPeople();
+    rename(b, 'Üyenin adı');
+    // The upload is stored, but its answer is lost.
+    const upsert = b.p.client.upsert.bind(b.p.client);
+    let lose = true;
+    b.p = {
+      ...b.p,
+      client: Object.assign(Object.create(b.p.client) as BackendClient, {
+        rest: b.p.client.rest.bind(b.p.client),
+        upsert: async (t: string, rows: readonly object[], c?: string) => {
+          const r = await upsert(t, rows, c);
+          if (lose) {
+            lose = false;
+            throw new Error('bağlantı koptu');
+          }
+          return r;
+        },
+      }),
+    };
+    await expect(sync(b)).rejects.toThrow('bağlantı koptu');
+    await sync(a);
+    expect(label(a, 'atlas-kart')?.name).toBe('Üyenin adı');
+    rename(a, 'Yöneticinin adı');
+    await sync(a);
+    for (const d of [b, a, b]) await sync(d);
+    for (const d of [a, b]) expect(label(d, 'atlas-kart')?.name).toBe('Yöneticinin adı');
+  });
+});

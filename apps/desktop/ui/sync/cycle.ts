@@ -10,7 +10,7 @@ import {
   type StoredRecord,
 } from '../engine';
 import type { BackendClient } from './client';
-import { oturumYok } from './errors';
+import { SunucuHatasi, oturumYok } from './errors';
 import { newUnitKey, unwrapUnitKey, wrapUnitKey, type Kimlik } from './keys';
 import { ensureOwnerIds, reassignOwners, recordsByOwner } from './owners';
 import { inDeviceOrder, shared } from './order';
@@ -38,6 +38,8 @@ export interface EsitlemeDurumu {
    * later pull is recognised instead of taken for somebody else's record.
    */
   belirsiz?: Record<string, string>;
+  /** The server's revision (`surum`) of each baseline record, stated when it is written again. */
+  surumlar?: Record<string, number>;
 }
 
 export const ILK_DURUM: EsitlemeDurumu = {
@@ -94,6 +96,8 @@ export interface EsitlemeSonucu {
   gonderilemeyen: number;
   /** Names of profiles of the user's own making, no longer shared, kept as new profiles. */
   korunan: string[];
+  /** Rows had moved on since they were pulled and were not written: another run is wanted. */
+  yeniden: boolean;
 }
 
 /** A run that failed while uploading: `durum` is the state to keep, with the rows in doubt. */
@@ -138,33 +142,42 @@ export function patch(client: BackendClient, yol: string, body: unknown) {
   return client.rest(yol, { method: 'PATCH', body: JSON.stringify(body), tercih: MINIMAL });
 }
 
+export interface Yazilan {
+  varlik: string;
+  id: string;
+  surum: number;
+}
+
 /**
- * Rows in chunks of 200, one upsert each, two requests under way at a time. Gives the `surum`
- * numbers the server stored them under.
+ * Rows in chunks of 200, one upsert each, two requests under way at a time. Gives the rows the
+ * server wrote, with their `surum`; a row it skipped is not among them.
  */
-export async function upload(client: BackendClient, rows: readonly object[]): Promise<number[]> {
+export async function upload(
+  client: BackendClient,
+  rows: readonly object[],
+  sending: (chunk: readonly object[]) => void = () => undefined,
+): Promise<Yazilan[]> {
   let next = 0;
-  const numbers: number[] = [];
+  const written: Yazilan[] = [];
   const lane = async () => {
     while (next < rows.length) {
       const from = next;
       next += CHUNK;
-      const stored = await client.upsert<{ surum?: number }[] | null>(
-        'kayitlar',
-        rows.slice(from, from + CHUNK),
-        CONFLICT,
-      );
-      for (const r of stored ?? []) if (typeof r.surum === 'number') numbers.push(r.surum);
+      const chunk = rows.slice(from, from + CHUNK);
+      sending(chunk);
+      const stored = await client.upsert<Yazilan[] | null>('kayitlar', chunk, CONFLICT);
+      for (const r of stored ?? []) if (typeof r.surum === 'number') written.push(r);
     }
   };
   await Promise.all([lane(), lane()]);
-  return numbers;
+  return written;
 }
 
 // After a push the unit's cursor may skip the rows just sent, but only when they are every
 // change since the pull: numbers n+1, n+2, … without a gap that another writer would leave.
-function cursorAfterPush(n: number, numbers: number[], sent: number): number {
-  if (numbers.length !== sent) return n;
+function cursorAfterPush(n: number, written: Yazilan[], sent: number): number {
+  if (written.length !== sent) return n;
+  const numbers = written.map((r) => r.surum);
   numbers.sort((a, b) => a - b);
   return numbers.every((v, i) => v === n + 1 + i) ? n + sent : n;
 }
@@ -258,6 +271,10 @@ async function deliverKeys(client: BackendClient, birim: string, unit: BirimDuru
   }
 }
 
+/**
+ * One synchronisation. An upload refused because the unit's key moved on meanwhile (an
+ * administrator removed a member) is done again at once with the new key.
+ */
 export async function syncOnce(
   client: BackendClient,
   data: AppData,
@@ -265,11 +282,41 @@ export async function syncOnce(
   ctx: CalcContext,
   newId: IdGenerator = randomId,
 ): Promise<EsitlemeSonucu> {
+  try {
+    return await syncRun(client, data, durum, ctx, newId);
+  } catch (e) {
+    if (!(e instanceof GonderimKesildi) || !(await keyMoved(client, durum))) throw e;
+    return syncRun(client, data, e.durum, ctx, newId);
+  }
+}
+
+async function keyMoved(client: BackendClient, durum: EsitlemeDurumu): Promise<boolean> {
+  try {
+    const rows = await client.rest<{ birim: string; anahtar_surumu: number | null }[]>(
+      `uyelikler?select=birim,anahtar_surumu&kullanici=eq.${enc(signedIn(client).id)}`,
+    );
+    return rows.some((m) => {
+      const local = durum.birimler[m.birim];
+      return !!local && (m.anahtar_surumu ?? 0) > local.anahtar_surumu;
+    });
+  } catch {
+    return false;
+  }
+}
+
+async function syncRun(
+  client: BackendClient,
+  data: AppData,
+  durum: EsitlemeDurumu,
+  ctx: CalcContext,
+  newId: IdGenerator,
+): Promise<EsitlemeSonucu> {
   const kimlik = needIdentity(durum);
   const user = signedIn(client);
   const birimler: Record<string, BirimDurumu> = { ...durum.birimler };
   const baseline = new Map(Object.entries(durum.gonderilen));
   const doubt = new Map(Object.entries(durum.belirsiz ?? {}));
+  const revisions = new Map(Object.entries(durum.surumlar ?? {}));
 
   // Memberships: new key versions are unwrapped and pulled again from the start. A
   // membership carries the user's account only once they accepted it; until then it is an
@@ -396,6 +443,7 @@ export async function syncOnce(
         const place = `${row.varlik}|${row.id}`;
         const value = values[i];
         const mine = local.get(key);
+        revisions.set(key, row.surum);
         const record =
           value === null ? null : shared({ entity: row.varlik, id: row.id, data: value });
         const text = record ? canonicalJson(record.data) : null;
@@ -405,7 +453,15 @@ export async function syncOnce(
           baseline.set(key, text);
           return;
         }
-        if (pending(key) && canWrite(unit.rol, row.varlik) && !(value === null && mine)) {
+        // A change of a failed run that did reach the server, and was changed there since by
+        // somebody who saw it: theirs is the newer.
+        const superseded = doubt.has(key) && !!mine && canonicalJson(mine.data) === doubt.get(key);
+        if (
+          pending(key) &&
+          canWrite(unit.rol, row.varlik) &&
+          !superseded &&
+          !(value === null && mine)
+        ) {
           // The local change wins, but a record the server put in the trash stays there
           // unless the local change itself took it out. A deletion made elsewhere wins over
           // an edit: records are deleted only from the trash, so the edit was made before.
@@ -486,6 +542,9 @@ export async function syncOnce(
     if (!list) rows.set(birim, (list = []));
     list.push(row);
   };
+  // The revision a write is based on: the one last seen, none for a record new here, and no
+  // check for a record seen before revisions were kept.
+  const basedOn = (key: string) => revisions.get(key) ?? (baseline.has(key) ? null : 0);
   const sealing: Promise<void>[] = [];
   for (const [key, r] of local) {
     const { birim } = splitKey(key);
@@ -499,6 +558,7 @@ export async function syncOnce(
       sifreli: '',
       anahtar_surumu: unit.anahtar_surumu,
       silindi: false,
+      temel: basedOn(key),
     };
     add(birim, row);
     sealing.push(
@@ -520,28 +580,62 @@ export async function syncOnce(
       sifreli: '-',
       anahtar_surumu: unit.anahtar_surumu,
       silindi: true,
+      temel: basedOn(key),
     });
   }
   let gonderilen = 0;
+  // Rows the server skipped because they had moved on: they stay pending for the next run.
+  const movedOn = new Set<string>();
+  const sent = new Set<string>();
   try {
     for (const [birim, list] of rows) {
-      const numbers = await upload(client, list);
+      const written = await upload(client, list, (chunk) => {
+        for (const row of chunk as { varlik: string; id: string }[])
+          sent.add(recordKey(birim, row.varlik, row.id));
+      });
       const unit = birimler[birim];
       birimler[birim] = {
         ...unit,
-        son_surum: cursorAfterPush(unit.son_surum, numbers, list.length),
+        son_surum: cursorAfterPush(unit.son_surum, written, list.length),
       };
-      gonderilen += list.length;
+      const stored = new Set<string>();
+      for (const w of written) {
+        const key = recordKey(birim, w.varlik, w.id);
+        stored.add(key);
+        revisions.set(key, w.surum);
+      }
+      for (const row of list as { varlik: string; id: string }[]) {
+        const key = recordKey(birim, row.varlik, row.id);
+        // A payment the server already holds is the same payment: it is sent.
+        if (!stored.has(key) && row.varlik !== 'payments') movedOn.add(key);
+        else gonderilen++;
+      }
     }
   } catch (e) {
+    // A refusal stored nothing of its chunk; a lost answer may have stored everything.
+    const refused = e instanceof SunucuHatasi && e.durum >= 400 && e.durum < 500;
     const belirsiz = { ...durum.belirsiz };
-    for (const [key, r] of local) if (pending(key)) belirsiz[key] = canonicalJson(r.data);
+    if (!refused)
+      for (const key of sent) {
+        const r = local.get(key);
+        if (r) belirsiz[key] = canonicalJson(r.data);
+      }
     throw new GonderimKesildi(e, { ...durum, belirsiz });
   }
 
   const gonderilenler: Record<string, string> = {};
   for (const [key, r] of local)
     if (birimler[splitKey(key).birim]) gonderilenler[key] = canonicalJson(r.data);
+  for (const key of movedOn) {
+    const before = baseline.get(key);
+    if (before === undefined) delete gonderilenler[key];
+    else gonderilenler[key] = before;
+  }
+  const surumlar: Record<string, number> = {};
+  for (const key of Object.keys(gonderilenler)) {
+    const v = revisions.get(key);
+    if (v !== undefined) surumlar[key] = v;
+  }
 
   const changed = alinan > 0 || removed > 0 || gonderilemeyen > 0 || owned !== data;
   return {
@@ -552,11 +646,13 @@ export async function syncOnce(
       gonderilen: gonderilenler,
       son_esitleme: new Date().toISOString(),
       belirsiz: undefined,
+      surumlar,
     },
     gonderilen,
     alinan: alinan + removed,
     davetler,
     gonderilemeyen,
     korunan,
+    yeniden: movedOn.size > 0,
   };
 }

@@ -93,24 +93,39 @@ export async function removeMember(
   await client.rest(member(birim, eposta), { method: 'DELETE', tercih: 'return=minimal' });
   const anahtar = newUnitKey();
   const v = unit.anahtar_surumu + 1;
-  const rows: object[] = [];
-  for await (const page of pages(client, birim, 0)) {
-    for (const r of page) {
-      const base = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v };
-      if (r.silindi) {
-        rows.push({ ...base, sifreli: '-', silindi: true });
-      } else if (r.anahtar_surumu === unit.anahtar_surumu) {
-        const data = await decryptRecord(unit.anahtar, birim, r.varlik, r.id, r.sifreli);
-        rows.push({
-          ...base,
-          sifreli: await encryptRecord(anahtar, birim, r.varlik, r.id, data),
-          silindi: false,
-        });
+  // Rows under the old key after `from`, encrypted again under the new one. Each states the
+  // revision it was read at, so a member's edit written meanwhile is not overwritten: it is
+  // picked up by the next sweep instead.
+  const rotate = async (from: number): Promise<{ count: number; last: number }> => {
+    // A row changed while the pages are read comes again later: its last state is kept.
+    const rows = new Map<string, object>();
+    let last = from;
+    for await (const page of pages(client, birim, from)) {
+      for (const r of page) {
+        last = Math.max(last, r.surum);
+        if (r.anahtar_surumu !== unit.anahtar_surumu) continue;
+        const base = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v, temel: r.surum };
+        const key = `${r.varlik}|${r.id}`;
+        if (r.silindi) {
+          rows.set(key, { ...base, sifreli: '-', silindi: true });
+        } else {
+          const data = await decryptRecord(unit.anahtar, birim, r.varlik, r.id, r.sifreli);
+          rows.set(key, {
+            ...base,
+            sifreli: await encryptRecord(anahtar, birim, r.varlik, r.id, data),
+            silindi: false,
+          });
+        }
       }
     }
-  }
-  await upload(client, rows);
+    await upload(client, [...rows.values()]);
+    return { count: rows.size, last };
+  };
+  let swept = await rotate(0);
   await patch(client, `birimler?id=eq.${enc(birim)}`, { anahtar_surumu: v });
+  // From now on the server takes no row under the old key: what was written until then is
+  // moved over, and the sweeps end.
+  while (swept.count > 0) swept = await rotate(swept.last);
   const members = await client.rest<Uyelik[]>(
     `uyelikler?select=*&birim=eq.${enc(birim)}&kullanici=not.is.null`,
   );

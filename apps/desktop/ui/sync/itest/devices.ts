@@ -2,6 +2,7 @@
 // provider would, and synchronises with the real cycle.
 import { makeContext, type AppData, type CalcContext, type Payment } from '../../engine';
 import {
+  GonderimKesildi,
   ILK_DURUM,
   startSharing,
   syncOnce,
@@ -37,7 +38,11 @@ export async function secondDevice(d: Device): Promise<Device> {
 }
 
 export async function sync(d: Device): Promise<EsitlemeSonucu> {
-  const r = await syncOnce(d.p.client, d.data, d.durum, ctx);
+  // As the provider does: a run cut short while uploading keeps the rows in doubt.
+  const r = await syncOnce(d.p.client, d.data, d.durum, ctx).catch((e: unknown) => {
+    if (e instanceof GonderimKesildi) d.durum = e.durum;
+    throw e;
+  });
   d.data = r.data;
   d.durum = r.durum;
   d.last = r;
@@ -54,9 +59,8 @@ export async function share(d: Device): Promise<void> {
 /** `member` joins `unit` of `admin` with the role, and pulls it. */
 export async function join(admin: Device, unit: string, member: Device, rol: Rol): Promise<void> {
   await inviteMember(admin.p.client, unit, member.p.email, rol);
-  await sync(admin);
-  await sync(member);
   member.durum = await acceptInvitation(member.p.client, member.durum, unit);
+  await sync(admin);
   await sync(member);
 }
 
