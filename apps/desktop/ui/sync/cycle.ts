@@ -37,7 +37,7 @@ export interface EsitlemeDurumu {
    * Rows of a run whose upload failed midway: the server may hold them or not. Their echo in a
    * later pull is recognised instead of taken for somebody else's record.
    */
-  belirsiz?: Record<string, string>;
+  belirsiz?: Record<string, Belirsiz>;
   /** The server's revision (`surum`) of each baseline record, stated when it is written again. */
   surumlar?: Record<string, number>;
 }
@@ -98,6 +98,12 @@ export interface EsitlemeSonucu {
   korunan: string[];
   /** Rows had moved on since they were pulled and were not written: another run is wanted. */
   yeniden: boolean;
+}
+
+/** A row in doubt: the text sent, and the device's own text of the record when it was sent. */
+export interface Belirsiz {
+  gonderilen: string;
+  yerel: string | null;
 }
 
 /** A run that failed while uploading: `durum` is the state to keep, with the rows in doubt. */
@@ -404,6 +410,8 @@ async function syncRun(
       where.set(place, key);
     }
   }
+  // The records as the device held them before this run, for the rows in doubt.
+  const original = new Map(local);
   // The device's own order of the profiles, kept whatever the others do.
   const order = (owned.portfolio.owners ?? []).map((o) => o.id);
   // A local change or deletion not yet on the server.
@@ -447,15 +455,22 @@ async function syncRun(
         const record =
           value === null ? null : shared({ entity: row.varlik, id: row.id, data: value });
         const text = record ? canonicalJson(record.data) : null;
-        // The device's own upload of a run that failed: the server has it now, and what the
-        // device did since (an edit, a deletion) is what is sent.
-        if (text !== null && doubt.get(key) === text && canWrite(unit.rol, row.varlik)) {
+        // The device's own upload of a run that failed: the server has it now. What the device
+        // did since (an edit, a deletion) is what is sent; untouched since, the record takes
+        // what that run made of it.
+        const sent = doubt.get(key);
+        const untouched = !!sent && (mine ? canonicalJson(mine.data) : null) === sent.yerel;
+        if (record && text === sent?.gonderilen && canWrite(unit.rol, row.varlik)) {
           baseline.set(key, text);
+          if (untouched && mine && canonicalJson(mine.data) !== text) {
+            local.set(key, record);
+            alinan++;
+          }
           return;
         }
         // A change of a failed run that did reach the server, and was changed there since by
         // somebody who saw it: theirs is the newer.
-        const superseded = doubt.has(key) && !!mine && canonicalJson(mine.data) === doubt.get(key);
+        const superseded = untouched;
         if (
           pending(key) &&
           canWrite(unit.rol, row.varlik) &&
@@ -526,13 +541,12 @@ async function syncRun(
     gonderilemeyen++;
   }
 
+  // A change made here that never reached a lost unit is dropped with it.
   let removed = 0;
-  for (const key of [...local.keys()]) {
-    if (lost.has(splitKey(key).birim)) {
-      if (pending(key)) gonderilemeyen++;
-      local.delete(key);
-      removed++;
-    }
+  for (const key of new Set([...local.keys(), ...baseline.keys()])) {
+    if (!lost.has(splitKey(key).birim)) continue;
+    if (pending(key)) gonderilemeyen++;
+    if (local.delete(key)) removed++;
   }
   for (const key of [...baseline.keys()]) if (lost.has(splitKey(key).birim)) baseline.delete(key);
 
@@ -618,7 +632,12 @@ async function syncRun(
     if (!refused)
       for (const key of sent) {
         const r = local.get(key);
-        if (r) belirsiz[key] = canonicalJson(r.data);
+        const was = original.get(key);
+        if (r)
+          belirsiz[key] = {
+            gonderilen: canonicalJson(r.data),
+            yerel: was ? canonicalJson(was.data) : null,
+          };
       }
     throw new GonderimKesildi(e, { ...durum, belirsiz });
   }

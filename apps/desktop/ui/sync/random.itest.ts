@@ -34,7 +34,7 @@ import { inviteMember, acceptInvitation, removeMember } from './members';
 import { sharedRecords } from './order';
 import type { Rol } from './roles';
 
-const SEEDS = (process.env.PELUNDO_SYNC_SEEDS ?? '2,3,4,6,7,8,9,10').split(',').map(Number);
+const SEEDS = (process.env.PELUNDO_SYNC_SEEDS ?? '1,2,3,4,5,6,7,8').split(',').map(Number);
 const STEPS = Number(process.env.PELUNDO_SYNC_STEPS ?? 300);
 const QUIET_EVERY = 40;
 
@@ -194,9 +194,12 @@ async function scenario(seed: number) {
       // A trash mark that was set back with the device's other changes was never made.
       if (r.gonderilemeyen > 0) {
         log.push(`${d.name} set back ${r.gonderilemeyen}`);
+        // A device that lost the unit has its unsent changes dropped with it.
+        const gone = !holds(d);
         for (const [id, by] of trashedBy)
-          if (by === d && !d.data.labels[id]?.silindi) trashed.delete(id);
-        for (const [id, by] of purgedBy) if (by === d && d.data.labels[id]) purged.delete(id);
+          if (by === d && (gone || !d.data.labels[id]?.silindi)) trashed.delete(id);
+        for (const [id, by] of purgedBy)
+          if (by === d && (gone || d.data.labels[id])) purged.delete(id);
       }
       return r;
     } catch (e) {
