@@ -240,44 +240,37 @@ describe('sharing converges through rotations and retries', () => {
     const { a, b, unit } = await twoPeople();
     const a2 = await secondDevice(a);
     await sync(a2);
-    const pushed: string[] = [];
-    // While the rows are encrypted again, then while the new key is not yet handed over.
+    // The other device pushes after the rows were read, before they are written back.
     before(
       a,
       (_y, m) => m === 'UPSERT',
       async () => {
         rename(a2, 'Sırasında');
-        await sync(a2).catch(() => undefined);
-        pushed.push('during');
-      },
-    );
-    const rotation = removeMember(a.p.client, a.durum, unit, b.p.email);
-    a.durum = await rotation;
-    rename(a2, 'Sonra');
-    await sync(a2).catch(() => undefined);
-    for (const d of [a2, a, a2, a]) await sync(d);
-    const a3 = await secondDevice(a);
-    await sync(a3);
-    expect(pushed).toEqual(['during']);
-    for (const d of [a, a2, a3]) expect(label(d, 'atlas-kart')?.name).toBe('Sonra');
-  });
-
-  it('pushes an edit stored under an old key again with the new one', async () => {
-    const { a, b, unit } = await twoPeople();
-    const a2 = await secondDevice(a);
-    await sync(a2);
-    // The administrator's other device writes after the unit moved to the new key, before
-    // it learns of it.
-    before(
-      a,
-      (y, m) => m === 'PATCH' && y.startsWith('uyelikler'),
-      async () => {
-        rename(a2, 'Yeni anahtarla');
-        await sync(a2).catch(() => undefined);
+        expect((await sync(a2)).gonderilen).toBe(1);
       },
     );
     a.durum = await removeMember(a.p.client, a.durum, unit, b.p.email);
-    for (const d of [a2, a, a2]) await sync(d);
+    for (const d of [a2, a]) await sync(d);
+    const a3 = await secondDevice(a);
+    await sync(a3);
+    for (const d of [a, a2, a3]) expect(label(d, 'atlas-kart')?.name).toBe('Sırasında');
+  });
+
+  it('encrypts a push again with the new key when the key moved on during the run', async () => {
+    const { a, b, unit } = await twoPeople();
+    const a2 = await secondDevice(a);
+    await sync(a2);
+    rename(a2, 'Yeni anahtarla');
+    // The member is removed after the other device read its memberships, before it pushes.
+    before(
+      a2,
+      (_y, m) => m === 'UPSERT',
+      async () => {
+        a.durum = await removeMember(a.p.client, a.durum, unit, b.p.email);
+      },
+    );
+    expect((await sync(a2)).gonderilen).toBe(1);
+    await sync(a);
     const a3 = await secondDevice(a);
     await sync(a3);
     for (const d of [a, a2, a3]) expect(label(d, 'atlas-kart')?.name).toBe('Yeni anahtarla');
