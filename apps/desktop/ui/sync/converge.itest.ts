@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { itemId, moveOwner, trashRecord, type AppData } from '../engine';
 import {
   device,
+  loan,
   edit,
   join,
   payment,
@@ -24,22 +25,7 @@ function atlas(owner: string): AppData {
   return {
     portfolio: {
       owners: [{ id: owner, name: 'Atlas Lojistik', color: '#4c7dff' }],
-      loans: [
-        {
-          owner_id: owner,
-          id: 'atlas-kredi',
-          principal: 36_000_00,
-          installment_amount: 1_200_00,
-          count: 36,
-          first_date: '2026-01-10',
-          frequency: 'monthly',
-          drawn_on: '2025-12-10',
-          tax_profile: 'commercial',
-          rates: [],
-          balance_snapshots: [],
-          early_close_fee_bp: null,
-        },
-      ],
+      loans: [loan(owner, 'atlas-kredi')],
       obligations: [
         {
           owner_id: owner,

@@ -21,6 +21,7 @@ import { writeGuard } from './guard';
 import {
   ctx,
   device,
+  loan,
   join,
   people,
   secondDevice,
@@ -93,22 +94,7 @@ function start(owner: string): AppData {
   return {
     portfolio: {
       owners: [{ id: owner, name: 'Atlas Lojistik', color: null }],
-      loans: [
-        {
-          owner_id: owner,
-          id: 'kredi',
-          principal: 36_000_00,
-          installment_amount: 1_200_00,
-          count: 36,
-          first_date: '2026-01-10',
-          frequency: 'monthly',
-          drawn_on: '2025-12-10',
-          tax_profile: 'commercial',
-          rates: [],
-          balance_snapshots: [],
-          early_close_fee_bp: null,
-        },
-      ],
+      loans: [loan(owner, 'kredi')],
       obligations: [bill(owner, 'fatura-0', 100_00), bill(owner, 'fatura-1', 200_00)],
     },
     labels: { 'fatura-0': { name: 'Kira' }, 'fatura-1': { name: 'Elektrik' } },

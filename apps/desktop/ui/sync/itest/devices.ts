@@ -1,6 +1,6 @@
 // Devices of people sharing through the stand-in: each holds its data and sharing state as the
 // provider would, and synchronises with the real cycle.
-import { makeContext, type AppData, type CalcContext, type Payment } from '../../engine';
+import { makeContext, type AppData, type CalcContext, type Loan, type Payment } from '../../engine';
 import {
   GonderimKesildi,
   ILK_DURUM,
@@ -89,3 +89,19 @@ export const payment = (target_id: string, paid_on = today): Payment => ({
 });
 
 export const payments = (d: Device) => (d.data.portfolio.payments ?? []).map((p) => p.id).sort();
+
+/** A loan of 36 monthly instalments from January 2026. */
+export const loan = (owner: string, id: string): Loan => ({
+  owner_id: owner,
+  id,
+  principal: 36_000_00,
+  installment_amount: 1_200_00,
+  count: 36,
+  first_date: '2026-01-10',
+  frequency: 'monthly',
+  drawn_on: '2025-12-10',
+  tax_profile: 'commercial',
+  rates: [],
+  balance_snapshots: [],
+  early_close_fee_bp: null,
+});
