@@ -1,7 +1,7 @@
 // Soak of the sync cycle on loopback: one device pushes 10,000 records of one unit, the
 // user's second device pulls them. Prints both times and checks that nothing is lost or
 // doubled. Run with scripts/bench-sharing.sh (it starts the backend stand-in).
-import { makeContext, toRecords, type AppData, type Obligation } from '../engine';
+import { itemId, makeContext, toRecords, type AppData, type Obligation } from '../engine';
 import { ILK_DURUM, startSharing, syncOnce } from '../sync/cycle';
 import { writeGuard } from '../sync/guard';
 import { recordsByOwner } from '../sync/owners';
@@ -110,6 +110,22 @@ async function main() {
     },
   };
   const grouping = median(() => recordsByOwner(shared, ctx, owner));
+  // Payments of every kind of target, each filed by what it pays.
+  const paid: AppData = {
+    ...shared,
+    portfolio: {
+      ...shared.portfolio,
+      payments: Array.from({ length: 2_000 }, (_, i) => ({
+        id: `odeme-${i}`,
+        target_type: 'obligation_item' as const,
+        target_id: itemId({ kind: 'recurring', id: `fatura-${i}`, date: '2027-03-20' }),
+        paid_on: '2026-11-14',
+        kind: 'full' as const,
+        amount: 100,
+      })),
+    },
+  };
+  const groupingPaid = median(() => recordsByOwner(paid, ctx, owner));
   const guard = median(() =>
     writeGuard(shared, changedOnce, ctx, (o) => (o === owner ? 'muhasebeci' : 'sahip')),
   );
@@ -135,6 +151,7 @@ async function main() {
   );
   console.log(`run, one change        ${s(oneRun)}   (${one.gonderilen} pushed)`);
   console.log(`grouping by owner      ${grouping.toFixed(1)} ms`);
+  console.log(`  with 2,000 payments  ${groupingPaid.toFixed(1)} ms`);
   console.log(`write guard, 1 change  ${guard.toFixed(1)} ms`);
   console.log(`lost or doubled        ${ok ? 'none' : 'YES'}`);
   if (!ok) {

@@ -5,6 +5,8 @@ import {
   chargeDatesBetween,
   isDateText,
   itemId,
+  knownItemRef,
+  parseItemRef,
   monthOf,
   statementTarget,
   stepDate,
@@ -228,6 +230,13 @@ export function ownerIndex(data: AppData, ctx: CalcContext): OwnerIndex {
   ];
   let stage = 0;
   const paidDebt = (target: string): string | null => {
+    // An item paid on this device was named by its reference moments ago: no search.
+    const ref = knownItemRef(target);
+    if (ref !== undefined) {
+      const key = parseItemRef(ref);
+      const debt = 'source_id' in key ? key.source_id : key.id;
+      if (debts.has(debt)) return debt;
+    }
     for (;;) {
       const debt = targets.get(target);
       if (debt !== undefined) return debt;
