@@ -462,8 +462,13 @@ async function syncRun(
         const untouched = !!sent && (mine ? canonicalJson(mine.data) : null) === sent.yerel;
         if (record && text === sent?.gonderilen && canWrite(unit.rol, row.varlik)) {
           baseline.set(key, text);
-          if (untouched && mine && canonicalJson(mine.data) !== text) {
-            local.set(key, record);
+          if (!mine) return;
+          // Changed since: the trash marks that run took in still stand.
+          const next = untouched
+            ? record.data
+            : keepTrash(row.varlik, mine.data, sent.yerel ?? undefined, record.data);
+          if (canonicalJson(next) !== canonicalJson(mine.data)) {
+            local.set(key, { ...mine, data: next });
             alinan++;
           }
           return;
