@@ -6,12 +6,17 @@
 #   bash scripts/bench-startup.sh [RUNS]      (default 5 runs each; medians are printed)
 #   bash scripts/bench-startup.sh --starts N  N starts in a row on the same folders, each closed
 #                                             once painted while the next starts; counts printed
+#   bash scripts/bench-startup.sh --data [RUNS]  only the start with data: time to the Today
+#                                             screen on an empty vault, the large benchmark
+#                                             portfolio and 10,000 records, phase by phase
 # Builds first when needed (scripts/setup.sh). Runs under its own Xvfb. The machine may be
 # shared: load averages are printed with the figures.
 source "$(dirname "$0")/lib.sh"
 source "$ROOT/scripts/xvfb.sh"
 STARTS=""
+DATA_ONLY=""
 if [ "${1:-}" = "--starts" ]; then STARTS=${2:?--starts needs a count}; fi
+if [ "${1:-}" = "--data" ]; then DATA_ONLY=1; shift; fi
 RUNS=${1:-5}
 [ -n "$STARTS" ] && RUNS=0
 SETTLE=${PELUNDO_BENCH_SETTLE:-3}
@@ -106,6 +111,31 @@ summary() {  # LABEL → "paint rss pss" medians
   echo "$(cut -d' ' -f1 "$file" | median) $(cut -d' ' -f2 "$file" | median) $(cut -d' ' -f3 "$file" | median)"
 }
 
+# Cold starts to the Today screen with data, in a private keyring session (the vaults need the
+# device secret): one vault per size written through pelundo-cmd, then the window started on
+# each in turn; prints the phases and the ratios to the empty vault.
+start_with_data() {
+  local keyhome="$work/keyring"
+  mkdir -p "$keyhome"
+  bash "$ROOT/scripts/keyring-session.sh" "$keyhome" bash -c '
+    set -e
+    ui=$1; host=$2; data=$3; runs=$4
+    args=()
+    for size in empty large 10000; do
+      (cd "$ui" && node_modules/.bin/tsx bench/vaultRecords.ts "$size") |
+        "$host/pelundo-cmd" --dir "$data/vault-$size" | grep -v "\"ok\"" >&2 || true
+      args+=("$size=$data/vault-$size")
+    done
+    cd "$ui" && timeout 1800 node bench/startup.mjs "$host/pelundo-automation" "$data" "$runs" "${args[@]}"
+  ' start-with-data "$UI" "$HOST" "$work/data" "$RUNS"
+}
+
+if [ -n "$DATA_ONLY" ]; then
+  log "start with data ($(load))"
+  start_with_data
+  exit 0
+fi
+
 # N starts of the app in a row on one vault and web-view folder, as a person reopening it
 # would: each is closed (SIGTERM to the window process only) as soon as it has painted, and the
 # next starts while the previous one's web processes may still be ending. Policies alternate.
@@ -164,4 +194,6 @@ for accel in never always; do
   fi
 done
 for line in "${frames[@]}"; do echo "$line"; done
+echo
+start_with_data
 echo "goals: app/floor at most 1.2 for memory and 1.3 for first paint; $(load)"

@@ -16,6 +16,16 @@ const productNeverTestSupport = {
   regex: '(^|/)test-support(/|$)',
   message: 'Product code never imports test doubles or fixtures.',
 };
+// The composition (app/Root) imports the screens and the layer list; a screen importing either
+// would close a circle, and the application state never draws a screen.
+const screensNeverComposition = {
+  regex: '(^|/)app/Root$|^(\\.\\./)+layers$',
+  message: 'Screens never import the composition (app/Root, screens/layers): ask useLayers() for a layer.',
+};
+const stateNeverScreens = {
+  regex: '(^|/)screens(/|$)',
+  message: 'Only app/Root imports screens: it composes them and chooses what a failed load shows.',
+};
 const testFiles = ['**/*.test.{ts,tsx}', '**/*.itest.ts', 'e2e/**', 'bench/**', 'fuzz/**', 'test-support/**'];
 
 export default tseslint.config(
@@ -32,6 +42,7 @@ export default tseslint.config(
       'no-restricted-imports': ['error', { patterns: [outsideEngineDeep] }],
     },
   },
+  { files: ['bench/**/*.mjs'], languageOptions: { globals: globals.node } },
   {
     files: ['engine/**/*.{ts,tsx}'],
     rules: { 'no-restricted-imports': ['error', { patterns: engineNever }] },
@@ -62,7 +73,13 @@ export default tseslint.config(
   },
   {
     files: ['app/**/*.{ts,tsx}', 'client/**/*.{ts,tsx}', 'sync/**/*.{ts,tsx}', 'demo/**/*.{ts,tsx}'],
-    ignores: testFiles,
+    ignores: [...testFiles, 'app/Root.tsx'],
+    rules: {
+      'no-restricted-imports': ['error', { patterns: [outsideEngineDeep, productNeverTestSupport, stateNeverScreens] }],
+    },
+  },
+  {
+    files: ['app/Root.tsx'],
     rules: { 'no-restricted-imports': ['error', { patterns: [outsideEngineDeep, productNeverTestSupport] }] },
   },
   {
@@ -75,6 +92,7 @@ export default tseslint.config(
           patterns: [
             outsideEngineDeep,
             productNeverTestSupport,
+            screensNeverComposition,
             { regex: '(^|/)client(/|$)', message: 'Screens never import client: they reach the host through app/host.' },
           ],
         },

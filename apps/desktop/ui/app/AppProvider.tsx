@@ -1,4 +1,12 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from 'react';
+import {
+  useCallback,
+  useEffect,
+  useMemo,
+  useRef,
+  useState,
+  type ComponentType,
+  type ReactNode,
+} from 'react';
 import { DEMO_TODAY } from '../demo/portfolio';
 import { VaultError, type VaultErrorCode } from '../client/errors';
 import { MEMORY_KIND, type DataStore } from '../client/store';
@@ -16,24 +24,34 @@ import {
   type AppState,
   type Degisiklik,
   type Katman,
+  type LoadFailure,
   type UpdateOptions,
   type YazmaDenetimi,
 } from './state';
-import { RecoveryPanel, hasWayOut } from '../screens/recovery/RecoveryPanel';
 import { useToday } from './useToday';
 import { shownData } from './shown';
+import { firstScreenShown } from './firstScreen';
 
-type Yukleme =
-  | { durum: 'bekliyor' }
-  | { durum: 'hata'; metin: string; kod: VaultErrorCode | null }
-  | { durum: 'hazir' };
+type Load =
+  | { status: 'waiting' }
+  | { status: 'failed'; text: string; code: VaultErrorCode | null }
+  | { status: 'ready' };
 
 const errorMessage = (e: unknown) => (e instanceof Error ? e.message : String(e));
 
-export function AppProvider({ store, children }: { store: DataStore; children: ReactNode }) {
+export function AppProvider({
+  store,
+  failure: Failure,
+  children,
+}: {
+  store: DataStore;
+  /** What stands in place of the application when the data did not load; the text alone by default. */
+  failure?: ComponentType<{ failure: LoadFailure }>;
+  children: ReactNode;
+}) {
   const today = useToday(store.kind === MEMORY_KIND ? DEMO_TODAY : null);
 
-  const [yukleme, setYukleme] = useState<Yukleme>({ durum: 'bekliyor' });
+  const [load, setLoad] = useState<Load>({ status: 'waiting' });
   const [ham, setHamState] = useState<AppData>({ portfolio: {}, labels: {} });
   // The latest data, so updates issued in a row compose before React re-renders.
   const latest = useRef(ham);
@@ -42,12 +60,13 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
     setHamState(next);
   }, []);
   const denetim = useRef<YazmaDenetimi | null>(null);
-  const [hata, setHata] = useState<string | null>(null);
+  const [saveError, setSaveError] = useState<string | null>(null);
 
   const [sahip, setSahip] = useState<string>(ALL_OWNERS);
   const [sekme, setSekme] = useState('bugun');
   const [takvimGun, setTakvimGun] = useState<string | null>(null);
   const [katman, setKatman] = useState<Katman | null>(null);
+  const [ilkBoyama, setIlkBoyama] = useState(false);
 
   const update = useCallback(
     async (change: Degisiklik, options: UpdateOptions = {}): Promise<boolean> => {
@@ -57,14 +76,14 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         sonra = change(once);
       } catch (e) {
         // Bad input the form did not catch: nothing is written, the banner says why.
-        setHata(errorMessage(e));
+        setSaveError(errorMessage(e));
         return false;
       }
       if (sonra === once) return true;
       if (!options.denetimsiz && denetim.current) {
         const ret = denetim.current(once, sonra);
         if (ret) {
-          setHata(ret);
+          setSaveError(ret);
           return false;
         }
       }
@@ -73,7 +92,7 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         await store.save(sonra);
         return true;
       } catch (e) {
-        setHata(errorMessage(e));
+        setSaveError(errorMessage(e));
         try {
           setHam(await store.load());
         } catch {
@@ -86,46 +105,47 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
   );
 
   // Each load carries a number: a page that went away or a newer load ignores the answer.
-  const yuklemeNo = useRef(0);
-  const yukle = useCallback((): Promise<void> => {
-    const no = ++yuklemeNo.current;
+  const loadNo = useRef(0);
+  const loadData = useCallback((): Promise<void> => {
+    const no = ++loadNo.current;
     return store.load().then(
       (loaded) => {
-        if (no !== yuklemeNo.current) return;
+        if (no !== loadNo.current) return;
         setHam(loaded);
-        setYukleme({ durum: 'hazir' });
+        setLoad({ status: 'ready' });
       },
       (e: unknown) => {
-        if (no !== yuklemeNo.current) return;
-        setYukleme({
-          durum: 'hata',
-          metin: String(e),
-          kod: e instanceof VaultError ? e.code : null,
+        if (no !== loadNo.current) return;
+        setLoad({
+          status: 'failed',
+          text: String(e),
+          code: e instanceof VaultError ? e.code : null,
         });
       },
     );
   }, [store, setHam]);
 
   useEffect(() => {
-    void yukle();
+    void loadData();
     return () => {
-      yuklemeNo.current += 1;
+      loadNo.current += 1;
     };
-  }, [yukle]);
+  }, [loadData]);
 
   // After the recovery key or a backup opened the vault: the same load as at start.
-  const kurtarildi = useCallback(() => {
-    setYukleme({ durum: 'bekliyor' });
-    void yukle();
-  }, [yukle]);
+  const reloadAfterRecovery = useCallback(() => {
+    setLoad({ status: 'waiting' });
+    void loadData();
+  }, [loadData]);
 
   // Once per start, right after the first load: trash entries past their retention go.
   const purged = useRef(false);
   useEffect(() => {
-    if (yukleme.durum !== 'hazir' || purged.current) return;
+    if (load.status !== 'ready' || purged.current) return;
     purged.current = true;
+    firstScreenShown(() => setIlkBoyama(true));
     void update((d) => purgeExpired(d, today), { denetimsiz: true });
-  }, [yukleme, today, update]);
+  }, [load, today, update]);
 
   const data = useMemo(() => withoutTrash(ham), [ham]);
   // Due dates move past the user's own closed days too, wherever the screens work them out.
@@ -156,35 +176,48 @@ export function AppProvider({ store, children }: { store: DataStore; children: R
         if (gun) setSekme('takvim');
       },
       katman,
+      ilkBoyama,
       open: setKatman,
       close: () => setKatman((k) => k?.geri ?? null),
       update,
-      yenidenYukle: yukle,
+      yenidenYukle: loadData,
       setYazmaDenetimi: (d) => {
         denetim.current = d;
       },
     }),
-    [data, ham, aktif, sahip, yeniSahip, ctx, store, sekme, takvimGun, katman, update, yukle],
+    [
+      data,
+      ham,
+      aktif,
+      sahip,
+      yeniSahip,
+      ctx,
+      store,
+      sekme,
+      takvimGun,
+      katman,
+      ilkBoyama,
+      update,
+      loadData,
+    ],
   );
 
-  if (yukleme.durum === 'hata') {
-    const text = <p className="yukleme-hatasi">{`Veri açılamadı. ${yukleme.metin}`}</p>;
-    if (!hasWayOut(yukleme.kod)) return text;
-    return (
-      <main>
-        {text}
-        <RecoveryPanel onOpened={kurtarildi} />
-      </main>
-    );
+  if (load.status === 'failed') {
+    const f = {
+      text: `Veri açılamadı. ${load.text}`,
+      code: load.code,
+      reload: reloadAfterRecovery,
+    };
+    return Failure ? <Failure failure={f} /> : <p className="yukleme-hatasi">{f.text}</p>;
   }
-  if (yukleme.durum === 'bekliyor')
+  if (load.status === 'waiting')
     return <div className="yukleniyor" aria-busy="true" style={{ minHeight: '100vh' }} />;
   return (
     <AppContext.Provider value={state}>
-      {hata !== null && (
+      {saveError !== null && (
         <div role="alert" className="kayit-hatasi">
-          <span>{`Son değişiklik kaydedilemedi: ${hata}`}</span>
-          <button type="button" onClick={() => setHata(null)}>
+          <span>{`Son değişiklik kaydedilemedi: ${saveError}`}</span>
+          <button type="button" onClick={() => setSaveError(null)}>
             Kapat
           </button>
         </div>

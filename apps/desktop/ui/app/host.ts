@@ -10,6 +10,7 @@ export {
   renewRecoveryKey,
   restoreBackup,
   revealRecoveryKey,
+  saveDocuments,
   saveTemplateFile,
   showNotification,
   type Notice,

@@ -1,4 +1,5 @@
 import { createContext, useContext } from 'react';
+import type { VaultErrorCode } from '../client/errors';
 import type { DataStore } from '../client/store';
 import type { AppData } from '../engine/model';
 import type { CalcContext } from '../engine/rules';
@@ -33,12 +34,21 @@ export interface AppState {
   /** A day opens the Calendar there; none clears a request already taken. */
   takvimdeAc(gun: string | null): void;
   katman: Katman | null;
+  /** The first screen with data has been painted: what waited for it may be drawn now. */
+  ilkBoyama: boolean;
   open(katman: Katman): void;
   close(): void;
   update(change: Degisiklik, options?: UpdateOptions): Promise<boolean>;
   /** Reads everything from the store again, as at start (after a backup replaced the data). */
   yenidenYukle(): Promise<void>;
   setYazmaDenetimi(denetim: YazmaDenetimi | null): void;
+}
+
+/** A load that failed: the text shown, the host's code if any, and the way to load again. */
+export interface LoadFailure {
+  text: string;
+  code: VaultErrorCode | null;
+  reload(): void;
 }
 
 export const AppContext = createContext<AppState | null>(null);

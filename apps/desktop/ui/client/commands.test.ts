@@ -7,6 +7,7 @@ import {
   renewRecoveryKey,
   restoreBackup,
   revealRecoveryKey,
+  saveDocuments,
   saveTemplateFile,
 } from './commands';
 import type { CommandCall } from './invoke';
@@ -22,6 +23,7 @@ describe('thin host callers', () => {
     expect(await revealRecoveryKey(call)).toBe('ABCD-EFGH');
     await confirmRecoveryKeySaved(call);
     await saveTemplateFile('/home/u/Belgeler/Pelundo aktarma şablonu.csv', 'a;b\n', call);
+    await saveDocuments([{ path: '/home/u/a.xlsx', data: 'AA==' }], call);
     await exportBackup('/home/u/yedek.tsb', call);
     expect(await renewRecoveryKey(call)).toEqual({ recoveryKey: 'WXYZ-1234', backupSaved: true });
     await openWithRecoveryKey('abcd efgh', call);
@@ -32,6 +34,7 @@ describe('thin host callers', () => {
       ['recovery_reveal'],
       ['recovery_confirm_saved'],
       ['sablon_kaydet', { path: '/home/u/Belgeler/Pelundo aktarma şablonu.csv', metin: 'a;b\n' }],
+      ['documents_save', { files: [{ path: '/home/u/a.xlsx', data: 'AA==' }] }],
       ['backup_export', { path: '/home/u/yedek.tsb' }],
       ['recovery_renew'],
       ['recovery_open', { recoveryKey: 'abcd efgh' }],

@@ -19,6 +19,14 @@ export async function saveTemplateFile(
   await call('sablon_kaydet', { path, metin });
 }
 
+/** New files in a user folder, all or none; `data` is the content in base64. */
+export async function saveDocuments(
+  files: readonly { path: string; data: string }[],
+  call: CommandCall = hostCommand,
+): Promise<void> {
+  await call('documents_save', { files });
+}
+
 export async function exportBackup(path: string, call: CommandCall = hostCommand): Promise<void> {
   await call('backup_export', { path });
 }
@@ -60,7 +68,8 @@ export interface Notice {
   target: string;
 }
 
-// True when the desktop took the notification; false when it has no notification service.
+// True when the notification server took the notification; otherwise the host answers an
+// error ("unsupported_platform" when there is no notification service).
 export function showNotification(
   notice: Notice,
   call: CommandCall = hostCommand,

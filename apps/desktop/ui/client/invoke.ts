@@ -16,6 +16,7 @@ export type CommandName =
   | 'recovery_reveal'
   | 'recovery_confirm_saved'
   | 'sablon_kaydet'
+  | 'documents_save'
   | 'notification_show';
 
 export interface InvokeOptions {

@@ -1,4 +1,6 @@
+import { readFile } from 'node:fs/promises';
 import { expect, test, type Page } from '@playwright/test';
+import { loadWorkbookTools } from '../engine';
 import { closeWizard, expectAccessible as axeCheck, openApp, watchErrors } from './support';
 
 // A layer fades in when it opens: colours are measured once no animation runs.
@@ -103,6 +105,25 @@ test.describe('settings sheet', () => {
     await archive.getByRole('button', { name: 'Arşivden çıkar' }).click();
     await expect(archive.getByText('Arşiv boş')).toBeVisible();
     await expect(archive.getByText('Bir kaydın ayrıntısında "Arşivle" ile buraya gelir')).toBeVisible();
+  });
+
+  test('"Dışa aktar" downloads the workbook: the importable sheet first, the archive marked', async ({ page }) => {
+    const errors = watchErrors(page);
+    await openApp(page, { fixture: 'ayarlar' });
+    await openSettings(page);
+    const downloading = page.waitForEvent('download');
+    await sheet(page).getByRole('button', { name: 'Dışa aktar', exact: true }).click();
+    const download = await downloading;
+    expect(download.suggestedFilename()).toMatch(/^Pelundo kayıtları \d{4}-\d{2}-\d{2}\.xlsx$/);
+    await expect(sheet(page).getByText(`Dışa aktarıldı: ${download.suggestedFilename()} indirildi.`)).toBeVisible();
+    const { readWorkbook } = await loadWorkbookTools();
+    const read = readWorkbook(await readFile((await download.path())!));
+    if ('error' in read) throw new Error(read.error);
+    expect(read.sheets[0].name).toBe('Kayıtlar');
+    const bills = read.sheets.find((x) => x.name === 'Faturalar')!;
+    expect(bills.rows.some((r) => r.includes('Arşivde'))).toBe(true);
+    await expectAccessible(page);
+    expect(errors).toEqual([]);
   });
 
   test('the preview has one security row and the setup row reopens the wizard', async ({ page }) => {

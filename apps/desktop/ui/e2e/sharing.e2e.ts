@@ -32,6 +32,12 @@ async function codeFor(email: string): Promise<string> {
   return code;
 }
 
+// The server itself, behind every rule.
+const server = (sql: string) =>
+  execFileSync('psql', [process.env.BACKEND_DB!, '-At', '-F', '\t', '-c', sql], {
+    encoding: 'utf8',
+  }).trim();
+
 const sheetOf = (page: Page) => page.getByRole('dialog', { name: 'Paylaşım ve eşitleme' });
 
 async function openSheet(page: Page) {
@@ -273,7 +279,16 @@ test('two people share a profile: consent, a payment, a refused edit, removal, c
     .getByRole('listitem')
     .filter({ hasText: 'Atlas kartı' });
   await expect(rentA).toHaveCount(1);
+  // The server also hands out a damaged row: it is set aside, the run goes on, the sheet says so.
+  server(
+    `insert into kayitlar (birim, varlik, id, sifreli, anahtar_surumu, silindi)
+     select birim, 'payments', 'bozuk', 'v1.AAAA.BBBB', 1, false from uyelikler where eposta = '${emailB}'`,
+  );
   await syncNow(a.page);
+  await expect(
+    sheetOf(a.page).getByRole('list', { name: 'Eşitleme uyarıları' }),
+  ).toContainText('Atlas Lojistik profilinde 1 kayıt okunamadı; ayrı tutuldu, verine eklenmedi.');
+  await accessibleInBothThemes(a.page);
   await closeSheet(a.page);
   await expect(rentA).toHaveCount(0);
 
@@ -309,28 +324,14 @@ test('two people share a profile: consent, a payment, a refused edit, removal, c
   await expect(b.page.getByText('“Ortak” için sonuç yok')).toBeVisible();
 
   // The server holds only ciphertext that no other key opens.
-  const rows = execFileSync(
-    'psql',
-    [
-      process.env.BACKEND_DB!,
-      '-At',
-      '-F',
-      '\t',
-      '-c',
-      'select birim, varlik, id, sifreli from kayitlar',
-    ],
-    {
-      encoding: 'utf8',
-    },
-  )
-    .trim()
+  const rows = server('select birim, varlik, id, sifreli from kayitlar')
     .split('\n')
     .map((l) => l.split('\t'));
   expect(rows.length).toBeGreaterThan(10);
   for (const [birim, varlik, id, sifreli] of rows) {
     expect(sifreli).not.toMatch(/Atlas|Ortak|Depo|Kişisel|statement_day|amount/);
     if (sifreli === '-') continue;
-    expect(sifreli).toMatch(/^v1\.[\w-]+\.[\w-]+$/);
+    expect(sifreli).toMatch(/^v[12]\.[\w-]+\.[\w-]+$/);
     await expect(decryptRecord(newUnitKey(), birim, varlik, id, sifreli)).rejects.toThrow();
   }
   expect([...a.errors, ...b.errors]).toEqual([]);

@@ -156,10 +156,12 @@ test.describe('setup wizard', () => {
       await expectAccessible(page);
       await step(page, 'Hoş geldin').click();
       await wizard(page).getByRole('button', { name: /Önce kısa bir tur/ }).click();
-      // Every page has the same frame; the first and the last are checked.
-      await expectAccessible(page);
-      await page.getByRole('group', { name: 'Sayfalar' }).getByRole('button').last().click();
-      await expectAccessible(page);
+      // The pages share a frame but each draws its own picture, so each is checked.
+      const pages = page.getByRole('group', { name: 'Sayfalar' }).getByRole('button');
+      for (let i = 0; i < (await pages.count()); i++) {
+        await pages.nth(i).click();
+        await expectAccessible(page);
+      }
     });
   }
 });

@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { fromBase64url, toBase64url } from './base64url';
 import { ENVELOPE_UNRECOGNISED } from './envelope';
 import { generateIdentity, newUnitKey, unwrapUnitKey, wrapUnitKey } from './keys';
-import { decryptRecord, encryptRecord } from './records';
+import { decryptRecord, encryptRecord, openRecord } from './records';
 import { RECOVERY_ALPHABET, newRecoveryCode, openIdentity, sealIdentity } from './recovery';
 
 // Stored on the server by earlier versions: these must keep opening.
@@ -13,6 +13,8 @@ const KNOWN = {
   wrapped:
     'v1.MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEDA_Vdw5w8PcmAwAEp0LovYMINDu_e5HuAstO-TL7f8zxXsSTtcfE-gXnB4qlhHNFGDiRvsw5wRpo00f2znqJbw.pghZZ5aBLBCRjO6C.fXPePr2ZGd5WUjq1VDWqhlgt6FPEqL9IaenIpip5_EhL2TdhfraNFZfKBxqRxGAx',
   unit: '5f0c7a2e-1d3b-4c5a-9e8f-0a1b2c3d4e5f',
+  recordV2:
+    'v2.kehx0rM3zbKDgfeZ.A7eB74RDyuQJ3mdqDlanFA0YB1JjiBkYJ4-08YCxklGLM5dyiFdx5QvjZzwOQDUzxWiRlZAoln3YgR2JE2A-xdqHNCTWAWV8x2rfvMrb1ZSWnirPXZof_g',
   record: 'v1.XXveFlqk9QZCHLSZ.-Qd32v7FQi_up7GZ2-mqZs90ItZ_D_iY13TDpTni3TSeRSO27Y45a3MzsyrDHjPmLUjpd7NYyIUMpAtEThJOpNTC',
   data: { ad: 'Bonus', limit: 5000000, etiket: 'Çağrı' },
   code: 'ABCD-EFGH-JKLM-NPQR-STUV-WXYZ',
@@ -40,6 +42,18 @@ describe('known answers', () => {
   it('opens the stored wrapped key, record and recovery package', async () => {
     expect(await unwrapUnitKey(KNOWN.wrapped, KNOWN.ozel)).toBe(KNOWN.unitKey);
     expect(await decryptRecord(KNOWN.unitKey, KNOWN.unit, 'sources', 'kart-1', KNOWN.record)).toEqual(KNOWN.data);
+    expect(await openRecord(KNOWN.unitKey, KNOWN.unit, 'sources', 'kart-1', KNOWN.record)).toEqual({
+      data: KNOWN.data,
+      revizyon: 0,
+    });
+    expect(await openRecord(KNOWN.unitKey, KNOWN.unit, 'sources', 'kart-1', KNOWN.recordV2)).toEqual({
+      data: KNOWN.data,
+      revizyon: 7,
+    });
+    // Relabelled as version 1 it does not open: the marker is bound.
+    await expect(
+      decryptRecord(KNOWN.unitKey, KNOWN.unit, 'sources', 'kart-1', KNOWN.recordV2.replace(/^v2/, 'v1')),
+    ).rejects.toThrow();
     expect(await openIdentity(KNOWN.paket, KNOWN.code)).toBe(KNOWN.ozel);
   });
 });
@@ -62,8 +76,8 @@ describe('records', () => {
   const key = KNOWN.unitKey;
   it('round-trip and open only in their own unit, entity and id', async () => {
     const data = { id: 'k1', ad: 'Kart', tutar: 1234, notlar: ['ı', 'ş'] };
-    const env = await encryptRecord(key, 'b1', 'sources', 'k1|x', data);
-    expect(await decryptRecord(key, 'b1', 'sources', 'k1|x', env)).toEqual(data);
+    const env = await encryptRecord(key, 'b1', 'sources', 'k1|x', data, 3);
+    expect(await openRecord(key, 'b1', 'sources', 'k1|x', env)).toEqual({ data, revizyon: 3 });
     for (const [birim, varlik, id] of [
       ['b2', 'sources', 'k1|x'],
       ['b1', 'labels', 'k1|x'],
@@ -76,7 +90,7 @@ describe('records', () => {
   });
 
   it.each([
-    ['another version marker', (e: string) => e.replace(/^v1/, 'v2')],
+    ['another version marker', (e: string) => e.replace(/^v\d/, 'v9')],
     ['one field too many', (e: string) => `${e}.AAAA`],
     ['one field too few', (e: string) => e.slice(0, e.lastIndexOf('.'))],
     ['a field that is not base64url', (e: string) => e.replace('.', '.!')],

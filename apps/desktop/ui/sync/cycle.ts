@@ -11,11 +11,12 @@ import {
 } from '../engine';
 import type { BackendClient } from './client';
 import { SunucuHatasi, oturumYok } from './errors';
+import { belongsTo, openRow, parentIn, readable, type Ayrilan } from './intake';
 import { newUnitKey, unwrapUnitKey, wrapUnitKey, type Kimlik } from './keys';
 import { ensureOwnerIds, reassignOwners, recordsByOwner } from './owners';
 import { inDeviceOrder, shared } from './order';
 import { keepTrash } from './trash';
-import { decryptRecord, encryptRecord } from './records';
+import { encryptRecord, type Acilan } from './records';
 import { canWrite, type Rol } from './roles';
 
 export interface BirimDurumu {
@@ -40,6 +41,10 @@ export interface EsitlemeDurumu {
   belirsiz?: Record<string, Belirsiz>;
   /** The server's revision (`surum`) of each baseline record, stated when it is written again. */
   surumlar?: Record<string, number>;
+  /** The highest revision seen of each record, by record key: nothing older is taken. */
+  revizyon?: Record<string, number>;
+  /** Pulled rows kept aside, by record key. */
+  ayrilan?: Record<string, Ayrilan>;
 }
 
 export const ILK_DURUM: EsitlemeDurumu = {
@@ -89,6 +94,8 @@ export interface EsitlemeSonucu {
   gonderilen: number;
   alinan: number;
   davetler: Davet[];
+  /** Rows older than the revision already held, ignored. */
+  eski: number;
   /**
    * Local changes that could not be sent: the role no longer allows them, the record was
    * deleted elsewhere, or the unit is gone.
@@ -244,6 +251,27 @@ export async function createUnit(
   return { anahtar, anahtar_surumu: 1, rol: 'sahip', son_surum: 0, kendi: true };
 }
 
+/**
+ * A unit for the owner `birim` of `data`. When somebody else already holds that id, the owner
+ * takes a new one (with every reference) and the unit is made under it.
+ */
+async function unitFor(
+  client: BackendClient,
+  kimlik: Kimlik,
+  data: AppData,
+  birim: string,
+  newId: IdGenerator,
+): Promise<{ data: AppData; birim: string; unit: BirimDurumu }> {
+  try {
+    return { data, birim, unit: await createUnit(client, kimlik, birim) };
+  } catch (e) {
+    if (!(e instanceof SunucuHatasi) || e.durum !== 403) throw e;
+    const id = newId();
+    const moved = reassignOwners(data, new Map([[birim, id]]));
+    return { data: moved, birim: id, unit: await createUnit(client, kimlik, id) };
+  }
+}
+
 export async function startSharing(
   client: BackendClient,
   data: AppData,
@@ -251,10 +279,13 @@ export async function startSharing(
   newId: IdGenerator = randomId,
 ): Promise<{ data: AppData; durum: EsitlemeDurumu }> {
   const kimlik = needIdentity(durum);
-  const next = ensureOwnerIds(data, newId, undefined, true);
+  let next = ensureOwnerIds(data, newId, undefined, true);
   const birimler = { ...durum.birimler };
   for (const o of next.portfolio.owners ?? []) {
-    if (!birimler[o.id]) birimler[o.id] = await createUnit(client, kimlik, o.id);
+    if (birimler[o.id]) continue;
+    const made = await unitFor(client, kimlik, next, o.id, newId);
+    next = made.data;
+    birimler[made.birim] = made.unit;
   }
   return { data: next, durum: { ...durum, acik: true, birimler } };
 }
@@ -371,7 +402,7 @@ async function syncRun(
 
   const hasRecords = toRecords(data).some((r) => r.entity !== 'owners');
   const rehomed = kept.size > 0 ? reassignOwners(data, kept) : data;
-  const owned = ensureOwnerIds(rehomed, newId, undefined, hasRecords);
+  let owned = ensureOwnerIds(rehomed, newId, undefined, hasRecords);
   const korunan = (owned.portfolio.owners ?? [])
     .filter((o) => [...kept.values()].includes(o.id))
     .map((o) => o.name);
@@ -381,16 +412,20 @@ async function syncRun(
     const found = await client.rest<{ olusturan: string }[]>(
       `birimler?select=id,olusturan&id=eq.${enc(o.id)}`,
     );
-    if (found.length === 0 || found[0].olusturan === user.id)
-      birimler[o.id] = await createUnit(client, kimlik, o.id);
+    if (found.length === 0 || found[0].olusturan === user.id) {
+      const made = await unitFor(client, kimlik, owned, o.id, newId);
+      owned = made.data;
+      birimler[made.birim] = made.unit;
+    }
   }
 
   const defaultUnit =
     (owned.portfolio.owners ?? []).find((o) => birimler[o.id]?.rol === 'sahip')?.id ?? '';
+  // Where each record was filed: a payment of a lost unit goes with it, never to another unit.
   const previous = new Map<string, string>();
   for (const key of baseline.keys()) {
     const { birim } = splitKey(key);
-    const now = birimler[birim] ? birim : kept.get(birim);
+    const now = birimler[birim] || lost.has(birim) ? birim : kept.get(birim);
     if (now) previous.set(key.slice(birim.length + 1), now);
   }
   for (const key of [...baseline.keys()]) if (kept.has(splitKey(key).birim)) baseline.delete(key);
@@ -420,104 +455,130 @@ async function syncRun(
     return r ? baseline.get(key) !== canonicalJson(r.data) : baseline.has(key);
   };
 
+  const revizyon = { ...durum.revizyon };
+  const ayrilan = { ...durum.ayrilan };
   let alinan = 0;
+  let eski = 0;
   let gonderilemeyen = 0;
+  let deleted = false;
   // Debts deleted elsewhere (unit|id): their labels go with them, even one edited here.
   const gone = new Set<string>();
+  // One opened row. It never brings back an older revision, never touches a record of another
+  // unit and never changes a payment already held; what passes is judged against the local copy.
+  const take = (birim: string, unit: BirimDurumu, row: KayitSatiri, opened: Acilan | null) => {
+    const key = recordKey(birim, row.varlik, row.id);
+    const place = `${row.varlik}|${row.id}`;
+    revisions.set(key, row.surum);
+    if (!opened) {
+      ayrilan[key] = { surum: row.surum, neden: 'okunamadi' };
+      return;
+    }
+    delete ayrilan[key];
+    if (opened.revizyon < (revizyon[key] ?? 0)) {
+      eski++;
+      return;
+    }
+    if (row.varlik === 'payments' && (local.has(key) || baseline.has(key))) return;
+    const record =
+      opened.data === null
+        ? null
+        : shared({ entity: row.varlik, id: row.id, data: opened.data as JsonObject });
+    if (record && !belongsTo(record, birim, where)) {
+      ayrilan[key] = { surum: row.surum, neden: 'baska_birim' };
+      return;
+    }
+    if (record && !readable(record, parentIn(record, birim, local))) {
+      ayrilan[key] = { surum: row.surum, neden: 'okunamadi' };
+      return;
+    }
+    revizyon[key] = opened.revizyon;
+    const mine = local.get(key);
+    const text = record ? canonicalJson(record.data) : null;
+    // The device's own upload of a run that failed: the server has it now. What the device
+    // did since (an edit, a deletion) is what is sent; untouched since, the record takes
+    // what that run made of it.
+    const sent = doubt.get(key);
+    const untouched = !!sent && (mine ? canonicalJson(mine.data) : null) === sent.yerel;
+    if (record && text === sent?.gonderilen && canWrite(unit.rol, row.varlik)) {
+      baseline.set(key, text);
+      if (!mine) return;
+      // Changed since: the trash marks that run took in still stand.
+      const next = untouched
+        ? record.data
+        : keepTrash(row.varlik, mine.data, sent.yerel ?? undefined, record.data);
+      if (canonicalJson(next) !== canonicalJson(mine.data)) {
+        local.set(key, { ...mine, data: next });
+        alinan++;
+      }
+      return;
+    }
+    // A change of a failed run that did reach the server, and was changed there since by
+    // somebody who saw it: theirs is the newer.
+    const superseded = untouched;
+    if (pending(key) && canWrite(unit.rol, row.varlik) && !superseded && !(!record && mine)) {
+      // The local change wins (it is sent above the revision seen), but a record the server
+      // put in the trash stays there unless the local change itself took it out. A deletion
+      // made elsewhere wins over an edit: records are deleted only from the trash, so the
+      // edit was made before.
+      if (!record || text === null || !mine) return;
+      const merged = keepTrash(row.varlik, mine.data, baseline.get(key), record.data);
+      baseline.set(key, text);
+      if (merged !== mine.data) {
+        local.set(key, { ...mine, data: merged });
+        alinan++;
+      }
+      return;
+    }
+    if (!record || text === null) {
+      if (row.varlik === 'sources' || row.varlik === 'obligations') gone.add(`${birim}|${row.id}`);
+      if (pending(key)) gonderilemeyen++;
+      if (local.delete(key)) {
+        where.delete(place);
+        alinan++;
+        deleted = true;
+      }
+      baseline.delete(key);
+      return;
+    }
+    // A pending change the role may not send gives way to the server's copy.
+    if (pending(key)) gonderilemeyen++;
+    baseline.set(key, text);
+    if (!mine || canonicalJson(mine.data) !== text) {
+      local.set(key, record);
+      where.set(place, key);
+      alinan++;
+    }
+  };
+  // Rows under another key version are not read; a deletion of the earlier kind has no key.
+  const current = (unit: BirimDurumu) => (row: KayitSatiri) =>
+    row.anahtar_surumu === unit.anahtar_surumu || (row.silindi && row.sifreli === '-');
+
   for (const [birim, unit] of Object.entries(birimler)) {
     let n = unit.son_surum;
     for await (const page of pages(client, birim, n)) {
-      // Each record appears once in a page: what to take is decided first, then the page is
-      // decrypted at once and applied in order.
-      const taken = page.filter((row) => {
-        n = Math.max(n, row.surum);
-        return row.silindi || row.anahtar_surumu === unit.anahtar_surumu;
-      });
-      const values = await Promise.all(
-        taken.map((row) =>
-          row.silindi
-            ? null
-            : (decryptRecord(
-                unit.anahtar,
-                birim,
-                row.varlik,
-                row.id,
-                row.sifreli,
-              ) as Promise<JsonObject>),
-        ),
-      );
-      taken.forEach((row, i) => {
-        const key = recordKey(birim, row.varlik, row.id);
-        const place = `${row.varlik}|${row.id}`;
-        const value = values[i];
-        const mine = local.get(key);
-        revisions.set(key, row.surum);
-        const record =
-          value === null ? null : shared({ entity: row.varlik, id: row.id, data: value });
-        const text = record ? canonicalJson(record.data) : null;
-        // The device's own upload of a run that failed: the server has it now. What the device
-        // did since (an edit, a deletion) is what is sent; untouched since, the record takes
-        // what that run made of it.
-        const sent = doubt.get(key);
-        const untouched = !!sent && (mine ? canonicalJson(mine.data) : null) === sent.yerel;
-        if (record && text === sent?.gonderilen && canWrite(unit.rol, row.varlik)) {
-          baseline.set(key, text);
-          if (!mine) return;
-          // Changed since: the trash marks that run took in still stand.
-          const next = untouched
-            ? record.data
-            : keepTrash(row.varlik, mine.data, sent.yerel ?? undefined, record.data);
-          if (canonicalJson(next) !== canonicalJson(mine.data)) {
-            local.set(key, { ...mine, data: next });
-            alinan++;
-          }
-          return;
-        }
-        // A change of a failed run that did reach the server, and was changed there since by
-        // somebody who saw it: theirs is the newer.
-        const superseded = untouched;
-        if (
-          pending(key) &&
-          canWrite(unit.rol, row.varlik) &&
-          !superseded &&
-          !(value === null && mine)
-        ) {
-          // The local change wins, but a record the server put in the trash stays there
-          // unless the local change itself took it out. A deletion made elsewhere wins over
-          // an edit: records are deleted only from the trash, so the edit was made before.
-          if (record === null || text === null || !mine) return;
-          const merged = keepTrash(row.varlik, mine.data, baseline.get(key), record.data);
-          baseline.set(key, text);
-          if (merged !== mine.data) {
-            local.set(key, { ...mine, data: merged });
-            alinan++;
-          }
-          return;
-        }
-        if (record === null || text === null) {
-          if (row.varlik === 'sources' || row.varlik === 'obligations')
-            gone.add(`${birim}|${row.id}`);
-          if (pending(key)) gonderilemeyen++;
-          if (local.delete(key)) {
-            where.delete(place);
-            alinan++;
-          }
-          baseline.delete(key);
-          return;
-        }
-        // A pending change the role may not send gives way to the server's copy.
-        if (pending(key)) gonderilemeyen++;
-        baseline.set(key, text);
-        if (!mine || canonicalJson(mine.data) !== text) {
-          const other = where.get(place);
-          if (other && other !== key) local.delete(other);
-          local.set(key, record);
-          where.set(place, key);
-          alinan++;
-        }
-      });
+      // Each record appears once in a page: the page is decrypted at once, then applied in order.
+      for (const row of page) n = Math.max(n, row.surum);
+      const taken = page.filter(current(unit));
+      const opened = await Promise.all(taken.map((row) => openRow(unit.anahtar, birim, row)));
+      taken.forEach((row, i) => take(birim, unit, row, opened[i]));
     }
     birimler[birim] = { ...unit, son_surum: n };
+  }
+  // A row refused for another unit's record is taken once that record has gone (a move from
+  // one profile to another may arrive in either order).
+  if (deleted) {
+    for (const [birim, unit] of Object.entries(birimler)) {
+      const waiting = Object.entries(ayrilan)
+        .filter(([key, a]) => a.neden === 'baska_birim' && splitKey(key).birim === birim)
+        .map(([, a]) => a.surum);
+      if (waiting.length === 0) continue;
+      const rows = await client.rest<KayitSatiri[]>(
+        `kayitlar?select=varlik,id,sifreli,anahtar_surumu,silindi,surum&birim=eq.${enc(birim)}&surum=in.(${waiting.join(',')})`,
+      );
+      const taken = rows.filter(current(unit));
+      const opened = await Promise.all(taken.map((row) => openRow(unit.anahtar, birim, row)));
+      taken.forEach((row, i) => take(birim, unit, row, opened[i]));
+    }
   }
 
   for (const unitAndId of gone) {
@@ -554,6 +615,8 @@ async function syncRun(
     if (local.delete(key)) removed++;
   }
   for (const key of [...baseline.keys()]) if (lost.has(splitKey(key).birim)) baseline.delete(key);
+  for (const map of [revizyon, ayrilan])
+    for (const key of Object.keys(map)) if (!birimler[splitKey(key).birim]) delete map[key];
 
   const rows = new Map<string, object[]>();
   const add = (birim: string, row: object) => {
@@ -565,6 +628,15 @@ async function syncRun(
   // check for a record seen before revisions were kept.
   const basedOn = (key: string) => revisions.get(key) ?? (baseline.has(key) ? null : 0);
   const sealing: Promise<void>[] = [];
+  // Every write, a deletion too, goes out one revision above the highest seen; the revision
+  // is held once the server has taken the row.
+  const sealed = new Map<string, number>();
+  const seal = async (key: string, unit: BirimDurumu, value: unknown, row: { sifreli: string }) => {
+    const next = (revizyon[key] ?? 0) + 1;
+    const { birim, varlik, id } = splitKey(key);
+    row.sifreli = await encryptRecord(unit.anahtar, birim, varlik, id, value, next);
+    sealed.set(key, next);
+  };
   for (const [key, r] of local) {
     const { birim } = splitKey(key);
     const unit = birimler[birim];
@@ -580,28 +652,26 @@ async function syncRun(
       temel: basedOn(key),
     };
     add(birim, row);
-    sealing.push(
-      encryptRecord(unit.anahtar, birim, r.entity, r.id, r.data).then((text) => {
-        row.sifreli = text;
-      }),
-    );
+    sealing.push(seal(key, unit, r.data, row));
   }
-  await Promise.all(sealing);
   for (const key of baseline.keys()) {
     if (local.has(key)) continue;
     const { birim, varlik, id } = splitKey(key);
     const unit = birimler[birim];
     if (!unit || varlik === 'payments' || !canWrite(unit.rol, varlik)) continue;
-    add(birim, {
+    const row = {
       birim,
       varlik,
       id,
-      sifreli: '-',
+      sifreli: '',
       anahtar_surumu: unit.anahtar_surumu,
       silindi: true,
       temel: basedOn(key),
-    });
+    };
+    add(birim, row);
+    sealing.push(seal(key, unit, null, row));
   }
+  await Promise.all(sealing);
   let gonderilen = 0;
   // Rows the server skipped because they had moved on: they stay pending for the next run.
   const movedOn = new Set<string>();
@@ -626,8 +696,12 @@ async function syncRun(
       for (const row of list as { varlik: string; id: string }[]) {
         const key = recordKey(birim, row.varlik, row.id);
         // A payment the server already holds is the same payment: it is sent.
-        if (!stored.has(key) && row.varlik !== 'payments') movedOn.add(key);
-        else gonderilen++;
+        if (!stored.has(key) && row.varlik !== 'payments') {
+          movedOn.add(key);
+          continue;
+        }
+        gonderilen++;
+        revizyon[key] = Math.max(revizyon[key] ?? 0, sealed.get(key) ?? 0);
       }
     }
   } catch (e) {
@@ -671,10 +745,13 @@ async function syncRun(
       son_esitleme: new Date().toISOString(),
       belirsiz: undefined,
       surumlar,
+      revizyon,
+      ayrilan,
     },
     gonderilen,
     alinan: alinan + removed,
     davetler,
+    eski,
     gonderilemeyen,
     korunan,
     yeniden: movedOn.size > 0,

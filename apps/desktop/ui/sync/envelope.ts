@@ -11,16 +11,25 @@ export class EnvelopeError extends Error {
 
 const MARKER = 'v1';
 
-export function sealEnvelope(parts: Uint8Array[]): string {
-  return [MARKER, ...parts.map(toBase64url)].join('.');
+export function sealEnvelope(parts: Uint8Array[], marker = MARKER): string {
+  return [marker, ...parts.map(toBase64url)].join('.');
 }
 
 // The byte fields of an envelope that must have exactly `fields` of them after the marker.
 export function openEnvelope(text: string, fields: number): Uint8Array<ArrayBuffer>[] {
+  return openVersioned(text, fields, [MARKER]).parts;
+}
+
+/** An envelope of one of the `markers`, with the marker it carries. */
+export function openVersioned(
+  text: string,
+  fields: number,
+  markers: readonly string[],
+): { marker: string; parts: Uint8Array<ArrayBuffer>[] } {
   const parts = typeof text === 'string' ? text.split('.') : [];
-  if (parts[0] !== MARKER || parts.length !== fields + 1) throw new EnvelopeError();
+  if (!markers.includes(parts[0]) || parts.length !== fields + 1) throw new EnvelopeError();
   try {
-    return parts.slice(1).map(fromBase64url);
+    return { marker: parts[0], parts: parts.slice(1).map(fromBase64url) };
   } catch {
     throw new EnvelopeError();
   }

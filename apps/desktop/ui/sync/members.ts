@@ -14,7 +14,8 @@ import {
   type Uyelik,
 } from './cycle';
 import { newUnitKey, wrapUnitKey } from './keys';
-import { decryptRecord, encryptRecord } from './records';
+import { openRow } from './intake';
+import { encryptRecord } from './records';
 import type { Rol } from './roles';
 
 export type UyeDurumu = 'etkin' | 'anahtar_bekliyor' | 'davetli';
@@ -93,9 +94,9 @@ export async function removeMember(
   await client.rest(member(birim, eposta), { method: 'DELETE', tercih: 'return=minimal' });
   const anahtar = newUnitKey();
   const v = unit.anahtar_surumu + 1;
-  // Rows under the old key after `from`, encrypted again under the new one. Each states the
-  // revision it was read at, so a member's edit written meanwhile is not overwritten: it is
-  // picked up by the next sweep instead.
+  // Rows under the old key after `from`, encrypted again under the new one with the revision
+  // each record has. Each states the server revision it was read at, so a member's edit written
+  // meanwhile is not overwritten: it is picked up by the next sweep instead.
   const rotate = async (from: number): Promise<{ count: number; last: number }> => {
     // A row changed while the pages are read comes again later: its last state is kept.
     const rows = new Map<string, object>();
@@ -103,19 +104,22 @@ export async function removeMember(
     for await (const page of pages(client, birim, from)) {
       for (const r of page) {
         last = Math.max(last, r.surum);
-        if (r.anahtar_surumu !== unit.anahtar_surumu) continue;
-        const base = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v, temel: r.surum };
+        if (r.anahtar_surumu === v) continue;
+        const row = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v, silindi: r.silindi, temel: r.surum };
         const key = `${r.varlik}|${r.id}`;
-        if (r.silindi) {
-          rows.set(key, { ...base, sifreli: '-', silindi: true });
-        } else {
-          const data = await decryptRecord(unit.anahtar, birim, r.varlik, r.id, r.sifreli);
-          rows.set(key, {
-            ...base,
-            sifreli: await encryptRecord(anahtar, birim, r.varlik, r.id, data),
-            silindi: false,
-          });
+        if (r.silindi && r.sifreli === '-') {
+          rows.set(key, { ...row, sifreli: '-' });
+          continue;
         }
+        if (r.anahtar_surumu !== unit.anahtar_surumu) continue;
+        // A row that does not open stays as it is, under the old version nobody reads any more.
+        const opened = await openRow(unit.anahtar, birim, r);
+        if (!opened) continue;
+        const { data, revizyon } = opened;
+        rows.set(key, {
+          ...row,
+          sifreli: await encryptRecord(anahtar, birim, r.varlik, r.id, data, revizyon),
+        });
       }
     }
     await upload(client, [...rows.values()]);

@@ -1,18 +1,9 @@
 // Rules the server keeps whatever client a member or a stranger uses.
 import { beforeAll, describe, expect, it } from 'vitest';
 import { newUnitKey } from './keys';
-import { accept, createUnit, deliverKeys, invite, person, raw, tokenOf, type Person, type Row } from './itest/standin';
+import { accept, createUnit, deliverKeys, invite, person, raw, recordRow as record, tokenOf, type Person, type Row } from './itest/standin';
 
 const CONFLICT = 'birim,varlik,id';
-const record = (birim: string, varlik: string, id: string, extra: object = {}) => ({
-  birim,
-  varlik,
-  id,
-  sifreli: `v1.${id}`,
-  anahtar_surumu: 1,
-  silindi: false,
-  ...extra,
-});
 
 describe('rules the server keeps', () => {
   let ali: Person;

@@ -1,6 +1,7 @@
 // Renders the whole application on a small portfolio for the screens' component tests.
-import { render, screen } from '@testing-library/react';
+import { render, screen, waitFor } from '@testing-library/react';
 import userEvent from '@testing-library/user-event';
+import { expect } from 'vitest';
 import { createMemoryStore } from '../client/memoryStore';
 import type { AppData } from '../engine';
 import { Root } from '../app/Root';
@@ -12,6 +13,10 @@ export async function renderApp(data: AppData, tab?: string) {
   const user = userEvent.setup();
   const view = render(<Root store={createMemoryStore(data)} />);
   await screen.findByRole('heading', { level: 1, name: 'Bugün' }, { timeout: 15_000 });
+  // The Today panels that follow the first paint.
+  await waitFor(() => expect(document.querySelector('main [aria-busy="true"]')).toBeNull(), {
+    timeout: 15_000,
+  });
   if (tab) {
     const nav = screen.getByRole('navigation', { name: 'Ana menü' });
     await user.click(

@@ -10,6 +10,7 @@
 #include "platform/file_chooser.hpp"
 #include "platform/notifier.hpp"
 #include "platform/paths.hpp"
+#include "platform/private_dir.hpp"
 #include "webview/file_dialog.hpp"
 #include "webview/window.hpp"
 
@@ -54,7 +55,10 @@ int run(const RunOptions& options) {
   if (!storage_dir) {
     if (auto state = platform::state_dir(config::kIdentifier)) storage_dir = *state / "webview";
   }
-  if (!storage_dir) return fatal("web görünümü için klasör bulunamadı.");
+  // The web view's storage holds what the page keeps (preferences, reminders shown): private
+  // like the vault. The mask covers what the web view's processes create later.
+  platform::keep_new_files_private();
+  if (!storage_dir || !platform::make_private_tree(*storage_dir)) return fatal("web görünümü için klasör bulunamadı.");
   lib::Dispatcher dispatcher(*vault_dir);
   platform::install_file_chooser(std::make_unique<BackupDialog>());
   // A clicked notification brings the window up and tells the page which item to open.

@@ -22,7 +22,7 @@ void register_vault_commands(Registry& registry);     // vault_create, vault_ope
 void register_records_commands(Registry& registry);   // records_list, records_write
 void register_backup_commands(Registry& registry);    // backup_export, backup_restore, backup_choose_file
 void register_recovery_commands(Registry& registry);  // recovery_open, _renew, _reveal, _confirm_saved
-void register_template_commands(Registry& registry);  // sablon_kaydet
+void register_template_commands(Registry& registry);  // sablon_kaydet, documents_save
 void register_path_commands(Registry& registry);      // plugin:path|document_dir
 void register_notification_commands(Registry& registry);  // notification_show
 

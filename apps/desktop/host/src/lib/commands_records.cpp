@@ -10,7 +10,8 @@ void register_records_commands(Registry& registry) {
   registry.add("records_list", [](vault::VaultState& state, const ArgObject&) -> Json {
     vault::OpenVault& open = vault::require_open(state);
     Json out = Json::array();
-    for (const auto& record : vault::list_records(open.db)) out.push_back(record_json(record));
+    // Moved into the answer, which the dispatcher wipes once it is sent.
+    for (auto& record : vault::list_records(open.db)) out.push_back(record_json(std::move(record)));
     return out;
   });
   registry.add("records_write", [](vault::VaultState& state, const ArgObject& args) -> Json {

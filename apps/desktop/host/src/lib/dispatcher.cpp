@@ -31,6 +31,13 @@ Json Outcome::envelope() const {
   return line;
 }
 
+Json Outcome::take_envelope() {
+  Json line = Json::object();
+  line[kind == Kind::ok ? "ok" : "error"] = std::move(value);
+  value = nullptr;
+  return line;
+}
+
 Dispatcher::Dispatcher(std::filesystem::path vault_dir) : Dispatcher(std::move(vault_dir), all_commands()) {}
 
 Dispatcher::Dispatcher(std::filesystem::path vault_dir, Registry registry)
@@ -50,8 +57,7 @@ std::string Dispatcher::answer(std::string& request) {
     outcome = framework_error(error.what());
   }
   sodium_memzero(request.data(), request.size());
-  Json envelope = outcome.envelope();
-  wipe_strings(outcome.value);
+  Json envelope = outcome.take_envelope();
   std::string text = envelope.dump(-1, ' ', false, Json::error_handler_t::replace);
   wipe_strings(envelope);
   return text;

@@ -23,6 +23,8 @@ struct Outcome {
 
   // The bridge's and pelundo-cmd's line form: {"ok": R} or {"error": E}.
   Json envelope() const;
+  // The same, moving the value in: a listing of every record is not copied once more.
+  Json take_envelope();
 };
 
 class Dispatcher {

@@ -10,11 +10,11 @@ WriteBatch read_write_batch(const ArgObject& args) {
   return batch;
 }
 
-Json record_json(const vault::StoredRecord& record) {
+Json record_json(vault::StoredRecord&& record) {
   Json out = Json::object();
-  out["entity"] = record.entity;
-  out["id"] = record.id;
-  out["data"] = Json(record.data);
+  out["entity"] = std::move(record.entity);
+  out["id"] = std::move(record.id);
+  out["data"] = std::move(record.data);
   return out;
 }
 

@@ -17,6 +17,6 @@ struct WriteBatch {
 WriteBatch read_write_batch(const ArgObject& args);
 
 // {entity, id, data} in this order, as records_list answers.
-Json record_json(const vault::StoredRecord& record);
+Json record_json(vault::StoredRecord&& record);
 
 }  // namespace tessarin::lib

@@ -9,8 +9,8 @@ void save_template(const platform::Files& files, const std::filesystem::path& va
                    std::string_view text) {
   if (text.size() > kMaxTemplateBytes) throw vault::VaultError(vault::ErrorCode::invalid_input);
   const std::filesystem::path target = platform::check_user_path(path, vault_dir, true, "csv");
-  files.create_new(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), false,
-                   0644);  // a document of the user's, not a vault file
+  files.create_new_atomic(target, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                          0644);  // a document of the user's, not a vault file
 }
 
 }  // namespace tessarin::lib

@@ -1,27 +1,35 @@
 #pragma once
-// The per-user device secret that protects the master key on this machine, so the same
-// user opens the vault without typing anything.
+// The master key's protection for the current user of this machine, so the same user opens
+// the vault without typing anything.
+#include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "base/hex.hpp"
 #include "base/secret.hpp"
 
 namespace tessarin::platform {
 
 class RandomSource;
 
-class DeviceSecretStore {
+// The protection's fixed 8-byte context: DPAPI's optional entropy, the associated data of the
+// sealed wrap under a stored device secret. Fixed forever once vaults exist.
+inline constexpr std::string_view kDeviceContext = "ts.dev.1";
+
+class DeviceKey {
  public:
-  virtual ~DeviceSecretStore() = default;
+  virtual ~DeviceKey() = default;
   // The mechanism's name as written in amk_device.kind.
   virtual std::string_view kind() const noexcept = 0;
-  // The secret, created on first use. No reachable store: unsupported_platform;
-  // a store that refuses: device_key_failed.
-  virtual base::Key get_or_create(RandomSource& random) = 0;
-  // The existing secret. Unreachable, missing, locked or refused: device_key_failed.
-  virtual base::Key get() = 0;
+  // The key protected for the current user. No store reachable: unsupported_platform; the
+  // system refuses: device_key_failed.
+  virtual base::Bytes protect(const base::Key& key, RandomSource& random) = 0;
+  // The key back. Refused, unreachable, or not exactly 32 bytes: device_key_failed.
+  virtual base::Key unprotect(std::span<const std::uint8_t> blob) = 0;
 };
 
-// The Secret Service of the desktop session (kind "secret-service").
-DeviceSecretStore& secret_service_store();
+// This platform's protection: DPAPI (kind "dpapi") on Windows, the desktop session's Secret
+// Service (kind "secret-service") on Linux.
+DeviceKey& system_device_key();
 
 }  // namespace tessarin::platform

@@ -12,9 +12,9 @@ std::unique_ptr<Notifier>& installed() {
 
 void install_notifier(std::unique_ptr<Notifier> notifier) { installed() = std::move(notifier); }
 
-bool show_notification(const Notification& notification) {
+Delivery show_notification(const Notification& notification) {
   Notifier* notifier = installed().get();
-  return notifier != nullptr && notifier->show(notification);
+  return notifier == nullptr ? Delivery::no_service : notifier->show(notification);
 }
 
 }  // namespace tessarin::platform

@@ -11,7 +11,8 @@ class RandomSource {
   virtual void fill(std::span<std::uint8_t> out) = 0;
 };
 
-// The operating system's generator (libsodium randombytes_buf, getrandom underneath).
+// The operating system's generator (Linux: libsodium's randombytes_buf over getrandom;
+// Windows: ProcessPrng, else BCryptGenRandom).
 RandomSource& system_random();
 
 }  // namespace tessarin::platform

@@ -1,6 +1,7 @@
 #pragma once
 // Reading a whole file that the vault trusts only so far: it must be a regular file (a FIFO or
 // a device is never opened for blocking reads) and no larger than the caller's limit.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 
@@ -19,8 +20,7 @@ enum class ReadStatus : std::uint8_t {
 // On ok, `out` holds the whole file; otherwise it is empty.
 ReadStatus read_regular_file(const std::filesystem::path& path, std::uint64_t limit, base::SecretBytes& out);
 
-// Opens a file for reading without blocking on a FIFO; -1 (errno set, EINVAL for a file that
-// is not regular) on failure. The caller closes the descriptor.
-int open_regular_for_reading(const std::filesystem::path& path) noexcept;
+// At most the first `size` bytes of a regular file (fewer when it is shorter).
+ReadStatus read_file_head(const std::filesystem::path& path, std::size_t size, base::SecretBytes& out);
 
 }  // namespace tessarin::platform

@@ -1,6 +1,7 @@
 // Vault benchmarks (not a test): records_write of 1,000 upserts and records_list of 10,000
 // records on SQLCipher against the same code on an unkeyed SQLite database (the floor),
-// vault_open, and one Argon2id derivation with the default parameters. Prints median times.
+// vault_open, and one Argon2id derivation with the default parameters. Prints median times;
+// the ratios are medians of runs taken side by side.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -68,28 +69,58 @@ vault::Database open_unkeyed(const std::filesystem::path& path) {
 struct Pair {
   double keyed;
   double floor;
+  double ratio;  // median of the ratios of runs taken side by side
 };
 
+double median(std::vector<double> xs) {
+  std::sort(xs.begin(), xs.end());
+  return xs[xs.size() / 2];
+}
+
+// The two databases in turn, run by run, so a machine whose speed drifts weighs on both alike.
+Pair side_by_side(int rounds, const std::function<double()>& keyed, const std::function<double()>& floor) {
+  std::vector<double> k, f, r;
+  for (int i = 0; i < rounds; ++i) {
+    k.push_back(keyed());
+    f.push_back(floor());
+    r.push_back(k.back() / f.back());
+  }
+  return {median(k), median(f), median(r)};
+}
+
+// Seven batches of new records, as the figures before side-by-side runs were taken; the listing
+// does not grow the table, so it takes more runs.
+constexpr int kWriteRounds = 7;
+constexpr int kListRounds = 15;
+
 Pair bench_write(const test::TempDir& dir, const vault::Key& key, test::FixedClock& clock) {
-  auto run = [&](vault::Database db) {
-    int round = 0;
-    std::vector<vault::StoredRecord> batch;
-    return median_ms(
-        7, [&] { batch = make_records(1000, ++round); },
-        [&] { vault::write_records(db, batch, {}, clock); });
+  vault::Database keyed = vault::open_database(dir / "w-keyed.db", key.span(), true);
+  vault::Database floor = open_unkeyed(dir / "w-floor.db");
+  int round = 0;
+  auto run = [&](vault::Database& db) {
+    std::vector<vault::StoredRecord> batch = make_records(1000, ++round);
+    auto start = Clock::now();
+    vault::write_records(db, batch, {}, clock);
+    return ms_since(start);
   };
-  return {run(vault::open_database(dir / "w-keyed.db", key.span(), true)), run(open_unkeyed(dir / "w-floor.db"))};
+  return side_by_side(kWriteRounds, [&] { return run(keyed); }, [&] { return run(floor); });
 }
 
 Pair bench_list(const test::TempDir& dir, const vault::Key& key, test::FixedClock& clock) {
-  auto run = [&](vault::Database db) {
-    for (int r = 0; r < 10; ++r) vault::write_records(db, make_records(1000, r), {}, clock);
-    std::size_t n = 0;
-    double t = median_ms(7, [] {}, [&] { n = vault::list_records(db).size(); });
+  vault::Database keyed = vault::open_database(dir / "l-keyed.db", key.span(), true);
+  vault::Database floor = open_unkeyed(dir / "l-floor.db");
+  for (int r = 0; r < 10; ++r) {
+    vault::write_records(keyed, make_records(1000, r), {}, clock);
+    vault::write_records(floor, make_records(1000, r), {}, clock);
+  }
+  auto run = [&](vault::Database& db) {
+    auto start = Clock::now();
+    std::size_t n = vault::list_records(db).size();
+    const double t = ms_since(start);
     if (n != 10000) std::fprintf(stderr, "expected 10000 records, got %zu\n", n);
     return t;
   };
-  return {run(vault::open_database(dir / "l-keyed.db", key.span(), true)), run(open_unkeyed(dir / "l-floor.db"))};
+  return side_by_side(kListRounds, [&] { return run(keyed); }, [&] { return run(floor); });
 }
 
 }  // namespace
@@ -102,9 +133,9 @@ int main() {
   const Pair write = bench_write(dir, key, world.clock);
   const Pair list = bench_list(dir, key, world.clock);
   std::printf("records_write 1,000 upserts:  SQLCipher %8.2f ms   unkeyed SQLite %8.2f ms   ratio %.2f\n",
-              write.keyed, write.floor, write.keyed / write.floor);
+              write.keyed, write.floor, write.ratio);
   std::printf("records_list 10,000 records:  SQLCipher %8.2f ms   unkeyed SQLite %8.2f ms   ratio %.2f\n",
-              list.keyed, list.floor, list.keyed / list.floor);
+              list.keyed, list.floor, list.ratio);
 
   // vault_open on a vault of 10,000 records; the device secret is held in memory here, so the
   // figure is the vault's own work (key file, unwrap, database open and schema check).

@@ -3,7 +3,7 @@
 //   node desktop.e2e.mjs APP_BINARY WORK_DIR
 // Expects DISPLAY to be set. Prints one line per check and "N passed, N failed" last.
 import { spawn, spawnSync } from 'node:child_process';
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync, lstatSync, mkdirSync, readdirSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, join } from 'node:path';
 import { check, expectEqual, fail, finish, freePort, sleep } from './harness.mjs';
@@ -143,6 +143,21 @@ try {
     await sleep(700);
     expectEqual(await run(`return location.origin + location.pathname;`), 'pelundo://localhost/index.html', 'address');
     expectEqual(foreignHits, 0, 'requests that reached the foreign server');
+  });
+
+  await check("the web view's data folder and everything in it are the user's alone", async () => {
+    await run(`localStorage.setItem('tessarin.deneme', 'x'); return null;`);
+    const open = [];
+    const walk = (p) => {
+      const st = lstatSync(p);
+      if (st.isSymbolicLink()) return;
+      if ((st.mode & 0o077) !== 0) open.push(`${p} ${(st.mode & 0o777).toString(8)}`);
+      if (st.isDirectory()) for (const name of readdirSync(p)) walk(join(p, name));
+    };
+    // The local storage file appears once the web process writes it.
+    for (let i = 0; i < 100 && readdirSync(webviewDir, { recursive: true }).length < 3; i += 1) await sleep(100);
+    walk(webviewDir);
+    expectEqual(open, [], 'entries open to others');
   });
 
   await check('the window cannot be made smaller than 1024 x 680', async () => {

@@ -4,6 +4,9 @@
 #include <filesystem>
 
 #include "lib/dispatcher.hpp"
+#include "lib/template_save.hpp"
+#include "support/expect.hpp"
+#include "support/fakes.hpp"
 #include "support/temp_dir.hpp"
 #include "vault/store/lock.hpp"
 
@@ -80,6 +83,33 @@ TEST_F(Template, WorksWhileAnotherHolderHasTheVault) {
   vault::VaultState other(vault_dir);
   vault::acquire_lock_file(other);
   EXPECT_EQ(save((docs / "a.csv").string(), "x"), "ok");
+}
+
+// A full disk stopped the write after the file was made under its real name; the next try
+// then answered already_exists. Every failed step now leaves the name free.
+TEST_F(Template, EveryFailedStepLeavesTheNameFreeAndNoTemporaryFile) {
+  const fs::path target = docs / "Pelundo aktarma şablonu.csv";
+  const std::string text = "Tür;Ad\r\n";
+  std::size_t steps = 0;
+  {
+    test::FakeWorld world;
+    save_template(world.files, vault_dir, (docs / "probe.csv").string(), text);
+    steps = world.faults.steps().size();
+  }
+  ASSERT_GE(steps, 4u);  // create, write, sync, put in place
+  for (std::size_t n = 1; n <= steps; ++n) {
+    SCOPED_TRACE(n);
+    test::FakeWorld world;
+    world.faults.fail_at(n);
+    EXPECT_VAULT_ERROR(save_template(world.files, vault_dir, target.string(), text), vault::ErrorCode::io);
+    // Only a failed flush of the folder comes after the file is complete under its name.
+    const bool complete = world.faults.steps()[n - 1].op == platform::FileOp::sync_dir;
+    EXPECT_EQ(fs::exists(target), complete);
+    EXPECT_TRUE(test::temp_leftovers(docs).empty());
+    if (!complete) EXPECT_EQ(save(target.string(), text), "ok");
+    EXPECT_EQ(test::read_text(target), text);
+    fs::remove(target);
+  }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/device_key.hpp"
+#include "platform/secret_service.hpp"
 #include "support/backup_fixture.hpp"
 #include "support/expect.hpp"
 #include "vault/keys/key_set.hpp"
@@ -70,7 +70,7 @@ TEST_F(DeviceSecretService, AMalformedSecretIsRefusedNotReplaced) {
 
 TEST_F(DeviceSecretService, LostSecretIsHealedWithTheRecoveryKey) {
   test::OpenVaultFixture f;
-  Env real{platform::system_random(), f.world.clock, f.plain, store};
+  Env real{platform::system_random(), f.world.clock, f.plain, platform::system_device_key()};
   const Key amk = random_key(real.random);
   const std::uint8_t salt[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
   create_vault_files(real, f.dir, amk, build_recovery_wrap(real, amk, test::kKnownRk, salt, {8, 1, 1}),
@@ -99,7 +99,7 @@ TEST(DeviceSecretServiceOffline, NoReachableServiceRefusesToWrapOrOpen) {
   EXPECT_VAULT_ERROR(store.get(), ErrorCode::device_key_failed);
 
   test::OpenVaultFixture f;
-  Env real{platform::system_random(), f.world.clock, f.plain, store};
+  Env real{platform::system_random(), f.world.clock, f.plain, platform::system_device_key()};
   const Key amk = random_key(real.random);
   const std::uint8_t salt[16] = {};
   EXPECT_VAULT_ERROR(build_keys_file(real, amk, amk, build_recovery_wrap(real, amk, test::kKnownRk, salt, {8, 1, 1})),

@@ -23,7 +23,7 @@ struct OpenVaultFixture : VaultFixture {
   vault::VaultState state{dir};
 
   // Fake randomness, clock and device, real files without faults.
-  vault::Env clean() { return vault::Env{world.random, world.clock, plain, world.device}; }
+  vault::Env clean() { return vault::Env{world.random, world.clock, plain, world.device_key}; }
 
   void create(const std::vector<vault::StoredRecord>& records, std::string_view rk = kKnownRk) {
     const vault::Env e = clean();

@@ -11,7 +11,7 @@
 
 #include "platform/atomic_file.hpp"
 #include "platform/clock.hpp"
-#include "platform/device_key.hpp"
+#include "platform/secret_service.hpp"
 #include "platform/random.hpp"
 #include "vault/store/env.hpp"
 
@@ -87,8 +87,9 @@ struct FakeWorld {
   FaultPlan faults;
   platform::Files files{random, &faults};
   MemoryDeviceStore device;
+  platform::SealedDeviceKey device_key{device};
 
-  vault::Env env() { return vault::Env{random, clock, files, device}; }
+  vault::Env env() { return vault::Env{random, clock, files, device_key}; }
 };
 
 }  // namespace tessarin::test

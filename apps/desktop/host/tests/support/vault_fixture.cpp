@@ -14,7 +14,7 @@ std::string VaultFixture::status() {
 
 std::vector<vault::StoredRecord> VaultFixture::open_and_list() {
   platform::Files plain(world.random);
-  vault::Env clean{world.random, world.clock, plain, world.device};
+  vault::Env clean{world.random, world.clock, plain, world.device_key};
   vault::VaultState state(dir);
   vault::vault_open(clean, state);
   return vault::list_records(state.open->db);

@@ -114,6 +114,20 @@ async function mainPhase() {
   check('template save refuses an existing file',
     code(await b.call('sablon_kaydet', { path: template, metin: 'x' })) === 'already_exists');
 
+  // The export: a workbook and a CSV, all or none, never over an existing file.
+  const book = path.join(docs, 'Pelundo kayıtları 2026-11-14.xlsx');
+  const csv = path.join(docs, 'Pelundo kayıtları 2026-11-14 - Kartlar.csv');
+  const b64 = (t) => Buffer.from(t).toString('base64');
+  check('documents save writes both files',
+    same(await b.call('documents_save', { files: [{ path: book, data: b64('PK\u0003\u0004') }, { path: csv, data: b64('Ad\r\n') }] }),
+      { ok: null }) && fs.readFileSync(book, 'latin1') === 'PK\u0003\u0004' && fs.readFileSync(csv, 'utf8') === 'Ad\r\n');
+  const other = path.join(docs, 'Pelundo kayıtları 2026-11-14 (2).xlsx');
+  check('documents save refuses when one name is taken, writing none',
+    code(await b.call('documents_save', { files: [{ path: other, data: b64('x') }, { path: csv, data: b64('y') }] })) === 'already_exists'
+      && !fs.existsSync(other) && fs.readFileSync(csv, 'utf8') === 'Ad\r\n');
+  check('documents save refuses other extensions',
+    code(await b.call('documents_save', { files: [{ path: path.join(docs, 'a.txt'), data: b64('x') }] })) === 'path_not_allowed');
+
   check('lock', same(await a.call('vault_lock'), { ok: null }));
   check('after the first lets go the second opens', same(await b.call('vault_open'), { ok: null }));
   check('and lists the same records', same(await b.call('records_list'), { ok: records }));

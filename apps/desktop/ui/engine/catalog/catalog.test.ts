@@ -198,6 +198,6 @@ describe('categories and icons', () => {
   });
 
   it('names 28 distinct icons', () => {
-    expect(new Set(ICON_NAMES).size).toBe(28);
+    expect(new Set(ICON_NAMES).size).toBe(29);
   });
 });

@@ -25,6 +25,7 @@ export const ICON_NAMES = [
   'shield',
   'sync',
   'upload',
+  'download',
   'wand',
   'key',
   'calc',

@@ -1,5 +1,5 @@
 // Reading numbers typed by people or found in spreadsheets: either "1.250,50" or "1,250.50".
-import { toSafeNumber } from './money';
+import { MoneyError } from './money';
 
 /** A decimal as read: digits kept as texts so no precision is lost before scaling. */
 export interface Decimal {
@@ -71,10 +71,16 @@ export function isNegativeDecimal(d: Decimal): boolean {
   return d.sign < 0 && !isZeroDecimal(d);
 }
 
-/** Scale to `digits` fraction digits, half up on the first dropped digit, then apply the sign. */
+/** The largest magnitude read from a form or a sheet, in whole units (a thousand million):
+ * sums over a whole portfolio of such amounts stay far inside the stored range. */
+export const MAX_READ_UNITS = 1_000_000_000;
+
+/** Scale to `digits` fraction digits, half up on the first dropped digit, then apply the sign;
+ * beyond `MAX_READ_UNITS` it fails with `unsafe_integer` "Tutar çok büyük". */
 export function decimalToMinor(d: Decimal, digits: number): number {
   const kept = d.frac.slice(0, digits).padEnd(digits, '0');
   let n = BigInt(d.int + kept);
   if (d.frac.length > digits && d.frac[digits] >= '5') n += 1n;
-  return toSafeNumber(d.sign < 0 ? -n : n);
+  if (n > BigInt(MAX_READ_UNITS) * 10n ** BigInt(digits)) throw new MoneyError('unsafe_integer', 'Tutar çok büyük');
+  return Number(d.sign < 0 ? -n : n);
 }

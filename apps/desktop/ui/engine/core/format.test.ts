@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import {
   amountText,
+  compactSumText,
   formatMoney,
   fullText,
   percentPlainText,
@@ -73,6 +74,17 @@ describe('amount helpers', () => {
     expect(unitAmountText(123_456, 'USD')).toBe('1.235 USD');
     expect(totalsText({ total: 15_000, estimated_part: 5_000 })).toBe('₺150 (yaklaşık)');
     expect(totalsText({ total: 15_000, estimated_part: 0 })).toBe('₺150');
+  });
+
+  // A figure summed past the stored range took its whole screen down with a range error.
+  it('say in place of a figure beyond the stored range that it cannot be computed', () => {
+    const beyond = 2 * MAX;
+    for (const text of [amountText(beyond, 'exact'), summaryText(-beyond), fullText(beyond), unitAmountText(beyond, 'USD')])
+      expect(text).toBe('Tutar hesaplanamadı');
+    expect(totalsText({ total: beyond, estimated_part: 0 })).toBe('Tutar hesaplanamadı');
+    expect(compactSumText([125_000_000, 0])).toBe('₺1,25 Mn');
+    expect(compactSumText(Array.from({ length: 100 }, () => 99_999_999_999_999))).toBe('Tutar hesaplanamadı');
+    expect(() => amountText(0.5)).toThrow(RangeError);
   });
 
   it.each([

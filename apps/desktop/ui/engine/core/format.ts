@@ -1,5 +1,5 @@
 // Amount and percentage texts, Turkish style: "." groups thousands, "," starts decimals.
-import { divRound, UNITS, type Unit } from './money';
+import { checkMoney, divRound, MAX_MONEY, UNITS, UNSAFE_TOTAL, type Unit } from './money';
 
 export type MoneyStyle = 'auto' | 'full' | 'summary' | 'compact';
 
@@ -72,25 +72,43 @@ const isEstimate = (status: string | null | undefined): boolean =>
 
 export const MISSING_AMOUNT_TEXT = 'Tutar eksik';
 
+// A figure computed past the stored range (a sum of stored amounts) is shown as this text in
+// its place, so the screen around it still opens.
+const beyondRange = (amount: number) => Math.abs(amount) > MAX_MONEY;
+
 export function amountText(amount: number | null | undefined, status?: string | null): string {
   if (amount == null) return MISSING_AMOUNT_TEXT;
+  if (beyondRange(amount)) return UNSAFE_TOTAL;
   return formatMoney(amount, { style: 'compact', estimated: isEstimate(status) });
 }
 
 export function summaryText(amount: number | null | undefined, status?: string | null): string {
   if (amount == null) return MISSING_AMOUNT_TEXT;
+  if (beyondRange(amount)) return UNSAFE_TOTAL;
   return formatMoney(amount, { style: 'summary', estimated: isEstimate(status) });
 }
 
 export function fullText(amount: number, estimated = false): string {
+  if (beyondRange(amount)) return UNSAFE_TOTAL;
   return formatMoney(amount, { style: 'full', estimated });
 }
 
 export function unitAmountText(amount: number, unit: Unit): string {
+  if (beyondRange(amount)) return UNSAFE_TOTAL;
   return formatMoney(amount, { style: 'summary', unit, symbol: 'suffix' });
 }
 
-export function totalsText(totals: { total: number; estimated_part: number }): string {
+/** The sum of the amounts in `compact` style, or the text saying it cannot be computed. */
+export function compactSumText(amounts: readonly number[]): string {
+  let sum = 0n;
+  for (const a of amounts) sum += BigInt(checkMoney(a));
+  if (sum > BigInt(MAX_MONEY) || sum < -BigInt(MAX_MONEY)) return UNSAFE_TOTAL;
+  return formatMoney(Number(sum), { style: 'compact' });
+}
+
+export function totalsText(totals: { total: number; estimated_part: number; hata?: string }): string {
+  if (totals.hata) return totals.hata;
+  if (beyondRange(totals.total)) return UNSAFE_TOTAL;
   return formatMoney(totals.total, { style: 'summary', estimated: totals.estimated_part > 0 });
 }
 

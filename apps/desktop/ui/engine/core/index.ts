@@ -8,3 +8,4 @@ export * from './read';
 export * from './today';
 export * from './fields';
 export * from './same';
+export * from './largest';

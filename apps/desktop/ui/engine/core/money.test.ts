@@ -59,7 +59,7 @@ describe('divRound', () => {
     expect(moneyError(() => toSafeNumber(BigInt(MAX) + 1n))).toEqual({
       name: 'MoneyError',
       code: 'unsafe_integer',
-      message: 'unsafe_integer',
+      message: 'Tutar hesaplanamadı: sonuç güvenli aralığın dışında',
     });
   });
 });

@@ -18,6 +18,10 @@ export const UNITS: Readonly<Record<Unit, UnitInfo>> = {
 };
 
 export const MAX_MONEY = Number.MAX_SAFE_INTEGER;
+/** Said when a computed amount (a total, a product) leaves the stored range. */
+export const UNSAFE_RESULT = 'Tutar hesaplanamadı: sonuç güvenli aralığın dışında';
+/** Shown in place of a figure whose sum leaves the stored range. */
+export const UNSAFE_TOTAL = 'Tutar hesaplanamadı';
 const MAX_BIG = BigInt(MAX_MONEY);
 
 export type MoneyErrorCode = 'non_integer_money' | 'unsafe_integer' | 'negative_amount' | 'zero_payment';
@@ -76,7 +80,7 @@ export function divRound(a: Integer, b: Integer): Integer {
 
 export function toSafeNumber(n: Integer): number {
   const b = big(n);
-  if (b > MAX_BIG || b < -MAX_BIG) throw new MoneyError('unsafe_integer', 'unsafe_integer');
+  if (b > MAX_BIG || b < -MAX_BIG) throw new MoneyError('unsafe_integer', UNSAFE_RESULT);
   return Number(b);
 }
 

@@ -3,6 +3,7 @@ import { describe, expect } from 'vitest';
 import { property } from '../../fuzz/property';
 import { dayOfMonthField, lastFourField, optionalAmountField } from './fields';
 import { dateFromDayNumber, dayNumber, isDateText, isMonthText, parseDate, parseMonth } from './dates';
+import { MAX_READ_UNITS } from './decimal';
 import { formatMoney } from './format';
 import { MONTH_NAMES } from './names';
 import { parseRateField, parseTryAmountField, readAmountText, readDateText, readRateText } from './read';
@@ -20,7 +21,8 @@ const typed = fc.oneof(
 );
 
 // Thirteen integer digits and more read as a pasted card number.
-const AMOUNT = fc.integer({ min: 0, max: 10 ** 14 - 1 });
+// Up to the largest amount a form reads.
+const AMOUNT = fc.integer({ min: 0, max: MAX_READ_UNITS * 100 });
 const inRange = fc.date({ min: new Date('2000-01-01T00:00:00Z'), max: new Date('2100-12-31T00:00:00Z'), noInvalidDate: true });
 
 describe('amount and rate texts', () => {

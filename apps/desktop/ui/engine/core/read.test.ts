@@ -85,16 +85,22 @@ describe('decimalToMinor', () => {
     ['1,2344', 3, 1234],
     ['0,995', 2, 100],
     ['-0,001', 2, 0],
-    ['90.071.992.547.409,91', 2, Number.MAX_SAFE_INTEGER],
+    ['1.000.000.000', 2, 100_000_000_000],
+    ['-1.000.000.000', 2, -100_000_000_000],
+    ['1.000.000.000', 3, 1_000_000_000_000],
   ])('%s to %d digits is %d', (text, digits, minor) => {
     expect(decimalToMinor(parseDecimal(text)!, digits)).toBe(minor);
   });
 
-  it('fails beyond the stored range', () => {
-    expect(() => decimalToMinor(parseDecimal('90.071.992.547.409,92')!, 2)).toThrow(
-      expect.objectContaining({ name: 'MoneyError', code: 'unsafe_integer' }),
-    );
-  });
+  // Twelve-digit amounts were read, and a hundred of them summed past the stored range.
+  it.each(['1.000.000.000,01', '999.999.999.999,99', '-999.999.999.999,99', '90.071.992.547.409,92'])(
+    'refuses %s, beyond a thousand million',
+    (text) => {
+      expect(() => decimalToMinor(parseDecimal(text)!, 2)).toThrow(
+        expect.objectContaining({ name: 'MoneyError', code: 'unsafe_integer', message: 'Tutar çok büyük' }),
+      );
+    },
+  );
 });
 
 describe('readAmountText', () => {
@@ -206,8 +212,9 @@ describe('form fields', () => {
     ['100 $', { kind: 'error', message: 'Tutarı TL olarak gir' }],
     ['-5', { kind: 'error', message: 'Tutar eksi olamaz' }],
     ['(5)', { kind: 'error', message: 'Tutar eksi olamaz' }],
-    ['999.999.999.999', { kind: 'ok', value: 99_999_999_999_900 }],
-    // thirteen integer digits read as a pasted card number, so an amount never gets too big here
+    ['1.000.000.000', { kind: 'ok', value: 100_000_000_000 }],
+    ['999.999.999.999', { kind: 'error', message: 'Tutar çok büyük' }],
+    // thirteen integer digits read as a pasted card number
     ['9.007.199.254.741', { kind: 'error', message: 'Tutar okunamadı' }],
   ])('amount %j', (text, result) => {
     expect(parseTryAmountField(text)).toEqual(result);

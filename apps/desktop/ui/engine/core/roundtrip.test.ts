@@ -17,8 +17,8 @@ describe('amount texts read back', () => {
     const rnd = lcg(7);
     const wrong: string[] = [];
     for (let i = 0; i < 5000; i++) {
-      // spread over every magnitude up to twelve integer digits
-      const digits = 1 + Math.floor(rnd() * 14);
+      // spread over every magnitude up to the largest amount a form reads
+      const digits = 1 + Math.floor(rnd() * 11);
       const amount = Math.floor(rnd() * 10 ** digits);
       for (const style of ['full', 'auto'] as const) {
         for (const symbol of ['prefix', 'suffix'] as const) {

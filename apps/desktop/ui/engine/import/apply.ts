@@ -11,11 +11,10 @@ const compared = (s: string) => s.toLocaleLowerCase('tr').replace(/[^\p{L}\p{N}]
 export function bankFromText(text: string): Bank {
   const t = compared(text);
   if (t) {
-    const found = BANKS.find((b) => {
-      const name = compared(b.name);
-      const chip = compared(b.chip);
-      return name === t || chip === t || t.startsWith(chip) || name.startsWith(t);
-    });
+    // An exact name wins over a prefix: "Ziraat Dinamik" is not "Ziraat Bankası".
+    const found =
+      BANKS.find((b) => compared(b.name) === t || compared(b.chip) === t) ??
+      BANKS.find((b) => t.startsWith(compared(b.chip)) || compared(b.name).startsWith(t));
     if (found) return found;
   }
   const name = text.trim() || 'Banka';

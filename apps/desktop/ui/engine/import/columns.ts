@@ -1,3 +1,5 @@
+import { largest } from '../core/largest';
+import { cleanCell } from './clean';
 import type { Cell, Sheet } from './csv';
 
 // Finding the header row, the fields of its columns and card numbers in cells.
@@ -65,7 +67,7 @@ const NAMES: Record<ImportField, string[]> = {
 const FOLD: Record<string, string> = { ı: 'i', ş: 's', ğ: 'g', ü: 'u', ö: 'o', ç: 'c', â: 'a' };
 
 export function normalizeKey(text: string): string {
-  return text
+  return cleanCell(text)
     .replace(/İ/g, 'i')
     .toLowerCase()
     .replace(/[ışğüöçâ]/g, (c) => FOLD[c])
@@ -152,7 +154,7 @@ export function matchColumns(headers: readonly Cell[], sheet: Sheet, headerIndex
     const header = normalizeKey(maskedText(cell));
     if (!header) return;
     for (const field of FIELDS) {
-      const best = Math.max(...NAMES[field].map((n) => score(header, n)));
+      const best = largest(NAMES[field].map((n) => score(header, n)), 0);
       if (best > 0) candidates.push({ field, column, score: best });
     }
   });
@@ -166,7 +168,7 @@ export function matchColumns(headers: readonly Cell[], sheet: Sheet, headerIndex
   }
   if (mapping.last4 === undefined) {
     const data = sheet.rows.slice(headerIndex + 1, headerIndex + 21);
-    const width = Math.max(0, ...sheet.rows.map((r) => r.length));
+    const width = largest(sheet.rows.map((r) => r.length), 0);
     for (let column = 0; column < width; column++) {
       if (taken.has(column)) continue;
       const cells = data.map((r) => r[column]);

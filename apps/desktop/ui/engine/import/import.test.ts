@@ -17,9 +17,12 @@ import {
   templateCsv,
   templateName,
   toSheet,
+  existingKeys,
+  TOTAL_TOO_LARGE,
   type FieldMapping,
   type ImportKind,
 } from '.';
+import { MoneyError } from '../core';
 
 const TODAY = '2026-11-14';
 const empty = (): AppData => ({ portfolio: {}, labels: {} });
@@ -190,6 +193,49 @@ describe('the plan', () => {
     ]);
   });
 
+  it('sees through invisible characters: NUL and zero-width marks do not make a new bank', () => {
+    const text = 'Tür;Banka;Ad;Kesim;Son ödeme\nKredi kartı;Akbank;Axess;5;15\nKredi kartı;Akb\0ank;Axess;5;15\nKredi kartı;Ak\u200bbank;Ax\u00adess\u200d;5;15\n';
+    const p = plan(text).plan;
+    expect(p.ready.map((r) => r.values.bank)).toEqual(['Akbank']);
+    expect(p.duplicates.map((r) => [r.row, r.values.bank, r.values.name])).toEqual([
+      [3, 'Akbank', 'Axess'],
+      [4, 'Akbank', 'Axess'],
+    ]);
+  });
+
+  it('marks the rows of a file imported again that are already in the portfolio', () => {
+    const text = templateCsv();
+    const sheet = sheetOf(text);
+    const mapping = matchColumns(sheet.rows[0], sheet, 0);
+    const options = { header_row: 0, kind: null, unit_id: 'kisisel', today: TODAY };
+    const first = planImport(sheet, mapping, options);
+    const data = applyImport(empty(), first.ready.map((r) => r.draft!), 'kisisel', TODAY, ids()).data;
+    const again = planImport(sheet, mapping, { ...options, existing: existingKeys(data) });
+    expect(again.ready.map((r) => r.exists ?? false)).toEqual([true, true, true, true, true]);
+    const changed = sheetOf(text.replace('ÖRNEK Kira', 'ÖRNEK Aidat'));
+    const partly = planImport(changed, mapping, { ...options, existing: existingKeys(data) });
+    expect(partly.ready.map((r) => r.exists ?? false)).toEqual([true, true, false, true, true]);
+    // A record in the trash is still there: a restore would bring it back beside a second one.
+    const kira = Object.keys(data.labels).find((id) => data.labels[id].name === 'ÖRNEK Kira')!;
+    const trashed = { ...data, labels: { ...data.labels, [kira]: { ...data.labels[kira], silindi: TODAY } } };
+    const inTrash = planImport(sheet, mapping, { ...options, existing: existingKeys(trashed) });
+    expect(inTrash.ready.map((r) => r.exists ?? false)).toEqual([true, true, true, true, true]);
+  });
+
+  it('stops the plan with the row and a Turkish message when an amount is too large', () => {
+    const row = 'Kredi kartı;Akbank;Kart N;999.999.999.999,99;5;15';
+    const text = ['Tür;Banka;Ad;Dönem borcu;Kesim günü;Son ödeme günü', ...Array.from({ length: 100 }, () => row)].join('\n');
+    expect(() => plan(text)).toThrow(new MoneyError('unsafe_integer', 'Satır 2: Tutar çok büyük'));
+  });
+
+  it('stops the plan when the amounts together leave the stored range', () => {
+    const rows = [['Tür', 'Banka', 'Ad', 'Dönem borcu', 'Kesim günü', 'Son ödeme günü']];
+    for (let i = 0; i < 90_100; i++) rows.push(['Kredi kartı', 'Akbank', `Kart ${i}`, '1.000.000.000', '5', '15']);
+    const sheet = toSheet('t.csv', rows);
+    const options = { header_row: 0, kind: null, unit_id: 'kisisel', today: TODAY };
+    expect(() => planImport(sheet, matchColumns(sheet.rows[0], sheet, 0), options)).toThrow(TOTAL_TOO_LARGE);
+  });
+
   it('applies the kind chosen for all rows to rows without their own', () => {
     const text = 'Tür;Banka;Kesim;Son ödeme;Taksit;Taksit sayısı;İlk taksit\n;Akbank;5;15;;;\nKredi;Akbank;;;100;3;01.12.2026\n';
     expect(plan(text).plan.incomplete[0].missing).toEqual(['kind']);
@@ -308,6 +354,34 @@ describe('the previous generation', () => {
     const later = importLegacy(first, changed, '2026-11-20');
     expect(later.guncellenen).toBe(1);
     expect(later.data.portfolio.cards![0].account.balance_snapshots!.at(-1)).toMatchObject({ as_of: '2026-11-20', amount: 50_000 });
+  });
+
+  // Texts with thousands dots were read as decimals: "40.000" became forty lira.
+  it('reads amount texts as the forms do and refuses, card by card, what it cannot read', () => {
+    const card = (id: string, limit: unknown, debt: unknown) => ({ id, bank: 'Akbank', nickname: id, statement_day: 5, due_day: 15, limit_amount: limit, current_debt: debt });
+    const r = importLegacy(empty(), {
+      cards: [
+        card('a', '40.000', '1.234,50'),
+        card('b', '40.000,00', 1234.5),
+        card('c', '40000,50', '250 TL'),
+        card('d', 40000, ''),
+        card('e', 'kırk bin', 0),
+        card('f', 1000, '-5'),
+        card('g', '999.999.999.999,99', null),
+      ],
+    }, TODAY);
+    const cards = r.data.portfolio.cards!;
+    expect(cards.map((c) => [c.account.source_id, c.account.limit, c.account.balance_snapshots?.[0]?.amount ?? null])).toEqual([
+      ['a', 4_000_000, 123_450],
+      ['b', 4_000_000, 123_450],
+      ['c', 4_000_050, 25_000],
+      ['d', 4_000_000, null],
+    ]);
+    expect(r.okunamayan).toEqual([
+      { kart: 'e', neden: 'limit okunamadı: kırk bin' },
+      { kart: 'f', neden: 'güncel borç okunamadı: -5' },
+      { kart: 'g', neden: 'limit okunamadı: 999.999.999.999,99' },
+    ]);
   });
 });
 

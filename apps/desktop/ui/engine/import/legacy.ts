@@ -1,6 +1,7 @@
 import { BANK_PALETTE, bankGradient, bankLabelFields } from '../catalog';
 import type { AppData, CardEntry, CardNetwork, Label, Owner } from '../model/types';
 import { addOwner, addRecord, assignOwner, DEFAULT_OWNER_ID, findRecord, OWNER_PALETTE, setCardDebt } from '../state';
+import { decimalToMinor, isNegativeDecimal, MoneyError, readAmountText, type Decimal } from '../core';
 import { bankFromText } from './apply';
 
 // Cards and profiles from the previous generation's JSON export.
@@ -39,16 +40,33 @@ export interface LegacyResult {
   guncellenen: number;
   atlanan: number;
   hareket: number;
+  /** Cards left out (or not refreshed) because an amount could not be read, each with its reason. */
+  okunamayan: { kart: string; neden: string }[];
 }
 
 const text = (v: unknown): string => (typeof v === 'string' ? v.trim() : typeof v === 'number' ? String(v) : '');
 
-/** Lira as a number or a text with a decimal comma, in kuruş; none when empty or unreadable. */
-function kurus(v: unknown): number | null {
-  const t = text(v).replace(/\s/g, '').replace(',', '.');
-  if (!t) return null;
-  const n = Number(t);
-  return Number.isFinite(n) ? Math.round(n * 100) : null;
+type Lira = { ok: true; kurus: number | null } | { ok: false };
+
+/** Lira in kuruş: a JSON number, or a text read as the forms read it ("1.234,50", "40.000",
+ * "40000,50"); empty is none, anything else is not read. */
+function lira(v: unknown): Lira {
+  let d: Decimal | null = null;
+  if (typeof v === 'number') {
+    const m = Number.isFinite(v) ? /^(-?)(\d+)(?:\.(\d+))?$/.exec(String(v)) : null;
+    if (m) d = { sign: m[1] ? -1 : 1, int: m[2], frac: m[3] ?? '' };
+  } else if (v === undefined || v === null || text(v) === '') return { ok: true, kurus: null };
+  else if (typeof v === 'string') {
+    const read = readAmountText(v);
+    if (read.kind === 'ok' && (read.unit ?? 'TRY') === 'TRY') d = read.value;
+  }
+  if (!d || isNegativeDecimal(d)) return { ok: false };
+  try {
+    return { ok: true, kurus: decimalToMinor(d, 2) };
+  } catch (e) {
+    if (e instanceof MoneyError) return { ok: false };
+    throw e;
+  }
 }
 
 function day(v: unknown): number | null {
@@ -93,12 +111,19 @@ export function importLegacy(data: AppData, legacy: LegacyData, today: string): 
   let kart = 0;
   let guncellenen = 0;
   let atlanan = 0;
+  const okunamayan: LegacyResult['okunamayan'] = [];
   const cards = (legacy.cards ?? []).filter((c) => text(c.id));
   const isMain = (c: LegacyCard) => !text(c.parent_card_id);
   const ordered = [...cards.filter(isMain), ...cards.filter((c) => !isMain(c))];
   for (const c of ordered) {
     const id = text(c.id);
-    const debt = kurus(c.current_debt);
+    const debt = lira(c.current_debt);
+    const limit = lira(c.limit_amount);
+    if (!debt.ok || !limit.ok) {
+      const [what, value] = !debt.ok ? ['güncel borç', c.current_debt] : ['limit', c.limit_amount];
+      okunamayan.push({ kart: text(c.nickname) || text(c.bank) || id, neden: `${what} okunamadı: ${text(value)}` });
+      continue;
+    }
     const existing = findRecord(next.portfolio, id);
     if (existing) {
       if (existing.kind !== 'card') {
@@ -107,8 +132,8 @@ export function importLegacy(data: AppData, legacy: LegacyData, today: string): 
       }
       const account = (existing.entry as CardEntry).account;
       const snapshots = account.balance_snapshots ?? [];
-      if (!account.parent_card_id && debt !== null && snapshots[snapshots.length - 1]?.amount !== debt) {
-        next = setCardDebt(next, id, today, debt, today);
+      if (!account.parent_card_id && debt.kurus !== null && snapshots[snapshots.length - 1]?.amount !== debt.kurus) {
+        next = setCardDebt(next, id, today, debt.kurus, today);
         guncellenen++;
       }
       continue;
@@ -125,7 +150,7 @@ export function importLegacy(data: AppData, legacy: LegacyData, today: string): 
     const entry: CardEntry = {
       account: {
         source_id: id,
-        limit: parent ? null : kurus(c.limit_amount),
+        limit: parent ? null : limit.kurus,
         parent_card_id: parent,
         tax_profile: owner && business.has(text(c.owner_id)) ? 'commercial' : 'individual',
         terms: [{ statement_day: statementDay, due_rule: 'fixed_day', due_value: dueDay, valid_from: null }],
@@ -144,10 +169,10 @@ export function importLegacy(data: AppData, legacy: LegacyData, today: string): 
     const network = NETWORKS[text(c.network)];
     if (network) label.network = network;
     next = addRecord(next, id, label, { cards: [entry] });
-    if (!parent && debt !== null) next = setCardDebt(next, id, today, debt, today);
+    if (!parent && debt.kurus !== null) next = setCardDebt(next, id, today, debt.kurus, today);
     if (owner) next = assignOwner(next, id, owner);
     kart++;
   }
   const hareket = Number(legacy.transactions_count);
-  return { data: next, sahip, kart, guncellenen, atlanan, hareket: Number.isInteger(hareket) && hareket > 0 ? hareket : 0 };
+  return { data: next, sahip, kart, guncellenen, atlanan, hareket: Number.isInteger(hareket) && hareket > 0 ? hareket : 0, okunamayan };
 }

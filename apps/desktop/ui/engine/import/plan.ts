@@ -1,7 +1,8 @@
-import { addMonths, clampedDate, compareText, monthOf, parseMonth, type Unit } from '../core';
+import { addMonths, clampedDate, compareText, MAX_MONEY, MoneyError, monthOf, parseMonth, type Unit } from '../core';
 import type { DueRule } from '../model/types';
 import { maskedText, normalizeKey, type FieldMapping, type ImportField } from './columns';
 import type { Cell, Sheet } from './csv';
+import { draftKey } from './existing';
 import { readRow, type ImportKind, type RowIssue, type RowValues } from './row';
 
 // Turning rows into records to add, and sorting the rows of a sheet by what can be added.
@@ -194,6 +195,8 @@ export interface PlanEntry {
   missing?: MissingField[];
   reason?: UnreadableReason;
   duplicate_of?: number;
+  /** A ready row that matches a record already in the portfolio (a file imported again). */
+  exists?: true;
 }
 export interface ImportPlan {
   ready: PlanEntry[];
@@ -222,7 +225,12 @@ export interface PlanOptions {
   kind: ImportKind | null;
   unit_id: string;
   today: string;
+  /** Keys of the records already in the portfolio (`existingKeys`); ready rows matching one are marked. */
+  existing?: ReadonlySet<string>;
 }
+
+export const TOTAL_TOO_LARGE = 'Aktarılacak tutarların toplamı çok büyük; dosyayı bölerek aktar.';
+const AMOUNT_FIELDS = ['limit', 'amount', 'minimum', 'principal', 'installment_amount'] as const;
 
 /** The plan in steps of `chunk` rows, yielding the share of rows done, so a long sheet can
  * be planned between frames. */
@@ -235,9 +243,13 @@ export function* planSteps(
   const plan: ImportPlan = { ready: [], incomplete: [], unreadable: [], duplicates: [] };
   const seen = new Map<string, number>();
   const rows = sheet.rows;
+  let sum = 0n;
   for (let index = options.header_row + 1; index < rows.length; index++) {
     if ((index - options.header_row) % chunk === 0) yield index / rows.length;
-    planRow(rows[index], index + 1, mapping, options, seen, plan);
+    const entry = planRow(rows[index], sheet.lines?.[index] ?? index + 1, mapping, options, seen, plan);
+    if (!entry) continue;
+    for (const f of AMOUNT_FIELDS) sum += BigInt(entry.values[f] ?? 0);
+    if (sum > BigInt(MAX_MONEY)) throw new MoneyError('unsafe_integer', TOTAL_TOO_LARGE);
   }
   return plan;
 }
@@ -257,10 +269,17 @@ function planRow(
   options: PlanOptions,
   seen: Map<string, number>,
   plan: ImportPlan,
-): void {
+): PlanEntry | null {
   const masked = cells.map(maskedText);
-  if (masked.every((c) => c === '')) return;
-  const { values, issues } = readRow(cells, mapping, { kind: options.kind });
+  if (masked.every((c) => c === '')) return null;
+  let read: ReturnType<typeof readRow>;
+  try {
+    read = readRow(cells, mapping, { kind: options.kind });
+  } catch (e) {
+    if (e instanceof MoneyError) throw new MoneyError(e.code, `Satır ${row}: ${e.message}`);
+    throw e;
+  }
+  const { values, issues } = read;
   const entry: PlanEntry = { row, values, issues };
   let reason: UnreadableReason | null = null;
   if (masked.some(isTotal)) reason = 'total_row';
@@ -268,7 +287,7 @@ function planRow(
   else if (values.kind !== 'personal_debt' && values.unit !== 'TRY') reason = 'unsupported_currency';
   if (reason) {
     plan.unreadable.push({ ...entry, reason });
-    return;
+    return null;
   }
   const built = values.kind
     ? buildDraft(values.kind, values, options)
@@ -280,5 +299,9 @@ function planRow(
   if (earlier === undefined) seen.set(key, row);
   if (!built.draft || issues.length) plan.incomplete.push(entry);
   else if (earlier !== undefined) plan.duplicates.push({ ...entry, duplicate_of: earlier });
-  else plan.ready.push(entry);
+  else {
+    if (options.existing?.has(draftKey(built.draft))) entry.exists = true;
+    plan.ready.push(entry);
+  }
+  return entry;
 }

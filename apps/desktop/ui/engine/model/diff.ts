@@ -20,6 +20,30 @@ function unchanged(before: unknown, data: unknown): boolean {
   return false;
 }
 
+export interface DiffOptions {
+  /** The known data is already writable (read from the vault or written by an earlier save). */
+  knownWritable?: boolean;
+}
+
+/** Entity → id → value: two lookups, no key text to build for each record. */
+class KeyMap<T> {
+  private readonly byEntity = new Map<string, Map<string, T>>();
+
+  get(key: RecordKey): T | undefined {
+    return this.byEntity.get(key.entity)?.get(key.id);
+  }
+
+  has(key: RecordKey): boolean {
+    return this.byEntity.get(key.entity)?.has(key.id) === true;
+  }
+
+  set(key: RecordKey, value: T): void {
+    let table = this.byEntity.get(key.entity);
+    if (!table) this.byEntity.set(key.entity, (table = new Map()));
+    table.set(key.id, value);
+  }
+}
+
 /**
  * The writes that turn the stored set `known` into `now`. Payments are immutable in the
  * vault: a known payment is never re-sent nor deleted, since a changed copy would make the
@@ -29,29 +53,32 @@ function unchanged(before: unknown, data: unknown): boolean {
 export function diffRecords(
   known: readonly StoredRecord[],
   now: readonly StoredRecord[],
+  options: DiffOptions = {},
 ): RecordDiff {
-  const knownData = new Map<string, unknown>();
+  const knownData = new KeyMap<unknown>();
   for (const r of known) {
-    checkWritable(r.data);
-    knownData.set(recordKeyText(r), r.data);
+    if (!options.knownWritable) checkWritable(r.data);
+    knownData.set(r, r.data);
   }
   const upserts: StoredRecord[] = [];
-  const produced = new Set<string>();
+  const produced = new KeyMap<true>();
   for (const r of now) {
-    const key = recordKeyText(r);
-    if (produced.has(key)) continue;
-    produced.add(key);
-    if (!knownData.has(key) || (r.entity !== 'payments' && !unchanged(knownData.get(key), r.data))) {
+    if (produced.has(r)) continue;
+    produced.set(r, true);
+    const before = knownData.get(r);
+    if (
+      (before === undefined && !knownData.has(r)) ||
+      (r.entity !== 'payments' && !unchanged(before, r.data))
+    ) {
       upserts.push({ entity: r.entity, id: r.id, data: r.data });
     }
   }
   const deletes: RecordKey[] = [];
-  const deleted = new Set<string>();
+  const deleted = new KeyMap<true>();
   for (const r of known) {
-    const key = recordKeyText(r);
-    if (produced.has(key) || deleted.has(key) || r.entity === 'payments' || !isMappedRecord(r))
+    if (r.entity === 'payments' || produced.has(r) || deleted.has(r) || !isMappedRecord(r))
       continue;
-    deleted.add(key);
+    deleted.set(r, true);
     deletes.push({ entity: r.entity, id: r.id });
   }
   return { upserts, deletes };

@@ -9,7 +9,8 @@ export {
   targetTypeOf,
 } from './itemRef';
 export { canonicalJson } from './canonical';
-export { diffRecords, recordKeyText, type RecordDiff } from './diff';
+export { diffRecords, recordKeyText, type DiffOptions, type RecordDiff } from './diff';
 export { toTables, toRecords, type Tables } from './write';
+export { FEEDS, changedEntities, entityRecords } from './feeds';
 export { fromTables, fromRecords, isMappedRecord } from './read';
 export { RecordShapeError } from './fields';

@@ -27,9 +27,11 @@ function kindOf(value: unknown): number {
   }
 }
 
+// Own enumerable keys through for-in: the same keys in the same order as Object.keys, without
+// an array for each object compared.
 function definedKeys(obj: Record<string, unknown>): number {
   let n = 0;
-  for (const key of Object.keys(obj)) if (obj[key] !== undefined) n++;
+  for (const key in obj) if (Object.hasOwn(obj, key) && obj[key] !== undefined) n++;
   return n;
 }
 
@@ -58,7 +60,8 @@ export function sameCanonical(a: unknown, b: unknown): boolean {
     const x = a as Record<string, unknown>;
     const y = b as Record<string, unknown>;
     if (definedKeys(x) !== definedKeys(y)) return false;
-    for (const key of Object.keys(x)) {
+    for (const key in x) {
+      if (!Object.hasOwn(x, key)) continue;
       const v = x[key];
       if (v === undefined) continue;
       const w = y[key];

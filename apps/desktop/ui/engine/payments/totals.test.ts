@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { totalsText } from '../core';
 import { DURUM_ORDER, rowStatus, totals, TotalsError, type TotalsPart } from './index';
 
 describe('totals', () => {
@@ -71,12 +72,13 @@ describe('totals', () => {
     expect('parts' in totals([])).toBe(false);
   });
 
-  it('sums beyond 2^53 in the buckets and reports an unholdable total', () => {
+  // A portfolio whose sum left the range failed every screen that showed the total.
+  it('sums beyond 2^53 in the buckets; an unholdable total says so in place of the figure', () => {
     const max = Number.MAX_SAFE_INTEGER;
     expect(totals([{ amount: max - 1, status: 'exact' }, { amount: 1, status: 'estimated' }]).total).toBe(max);
-    expect(() => totals([{ amount: max, status: 'exact' }, { amount: 1, status: 'exact' }])).toThrow(
-      expect.objectContaining({ code: 'unsafe_integer' }),
-    );
+    const over = totals([{ amount: max, status: 'exact' }, { amount: 1, status: 'estimated' }]);
+    expect(over).toMatchObject({ total: 0, exact_part: 0, estimated_part: 0, status: 'INCOMPLETE', is_subtotal: true, hata: 'Tutar hesaplanamadı' });
+    expect(totalsText(over)).toBe('Tutar hesaplanamadı');
   });
 
   it.each<[TotalsPart, string, string]>([

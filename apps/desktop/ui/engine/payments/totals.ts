@@ -1,5 +1,5 @@
 // Summing amounts whose certainty differs: the status says whether the total can be trusted.
-import { checkAmount, toSafeNumber, type AmountStatus } from '../core';
+import { checkAmount, MAX_MONEY, toSafeNumber, UNSAFE_TOTAL, type AmountStatus } from '../core';
 import type { EnteredBy } from '../model';
 
 /** Status of a single amount: entered, computed, repeated where a real figure is due, or absent. */
@@ -46,7 +46,11 @@ export interface Totals {
   bank_verified: boolean;
   verification: { user: number; bank: number; import: number; none: number };
   parts?: TotalsPartView[];
+  /** Set when the sum leaves the stored range: the text shown in place of the figure. */
+  hata?: string;
 }
+
+const MAX_TOTAL = BigInt(MAX_MONEY);
 
 function bucketOf(part: TotalsPart, index: number): Bucket {
   if (part.amount == null) return 'unknown';
@@ -92,19 +96,22 @@ export function totals(parts: readonly TotalsPart[], options: { withParts?: bool
   const anyEstimated = views.some((v) => v.bucket === 'estimated');
   const status: TotalsStatus = unknown > 0 ? 'INCOMPLETE' : anyEstimated ? 'ESTIMATED' : 'EXACT';
 
+  // A sum past the stored range is no figure: the total says so instead of failing its screen.
+  const overflow = exact + estimated > MAX_TOTAL;
   const result: Totals = {
-    total: toSafeNumber(exact + estimated),
-    status,
-    exact_part: toSafeNumber(exact),
-    estimated_part: toSafeNumber(estimated),
+    total: overflow ? 0 : toSafeNumber(exact + estimated),
+    status: overflow ? 'INCOMPLETE' : status,
+    exact_part: overflow ? 0 : toSafeNumber(exact),
+    estimated_part: overflow ? 0 : toSafeNumber(estimated),
     unknown_count: unknown,
     item_count: parts.length,
-    is_subtotal: status === 'INCOMPLETE',
+    is_subtotal: overflow || status === 'INCOMPLETE',
     empty: parts.length === 0,
     verified_by: verifiedBy,
     bank_verified: parts.length > 0 && unknown === 0 && verification.bank === parts.length,
     verification,
   };
+  if (overflow) result.hata = UNSAFE_TOTAL;
   if (options.withParts) result.parts = views;
   return result;
 }

@@ -111,7 +111,7 @@ export function costRanking(portfolio: Portfolio, calc: CalcContext): CostRankin
       inputs.push(entry, card.account, card.debt);
     }
     for (const loan of portfolio.loans ?? []) inputs.push(scan.loan(loan).view);
-    inputs.push(...(portfolio.personal_debts ?? []));
+    for (const debt of portfolio.personal_debts ?? []) inputs.push(debt);
     return scan.keep(scan.ctx, 'cost-ranking', inputs, () => rank(scan));
   });
 }

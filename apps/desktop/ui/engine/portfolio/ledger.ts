@@ -83,7 +83,7 @@ function build(payments: readonly Payment[]): Book {
       for (const i of byTarget.get(t) ?? NONE) {
         const same = shared.get(payments[i].id);
         if (same) {
-          picked.push(...same);
+          for (const j of same) picked.push(j);
           merged = true;
         } else picked.push(i);
       }

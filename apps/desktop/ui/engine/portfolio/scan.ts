@@ -349,7 +349,7 @@ function makeScan(portfolio: Portfolio, ctx: CalcContext, before: Scan | null): 
     const id = raw.source_id;
     const supplementary = children.get(id) ?? [];
     const links: unknown[] = [...supplementary, '|', ...(paidWith.get(id) ?? [])];
-    for (const s of supplementary) links.push(...(paidWith.get(s.source_id) ?? []));
+    for (const s of supplementary) for (const p of paidWith.get(s.source_id) ?? []) links.push(p);
     const account = accounts.get(entry, links, () => effectiveCard(portfolio, entry));
 
     let targets = statementTargets.get(raw);

@@ -13,6 +13,7 @@ import {
   MONTH_NAMES,
   WEEKDAY_NAMES,
   amountText,
+  largest,
   type AmountStatus,
 } from '../core';
 import type { Totals } from '../payments';
@@ -234,10 +235,10 @@ export function calendarGrid(
       name: '',
     });
   }
-  const largest = Math.max(0, ...cells.map((c) => c.group?.total.total ?? 0));
+  const most = largest(cells.map((c) => c.group?.total.total ?? 0), 0);
   for (const c of cells) {
     const total = c.group?.total.total ?? 0;
-    if (total > 0) c.shade = loadShade(total, largest);
+    if (total > 0) c.shade = loadShade(total, most);
     c.name = cellName(c.date, c.holiday, c.group, c.cuts.length);
   }
   return {

@@ -189,8 +189,9 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
     });
     const rate = rateInForce(card.rates ?? [], today);
     info.push({ label: 'Faiz oranı', value: monthlyRate(rate) });
-    dates.push(...ratesOf(card.rates), ...(account.statements ?? []).map((s) => s.period_end));
-    dates.push(...(account.balance_snapshots ?? []).map((s) => s.as_of));
+    for (const d of ratesOf(card.rates)) dates.push(d);
+    for (const s of account.statements ?? []) dates.push(s.period_end);
+    for (const s of account.balance_snapshots ?? []) dates.push(s.as_of);
 
     if (!rate) suggest({ text: 'Faiz oranını ekle', action: 'rate' });
     if (commercial && account.min_payment_bp == null)
@@ -266,7 +267,8 @@ export function detailFrom(a: Answers, id: string): DetailModel | null {
     });
     const rate = rateInForce(account.rates ?? [], today);
     info.push({ label: 'Faiz oranı', value: monthlyRate(rate) });
-    dates.push(...ratesOf(account.rates), ...(account.balance_snapshots ?? []).map((s) => s.as_of));
+    for (const d of ratesOf(account.rates)) dates.push(d);
+    for (const s of account.balance_snapshots ?? []) dates.push(s.as_of);
     if (!rate) suggest({ text: 'Faiz oranını ekle', action: 'rate' });
     return finish({
       typeLabel: 'Hesap (KMH)',

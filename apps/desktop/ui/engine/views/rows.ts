@@ -216,7 +216,7 @@ export function calendarRows(data: AppData, ctx: CalcContext, month: string): Ca
 /** Rows of every month from `first` to `last` (months), in month order. */
 export function rowsOfMonths(look: Lookup, first: string, last: string): CalendarRow[] {
   const rows: CalendarRow[] = [];
-  for (let m = first; m <= last; m = addMonths(m, 1)) rows.push(...monthRows(look, m));
+  for (let m = first; m <= last; m = addMonths(m, 1)) for (const r of monthRows(look, m)) rows.push(r);
   return rows;
 }
 

@@ -4,6 +4,7 @@ import {
   addDays,
   addMonths,
   amountText,
+  compactSumText,
   MONTH_NAMES,
   monthOf,
   parseDate,
@@ -244,7 +245,6 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
     const near = dated.filter((x) => (x.date as string) >= from && (x.date as string) <= to);
     if (near.length < 3) continue;
     const last = near.at(-1)!.date as string;
-    const sum = near.reduce((s, x) => s + (x.amount ?? 0), 0);
     add({
       key: `yigilma:${from}`,
       tur: 'ipucu',
@@ -253,7 +253,7 @@ export function oneriler(data: AppData, ctx: CalcContext): Oneri[] {
           ? `${dayText(from)}: ${near.length} ödeme aynı gün`
           : `${dayText(from)} – ${dayText(last)}: ${near.length} ödeme`,
       metin:
-        `Toplam ${amountText(sum, 'exact')}` +
+        `Toplam ${compactSumText(near.flatMap((x) => (x.amount == null ? [] : [x.amount])))}` +
         (near.some((x) => x.amount == null) ? ' ve tutarı eksik olanlar' : '') +
         '. Hesabında o güne yetecek para olsun.',
       eylem: { ad: 'Takvimde gör', hedef: { tur: 'takvim', gun: from } },

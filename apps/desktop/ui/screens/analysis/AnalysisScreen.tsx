@@ -5,6 +5,7 @@ import {
   amountText,
   billsSummary,
   debtTrend,
+  largest,
   overviewModel,
   ownerUsage,
   trendLine,
@@ -75,11 +76,11 @@ export function AnalysisScreen() {
 
   const slices = [...a.dagilim].sort((x, y) => y.share - x.share);
   const first = a.siralama[0];
-  const largestCost = Math.max(1, ...a.siralama.map((s) => s.value));
+  const largestCost = largest(a.siralama.map((s) => s.value), 1);
   const summary = overview.kartOzeti;
   const usage = summary && summary.usedText ? `%${Math.round(summary.used * 100)}` : '—';
   const mainCards = overview.cards.filter((c) => !c.supplementary);
-  const largestBill = Math.max(1, ...bills.faturalar.map((b) => b.son12));
+  const largestBill = largest(bills.faturalar.map((b) => b.son12), 1);
   const risen = bills.artanlar.map((b) => `${b.ad} %${Math.round(b.oran * 100)} arttı`).join(' · ');
   const costColours = ['#7C3AED', '#9061F9', '#A78BFA', '#C4B5FD'];
 

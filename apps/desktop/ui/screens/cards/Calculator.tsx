@@ -1,5 +1,5 @@
 import { useApp } from '../../app/state';
-import type { AdvisorOptionRow, AppData } from '../../engine';
+import { largest, type AdvisorOptionRow, type AppData } from '../../engine';
 import { Amount, CardFace, Panel } from '../kit';
 import { AdvisorFields } from './AdvisorFields';
 import { Timeline } from './Timeline';
@@ -14,7 +14,7 @@ export function Calculator({ data }: { data: AppData }) {
   const { open } = useApp();
   const { fields, amount, model } = useAdvisor(data);
   const { options, excluded } = model;
-  const scale = Math.max(45, ...options.map((o) => o.days));
+  const scale = largest(options.map((o) => o.days), 45);
   const detail = (o: AdvisorOptionRow) => open({ type: 'detail', ref: o.ref });
   return (
     <section id="hesaplayici" className="panel vade-bul" aria-labelledby="hesaplayici-baslik">

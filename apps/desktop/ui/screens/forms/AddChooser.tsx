@@ -31,7 +31,9 @@ export function AddChooser({ katman }: { katman: Katman }) {
             key={t.kind}
             type="button"
             className={`ekle-kutu${t.kind === 'excel' ? ' toplu' : ''}`}
-            onClick={() => open(t.kind === 'excel' ? { type: 'import' } : { type: 'add-form', kind: t.kind })}
+            onClick={() =>
+              open(t.kind === 'excel' ? { type: 'import' } : { type: 'add-form', kind: t.kind })
+            }
           >
             <Icon name={t.icon} size={22} />
             <b>{t.title}</b>

@@ -3,7 +3,6 @@ import { useApp, type Katman } from '../../app/state';
 import {
   BANK_PALETTE,
   CARD_NETWORKS,
-  addRecord,
   bankById,
   bankGradient,
   bankLabelFields,
@@ -19,6 +18,7 @@ import {
   termsForMonth,
   MONTH_NAMES,
   type CardEntry,
+  type AppData,
   type CardNetwork,
   type DueRule,
   type Label,
@@ -37,37 +37,17 @@ import {
   amountFieldText,
   dayOfMonthField,
   dayOrdinal,
+  declareForm,
+  field,
   isFullCardNumber,
   lastFourField,
-  optionalAmountField,
-  optionalRateField,
   rateFieldText,
-  readAll,
-  requiredBankField,
-  useForm,
+  useDeclaredForm,
   type FormState,
+  type Values,
 } from '../kit';
-import { FormFrame, Missing, useOwner, useSave } from './Frame';
-
-type Key =
-  | 'banka'
-  | 'program'
-  | 'programAdi'
-  | 'ag'
-  | 'renk'
-  | 'ad'
-  | 'kesim'
-  | 'kural'
-  | 'vade'
-  | 'limit'
-  | 'son4'
-  | 'faiz'
-  | 'asgari'
-  | 'tur'
-  | 'ana'
-  | 'vergi'
-  | 'kullanim';
-type Form = FormState<Key>;
+import { MORE } from './LoanForms';
+import { Missing, RecordForm, useOwner, useSave, type BuiltRecord } from './Frame';
 
 const OTHER = 'diger';
 const NETWORKS = CARD_NETWORKS.map((n) => ({
@@ -75,6 +55,107 @@ const NETWORKS = CARD_NETWORKS.map((n) => ({
   label: n.id === 'amex' ? 'American Express' : n.name,
 }));
 const NO_MAIN = 'Hangi kartın ek kartı?';
+
+/** The fields of both card forms, in the order errors are looked at. */
+const cardFields = {
+  banka: {},
+  program: { label: 'Kart programı' },
+  programAdi: {
+    label: 'Program adı',
+    input: { placeholder: 'Örn. Bonus Platinum', maxLength: 32 },
+  },
+  ag: { label: 'Kart ağı' },
+  renk: {},
+  ad: { label: 'Kart adı', input: { maxLength: 40 } },
+  kesim: field.day('Hesap kesim günü'),
+  kural: { label: 'Son ödeme' },
+  vade: {
+    read: (t: string) => dayOfMonthField(t),
+    label: (v: Record<string, string>) =>
+      v.kural === 'offset_days' ? 'Kesimden kaç gün sonra' : 'Ayın kaçında',
+  },
+  limit: field.optionalAmount('Limit'),
+  son4: {
+    label: 'Son 4 hane',
+    input: { placeholder: '1234', inputMode: 'numeric' as const },
+    read: (t: string) => lastFourField(t),
+  },
+  faiz: {},
+  asgari: field.optionalRate('Asgari ödeme oranı'),
+  tur: { label: 'Kart türü' },
+  ana: {
+    label: 'Hangi kartın ek kartı',
+    hint: 'Harcamaları ana kartın ekstresinde sayılır',
+    read: (t: string, v: Record<string, string>) =>
+      v.tur === 'ek' && !t ? { error: NO_MAIN } : { value: v.tur === 'ek' ? t : null },
+  },
+  vergi: {},
+  kullanim: { label: 'Kullanım' },
+};
+type Key = keyof typeof cardFields;
+type Form = FormState<Key>;
+
+const addFields = {
+  ...cardFields,
+  banka: field.bank(),
+  limit: field.optionalAmount('Limit', { input: { placeholder: '0' }, section: MORE }),
+  son4: { ...cardFields.son4, section: MORE },
+  faiz: field.optionalRate('Faiz oranı (aylık)', { input: { placeholder: '4,25' }, section: MORE }),
+  asgari: field.optionalRate('Asgari ödeme oranı', {
+    input: { placeholder: '20' },
+    hint: (v) =>
+      v.vergi === 'commercial' ? 'Ticari kartta eklemeni öneririz' : 'Boşsa yasal oran kullanılır',
+    section: MORE,
+  }),
+  ana: { ...cardFields.ana, section: MORE },
+};
+
+const programOf = (v: Record<Key, string>) =>
+  (v.program === OTHER ? v.programAdi.trim() : v.program) || undefined;
+
+/** The chosen colour, else the bank's, else the palette's next. */
+const newCardGradient = (v: Record<Key, string>, labels: AppData['labels']) =>
+  v.renk || bankGradient(v.banka) || nextPaletteGradient(labels);
+
+const cardAddForm = (labels: AppData['labels']) =>
+  declareForm({
+    fields: addFields,
+    build:
+      (values: Values<typeof addFields>, v: Record<Key, string>): BuiltRecord =>
+      (id) => {
+        const b = values.banka;
+        const entry: CardEntry = {
+          account: {
+            source_id: id,
+            limit: values.limit,
+            parent_card_id: values.ana,
+            tax_profile: v.vergi as TaxProfile,
+            min_payment_bp: values.asgari,
+            terms: [
+              {
+                statement_day: values.kesim,
+                due_rule: v.kural as DueRule,
+                due_value: values.vade,
+                valid_from: null,
+              },
+            ],
+            statements: [],
+          },
+        };
+        if (values.faiz !== null)
+          entry.rates = [{ rate_monthly_bp: values.faiz, valid_from: null }];
+        const label: Label = {
+          name: v.ad.trim() || b.name,
+          ...bankLabelFields(b),
+          gradient: newCardGradient(v, labels),
+        };
+        if (values.son4) label.last4 = values.son4;
+        const program = programOf(v);
+        if (program) label.program = program;
+        if (v.ag) label.network = v.ag as CardNetwork;
+        return { label, entries: { cards: [entry] } };
+      },
+  });
 
 const emptyCard = (): Record<Key, string> => ({
   banka: '',
@@ -96,10 +177,17 @@ const emptyCard = (): Record<Key, string> => ({
   kullanim: 'aktif',
 });
 
-function mainCards(cards: readonly CardEntry[] | undefined, labels: Record<string, Label>, self?: string) {
+function mainCards(
+  cards: readonly CardEntry[] | undefined,
+  labels: Record<string, Label>,
+  self?: string,
+) {
   return (cards ?? [])
     .filter((c) => !c.account.parent_card_id && c.account.source_id !== self)
-    .map((c) => ({ value: c.account.source_id, label: labels[c.account.source_id]?.name || 'Kart' }));
+    .map((c) => ({
+      value: c.account.source_id,
+      label: labels[c.account.source_id]?.name || 'Kart',
+    }));
 }
 
 /** The due preview text when both the statement day and the due value read. */
@@ -114,7 +202,15 @@ function useDueHint(form: Form): string | undefined {
   }, [day.value, due.value, form.v.kural, ctx]);
 }
 
-function Preview({ form, gradient, inactive }: { form: Form; gradient: string; inactive?: boolean }) {
+function Preview({
+  form,
+  gradient,
+  inactive,
+}: {
+  form: Form;
+  gradient: string;
+  inactive?: boolean;
+}) {
   const { ctx } = useApp();
   const bank = bankById(form.v.banka);
   const program = form.v.program === OTHER ? form.v.programAdi : form.v.program;
@@ -156,7 +252,6 @@ function ProgramFields({ form, editing }: { form: Form; editing?: boolean }) {
       <SelectField
         form={form}
         k="program"
-        label="Kart programı"
         disabled={!bank && !editing}
         options={[
           { value: '', label: first },
@@ -164,9 +259,7 @@ function ProgramFields({ form, editing }: { form: Form; editing?: boolean }) {
           { value: OTHER, label: 'Diğer…' },
         ]}
       />
-      {form.v.program === OTHER && (
-        <TextField form={form} k="programAdi" label="Program adı" placeholder="Örn. Bonus Platinum" maxLength={32} />
-      )}
+      {form.v.program === OTHER && <TextField form={form} k="programAdi" />}
     </div>
   );
 }
@@ -208,9 +301,6 @@ function LastFour({ form, hintState }: { form: Form; hintState: [boolean, (b: bo
     <TextField
       form={form}
       k="son4"
-      label="Son 4 hane"
-      placeholder="1234"
-      inputMode="numeric"
       hint={took ? 'Yalnız son 4 haneyi aldık' : 'Tam kart numarası istemiyoruz'}
       onText={onText}
     />
@@ -226,7 +316,6 @@ function DueFields({ form }: { form: Form }) {
       <ChoiceField
         form={form}
         k="kural"
-        label="Son ödeme"
         options={[
           { id: 'offset_days', label: 'Kesimden sonra' },
           { id: 'fixed_day', label: 'Ayın sabit günü' },
@@ -237,7 +326,6 @@ function DueFields({ form }: { form: Form }) {
         <SelectField
           form={form}
           k="vade"
-          label="Kesimden kaç gün sonra"
           hint={hint}
           options={days.map((d) => ({ value: d, label: `${d} gün sonra` }))}
         />
@@ -245,7 +333,6 @@ function DueFields({ form }: { form: Form }) {
         <SelectField
           form={form}
           k="vade"
-          label="Ayın kaçında"
           hint={hint}
           options={[
             { value: '', label: 'Gün seç' },
@@ -268,143 +355,109 @@ function KindFields({ form, mains }: { form: Form; mains: { value: string; label
       <ChoiceField
         form={form}
         k="tur"
-        label="Kart türü"
         options={[
           { id: 'ana', label: 'Ana kart' },
           { id: 'ek', label: 'Ek kart', disabled: mains.length === 0 },
         ]}
       />
       {form.v.tur === 'ek' && (
-        <SelectField
-          form={form}
-          k="ana"
-          label="Hangi kartın ek kartı"
-          hint="Harcamaları ana kartın ekstresinde sayılır"
-          options={[{ value: '', label: 'Kart seç' }, ...mains]}
-        />
+        <SelectField form={form} k="ana" options={[{ value: '', label: 'Kart seç' }, ...mains]} />
       )}
     </>
   );
 }
 
-/** The readers shared by both card forms, in the order errors are looked at. */
-function cardReaders(form: Form) {
-  const v = form.v;
-  return [
-    ['kesim', () => dayOfMonthField(v.kesim)],
-    ['vade', () => dayOfMonthField(v.vade)],
-    ['limit', () => optionalAmountField(v.limit)],
-    ['son4', () => lastFourField(v.son4)],
-    ['asgari', () => optionalRateField(v.asgari)],
-    ['ana', () => (v.tur === 'ek' && !v.ana ? { error: NO_MAIN } : { value: v.tur === 'ek' ? v.ana : null })],
-  ] as const;
-}
-
-const programOf = (v: Record<Key, string>) =>
-  (v.program === OTHER ? v.programAdi.trim() : v.program) || undefined;
-
 /** `add-form` with kind card: "Kart ekle". */
 export function CardAddForm({ katman }: { katman: Katman }) {
   const { data } = useApp();
-  const form = useForm<Key>(emptyCard);
-  const [more, setMore] = useState(false);
+  const form = useDeclaredForm(cardAddForm(data.labels), emptyCard);
   const took = useState(false);
-  const { owner, picker } = useOwner(null);
-  const save = useSave();
   const mains = mainCards(data.portfolio.cards, data.labels);
-  const gradient = form.v.renk || bankGradient(form.v.banka) || nextPaletteGradient(data.labels);
+  const gradient = newCardGradient(form.v, data.labels);
   const bank = bankById(form.v.banka);
   void katman;
 
-  const submit = () => {
-    const v = form.v;
-    const shared = cardReaders(form);
-    const { values, errors, order } = readAll<Key>([
-      ['banka', () => requiredBankField(v.banka)],
-      shared[0],
-      shared[1],
-      shared[2],
-      shared[3],
-      ['faiz', () => optionalRateField(v.faiz)],
-      shared[4],
-      shared[5],
-    ]);
-    const failed = order.filter((k) => errors[k]);
-    if (failed.length) {
-      if (failed.some((k) => ['limit', 'son4', 'faiz', 'asgari', 'ana'].includes(k))) setMore(true);
-      form.fail(errors, order);
-      return;
-    }
-    const id = crypto.randomUUID();
-    const b = bankById(v.banka)!;
-    const entry: CardEntry = {
-      account: {
-        source_id: id,
-        limit: values.limit as number | null,
-        parent_card_id: values.ana as string | null,
-        tax_profile: v.vergi as TaxProfile,
-        min_payment_bp: values.asgari as number | null,
-        terms: [
-          {
-            statement_day: values.kesim as number,
-            due_rule: v.kural as DueRule,
-            due_value: values.vade as number,
-            valid_from: null,
-          },
-        ],
-        statements: [],
-      },
-    };
-    if (values.faiz !== null) entry.rates = [{ rate_monthly_bp: values.faiz as number, valid_from: null }];
-    const label: Label = { name: v.ad.trim() || b.name, ...bankLabelFields(b), gradient };
-    if (values.son4) label.last4 = values.son4 as string;
-    const program = programOf(v);
-    if (program) label.program = program;
-    if (v.ag) label.network = v.ag as CardNetwork;
-    void save((d) => addRecord(d, id, label, { cards: [entry] }), id, owner);
-  };
-
   return (
-    <FormFrame title="Kart ekle" submit="Kartı ekle" target={{ ref: null }} variant="sheet" onSubmit={submit}>
-      <Preview form={form} gradient={gradient} />
-      {picker}
+    <RecordForm
+      form={form}
+      refId={null}
+      title={['Kart ekle', 'Kart ekle']}
+      submit="Kartı ekle"
+      variant="sheet"
+      lead={<Preview form={form} gradient={gradient} />}
+    >
       <BankPicker form={form} k="banka" onPick={() => form.set('program', '')} />
       <ProgramFields form={form} />
-      <ChoiceField form={form} k="ag" label="Kart ağı" options={NETWORKS} toggle />
+      <ChoiceField form={form} k="ag" options={NETWORKS} toggle />
       <Swatches form={form} current={gradient} />
       <TextField
         form={form}
         k="ad"
-        label="Kart adı"
         hint="Boş bırakırsan banka adı"
         placeholder={bank?.name ?? 'Örn. Bonus Kart'}
-        maxLength={40}
       />
-      <DayStepper form={form} k="kesim" label="Hesap kesim günü" />
+      <DayStepper form={form} k="kesim" />
       <DueFields form={form} />
-      <Disclosure open={more} onToggle={() => setMore((m) => !m)} summary="limit, son 4 hane, faiz, asgari oranı">
+      <Disclosure {...form.section(MORE)} summary="limit, son 4 hane, faiz, asgari oranı">
         <div className="alan-satiri">
-          <TextField form={form} k="limit" label="Limit" suffix="₺" placeholder="0" inputMode="decimal" />
+          <TextField form={form} k="limit" />
           <LastFour form={form} hintState={took} />
         </div>
         <div className="alan-satiri">
-          <TextField form={form} k="faiz" label="Faiz oranı (aylık)" suffix="%" placeholder="4,25" inputMode="decimal" />
-          <TextField
-            form={form}
-            k="asgari"
-            label="Asgari ödeme oranı"
-            suffix="%"
-            placeholder="20"
-            inputMode="decimal"
-            hint={form.v.vergi === 'commercial' ? 'Ticari kartta eklemeni öneririz' : 'Boşsa yasal oran kullanılır'}
-          />
+          <TextField form={form} k="faiz" />
+          <TextField form={form} k="asgari" />
         </div>
         <KindFields form={form} mains={mains} />
         <ChoiceField form={form} k="vergi" label="Kart kimin adına" options={TAX} />
       </Disclosure>
-    </FormFrame>
+    </RecordForm>
   );
 }
+
+const cardEditForm = (
+  id: string,
+  card: CardEntry,
+  label: Label,
+  initial: Record<Key, string>,
+  today: string,
+) =>
+  declareForm({
+    fields: cardFields,
+    focus: false,
+    build: (values: Values<typeof cardFields>, v: Record<Key, string>) => {
+      const a = card.account;
+      const b = bankById(v.banka);
+      // Untouched fields the card never had stay absent.
+      const tax =
+        v.vergi === initial.vergi && a.tax_profile === undefined
+          ? undefined
+          : (v.vergi as TaxProfile);
+      const min =
+        values.asgari === null && a.min_payment_bp === undefined ? undefined : values.asgari;
+      return (d: AppData) =>
+        editCard(
+          d,
+          id,
+          {
+            name: v.ad.trim() || b?.name || label.name || 'Kart',
+            limit: values.limit,
+            tax_profile: tax,
+            min_payment_bp: min,
+            parent_card_id: values.ana,
+            inactive: v.kullanim === 'pasif',
+            statement_day: values.kesim,
+            due_rule: v.kural as DueRule,
+            due_value: values.vade,
+            gradient: v.renk || label.gradient || BANK_PALETTE[0].gradient,
+            ...(b ? bankLabelFields(b) : { bank: label.bank_id ? undefined : label.bank }),
+            program: programOf(v),
+            network: (v.ag || undefined) as CardNetwork | undefined,
+            last4: values.son4 ?? undefined,
+          },
+          today,
+        );
+    },
+  });
 
 /** `edit-card`: "Kartı düzenle", keeping earlier terms for earlier periods. */
 export function CardEditHost({ katman }: { katman: Katman }) {
@@ -445,49 +498,16 @@ function CardEditSheet({ id }: { id: string }) {
       kullanim: a.inactive ? 'pasif' : 'aktif',
     };
   });
-  const form = useForm<Key>(() => initial);
+  const form = useDeclaredForm(cardEditForm(id, card, label, initial, ctx.today), () => initial);
   const took = useState(false);
   const { owner, picker } = useOwner(id);
   const save = useSave();
   const mains = mainCards(data.portfolio.cards, data.labels, id);
   const gradient = form.v.renk || currentGradient(label.gradient);
   const back = () => open({ type: 'detail', ref: id });
-
   const submit = () => {
-    const v = form.v;
-    const { values, errors, order } = readAll<Key>([...cardReaders(form)]);
-    if (order.some((k) => errors[k])) {
-      form.fail(errors, order, false);
-      return;
-    }
-    const a = card.account;
-    const b = bankById(v.banka);
-    // Untouched fields the card never had stay absent.
-    const tax = v.vergi === initial.vergi && a.tax_profile === undefined ? undefined : (v.vergi as TaxProfile);
-    const min = values.asgari === null && a.min_payment_bp === undefined ? undefined : (values.asgari as number | null);
-    const change = (d: typeof data) =>
-      editCard(
-        d,
-        id,
-        {
-          name: v.ad.trim() || b?.name || label.name || 'Kart',
-          limit: values.limit as number | null,
-          tax_profile: tax,
-          min_payment_bp: min,
-          parent_card_id: values.ana as string | null,
-          inactive: v.kullanim === 'pasif',
-          statement_day: values.kesim as number,
-          due_rule: v.kural as DueRule,
-          due_value: values.vade as number,
-          gradient: v.renk || label.gradient || BANK_PALETTE[0].gradient,
-          ...(b ? bankLabelFields(b) : { bank: label.bank_id ? undefined : label.bank }),
-          program: programOf(v),
-          network: (v.ag || undefined) as CardNetwork | undefined,
-          last4: (values.son4 as string | null) ?? undefined,
-        },
-        ctx.today,
-      );
-    void save(change, id, owner);
+    const change = form.submit();
+    if (change) void save(change, id, owner);
   };
 
   return (
@@ -521,7 +541,6 @@ function CardEditSheet({ id }: { id: string }) {
         <ChoiceField
           form={form}
           k="kullanim"
-          label="Kullanım"
           options={[
             { id: 'aktif', label: 'Aktif' },
             { id: 'pasif', label: 'Pasif (elimde, kullanmıyorum)' },
@@ -529,20 +548,19 @@ function CardEditSheet({ id }: { id: string }) {
         />
         <BankPicker form={form} k="banka" optional onPick={() => form.set('program', '')} />
         <ProgramFields form={form} editing />
-        <ChoiceField form={form} k="ag" label="Kart ağı" options={NETWORKS} toggle />
+        <ChoiceField form={form} k="ag" options={NETWORKS} toggle />
         <Swatches form={form} current={gradient} />
         <div className="alan-satiri">
-          <TextField form={form} k="ad" label="Kart adı" maxLength={40} />
+          <TextField form={form} k="ad" />
           <LastFour form={form} hintState={took} />
         </div>
         <div className="alan-satiri">
-          <TextField form={form} k="limit" label="Limit" suffix="₺" inputMode="decimal" />
-          <TextField form={form} k="asgari" label="Asgari ödeme oranı" suffix="%" inputMode="decimal" />
+          <TextField form={form} k="limit" />
+          <TextField form={form} k="asgari" />
         </div>
         <DayStepper
           form={form}
           k="kesim"
-          label="Hesap kesim günü"
           hint="Değişirse eski kesim günü önceki dönemler için saklanır"
         />
         <DueFields form={form} />
@@ -552,4 +570,3 @@ function CardEditSheet({ id }: { id: string }) {
     </Modal>
   );
 }
-

@@ -4,11 +4,22 @@ import { useSharing } from '../../app/sharing';
 import {
   activeOwners,
   addOwner,
+  addRecord,
   assignOwner,
+  editRecord,
   ownerIdOrDefault,
   type AppData,
+  type Label,
+  type NewEntries,
 } from '../../engine';
-import { Icon, Modal, OwnerPicker, type ModalVariant } from '../kit';
+import {
+  Icon,
+  Modal,
+  OwnerPicker,
+  type DeclaredForm,
+  type Fields,
+  type ModalVariant,
+} from '../kit';
 import './forms.css';
 
 /** The record an edit form opened with, or none for an add form. */
@@ -17,7 +28,9 @@ export interface FormTarget {
 }
 
 export function targetOf(katman: Katman): FormTarget {
-  return { ref: katman.type === 'edit' || katman.type === 'edit-card' ? String(katman.ref ?? '') : null };
+  return {
+    ref: katman.type === 'edit' || katman.type === 'edit-card' ? String(katman.ref ?? '') : null,
+  };
 }
 
 /** The owner picker's state: the default owner for new records, else the record's own. */
@@ -54,6 +67,66 @@ export function useSave() {
   };
 }
 
+/** What a record form's declaration builds: the label and the entries of the record with this id. */
+export type BuiltRecord = (id: string) => { label: Label; entries: NewEntries };
+
+/** Saves an added record, or merges an edited one into the stored record. */
+function useRecordSave(ref: string | null) {
+  const { ctx } = useApp();
+  const save = useSave();
+  return (owner: string, build: BuiltRecord) => {
+    const id = ref ?? crypto.randomUUID();
+    const { label, entries } = build(id);
+    return save(
+      editRecord(ref, (d) => addRecord(d, id, label, entries), ctx.today),
+      id,
+      owner,
+    );
+  };
+}
+
+/** A declared record form in its frame, with the owner picker first: "… ekle" / "… düzenle". */
+export function RecordForm<F extends Fields>({
+  form,
+  refId,
+  title,
+  submit,
+  variant,
+  lead,
+  children,
+}: {
+  form: DeclaredForm<F, BuiltRecord>;
+  refId: string | null;
+  /** The add title and the edit title. */
+  title: readonly [string, string];
+  /** The add form's submit text; an edit says "Kaydet". */
+  submit: string;
+  variant?: ModalVariant;
+  /** What stands above the owner picker. */
+  lead?: ReactNode;
+  children: ReactNode;
+}) {
+  const { owner, picker } = useOwner(refId);
+  const save = useRecordSave(refId);
+  const send = () => {
+    const built = form.submit();
+    if (built) void save(owner, built);
+  };
+  return (
+    <FormFrame
+      title={refId ? title[1] : title[0]}
+      submit={refId ? 'Kaydet' : submit}
+      target={{ ref: refId }}
+      variant={variant}
+      onSubmit={send}
+    >
+      {lead}
+      {picker}
+      {children}
+    </FormFrame>
+  );
+}
+
 /** The form's modal: title, the form body and a footer with the back and submit buttons. */
 export function FormFrame({
   title,
@@ -74,7 +147,8 @@ export function FormFrame({
 }) {
   const { open, close } = useApp();
   const id = useId();
-  const back = () => (target.ref ? open({ type: 'detail', ref: target.ref }) : open({ type: 'add' }));
+  const back = () =>
+    target.ref ? open({ type: 'detail', ref: target.ref }) : open({ type: 'add' });
   const send = (e: FormEvent) => {
     e.preventDefault();
     onSubmit();

@@ -1,7 +1,6 @@
 import { useState } from 'react';
 import { useApp } from '../../app/state';
 import {
-  addRecord,
   categoriesOf,
   findRecord,
   type Frequency,
@@ -15,17 +14,14 @@ import {
   SelectField,
   TextField,
   amountFieldText,
+  declareForm,
+  field,
   optionalDateField,
-  readAll,
-  requiredAmountField,
   requiredDateField,
-  requiredTextField,
-  useForm,
+  useDeclaredForm,
 } from '../kit';
-import { FormFrame, useOwner } from './Frame';
-import { BANK_SOURCE, cardOptions, failSections, useRecordSave } from './LoanForms';
-
-type Key = 'tur' | 'ad' | 'tutar' | 'degisken' | 'siklik' | 'ilk' | 'bitis' | 'kaynak';
+import { RecordForm, type BuiltRecord } from './Frame';
+import { BANK_SOURCE, MORE, cardOptions } from './LoanForms';
 
 const FREQUENCIES = [
   { id: 'monthly', label: 'Her ay' },
@@ -33,12 +29,77 @@ const FREQUENCIES = [
   { id: 'yearly', label: 'Her yıl' },
 ] as const;
 
+const varies = (v: Record<string, string>) => v.degisken === '1';
+
+const recurringForm = (old: Label | undefined) =>
+  declareForm({
+    fields: {
+      tur: {},
+      ad: field.requiredText('Ad', {
+        hint: 'Aynı türden birden fazla olabilir: Ev elektriği, İş elektriği, Depo elektriği',
+        input: { maxLength: 40 },
+      }),
+      tutar: {
+        ...field.amount('Tutar'),
+        label: (v: Record<string, string>) => (varies(v) ? 'Yaklaşık tutar' : 'Tutar'),
+        hint: (v: Record<string, string>) =>
+          varies(v)
+            ? 'İlk tahmin. Ödedikçe son 3 faturanın ortalaması kullanılır, tutar yaklaşık görünür.'
+            : 'Fatura gibi her ay değişiyorsa aşağıdan işaretle',
+      },
+      degisken: {},
+      siklik: { label: 'Ne sıklıkla' },
+      ilk: field.date('İlk ödeme tarihi'),
+      bitis: {
+        ...field.optionalDate('Bitiş tarihi', { hint: 'Boşsa süresiz', section: MORE }),
+        read: (text: string, v: Record<string, string>) => {
+          const r = optionalDateField(text);
+          const first = requiredDateField(v.ilk).value;
+          return r.value && first && r.value < first
+            ? { error: 'Bitiş ilk tarihten önce olamaz' }
+            : r;
+        },
+      },
+      kaynak: {
+        label: 'Nereden ödeniyor',
+        section: MORE,
+        hint: (v: Record<string, string>) =>
+          v.kaynak !== BANK_SOURCE && v.kaynak !== 'cash'
+            ? 'Karta yansır: tutar kartın ekstresinde sayılır, ayrıca ödenecek gibi görünmez'
+            : undefined,
+      },
+    },
+    build:
+      (values, v): BuiltRecord =>
+      (id) => {
+        const name = values.ad;
+        const ob: Obligation = {
+          id,
+          kind: 'recurring',
+          name,
+          source_id: v.kaynak,
+          amount: values.tutar,
+          first_date: values.ilk,
+          frequency: v.siklik as Frequency,
+          count: null,
+        };
+        if (values.bitis) ob.end_date = values.bitis;
+        const l: Label = { name };
+        if (v.tur) l.category = v.tur;
+        if (varies(v)) l.degisken = true;
+        else if (old?.degisken !== undefined) l.degisken = false;
+        return { label: l, entries: { obligations: [ob] } };
+      },
+  });
+
 /** The recurring payment form: "Düzenli ödeme ekle" / "Düzenli ödeme düzenle". */
 export function RecurringForm({ refId }: { refId: string | null }) {
   const { data } = useApp();
-  const old = refId ? (findRecord(data.portfolio, refId)?.entry as Obligation | undefined) : undefined;
+  const old = refId
+    ? (findRecord(data.portfolio, refId)?.entry as Obligation | undefined)
+    : undefined;
   const label = refId ? data.labels[refId] : undefined;
-  const form = useForm<Key>(() => ({
+  const form = useDeclaredForm(recurringForm(label), () => ({
     tur: label?.category ?? '',
     ad: label?.name ?? old?.name ?? '',
     tutar: amountFieldText(old?.amount),
@@ -50,11 +111,11 @@ export function RecurringForm({ refId }: { refId: string | null }) {
   }));
   const [added, setAdded] = useState<string[]>([]);
   const [newOpen, setNewOpen] = useState(false);
-  const [more, setMore] = useState(false);
-  const { owner, picker } = useOwner(refId);
-  const save = useRecordSave(refId);
-  const categories = [...categoriesOf(data.labels), ...added.filter((c) => !categoriesOf(data.labels).includes(c))];
-  const varies = form.v.degisken === '1';
+  const categories = [
+    ...categoriesOf(data.labels),
+    ...added.filter((c) => !categoriesOf(data.labels).includes(c)),
+  ];
+  const varying = varies(form.v);
 
   const choose = (c: string) => {
     const name = form.v.ad;
@@ -67,95 +128,57 @@ export function RecurringForm({ refId }: { refId: string | null }) {
     setNewOpen(false);
   };
 
-  const submit = () => {
-    const v = form.v;
-    const { values, errors, order } = readAll<Key>([
-      ['ad', () => requiredTextField(v.ad)],
-      ['tutar', () => requiredAmountField(v.tutar)],
-      ['ilk', () => requiredDateField(v.ilk)],
-      [
-        'bitis',
-        () => {
-          const r = optionalDateField(v.bitis);
-          const first = requiredDateField(v.ilk).value;
-          return r.value && first && r.value < first ? { error: 'Bitiş ilk tarihten önce olamaz' } : r;
-        },
-      ],
-    ]);
-    if (order.some((k) => errors[k])) {
-      failSections(errors, ['bitis'], setMore);
-      form.fail(errors, order);
-      return;
-    }
-    const name = values.ad as string;
-    void save(owner, (id) => {
-      const ob: Obligation = {
-        id,
-        kind: 'recurring',
-        name,
-        source_id: v.kaynak,
-        amount: values.tutar as number,
-        first_date: values.ilk as string,
-        frequency: v.siklik as Frequency,
-        count: null,
-      };
-      if (values.bitis) ob.end_date = values.bitis as string;
-      const l: Label = { name };
-      if (v.tur) l.category = v.tur;
-      if (varies) l.degisken = true;
-      else if (label?.degisken !== undefined) l.degisken = false;
-      return { label: l, add: (d, i, lab) => addRecord(d, i, lab, { obligations: [ob] }) };
-    });
-  };
-
   return (
-    <FormFrame
-      title={refId ? 'Düzenli ödeme düzenle' : 'Düzenli ödeme ekle'}
-      submit={refId ? 'Kaydet' : 'Ödemeyi ekle'}
-      target={{ ref: refId }}
-      onSubmit={submit}
+    <RecordForm
+      form={form}
+      refId={refId}
+      title={['Düzenli ödeme ekle', 'Düzenli ödeme düzenle']}
+      submit="Ödemeyi ekle"
     >
-      {picker}
       <fieldset className="alan">
         <legend className="alan-ad">Tür</legend>
         <div className="tur-cipleri">
           {categories.map((c) => (
-            <button key={c} type="button" className="secim-cip" aria-pressed={c === form.v.tur} onClick={() => choose(c)}>
+            <button
+              key={c}
+              type="button"
+              className="secim-cip"
+              aria-pressed={c === form.v.tur}
+              onClick={() => choose(c)}
+            >
               {c}
             </button>
           ))}
-          <button type="button" className="secim-cip yeni" aria-expanded={newOpen} onClick={() => setNewOpen((o) => !o)}>
+          <button
+            type="button"
+            className="secim-cip yeni"
+            aria-expanded={newOpen}
+            onClick={() => setNewOpen((o) => !o)}
+          >
             + Yeni tür
           </button>
         </div>
         {newOpen && (
-          <InlineAdd className="yeni-tur" label="Yeni tür" placeholder="Örn. Jeneratör bakımı" onAdd={addCategory} />
+          <InlineAdd
+            className="yeni-tur"
+            label="Yeni tür"
+            placeholder="Örn. Jeneratör bakımı"
+            onAdd={addCategory}
+          />
         )}
       </fieldset>
       <TextField
         form={form}
         k="ad"
-        label="Ad"
-        maxLength={40}
-        hint="Aynı türden birden fazla olabilir: Ev elektriği, İş elektriği, Depo elektriği"
-        placeholder={form.v.tur ? `Örn. Ev ${form.v.tur.toLocaleLowerCase('tr')}` : 'Örn. Ofis kirası'}
-      />
-      <TextField
-        form={form}
-        k="tutar"
-        label={varies ? 'Yaklaşık tutar' : 'Tutar'}
-        suffix="₺"
-        inputMode="decimal"
-        hint={
-          varies
-            ? 'İlk tahmin. Ödedikçe son 3 faturanın ortalaması kullanılır, tutar yaklaşık görünür.'
-            : 'Fatura gibi her ay değişiyorsa aşağıdan işaretle'
+        placeholder={
+          form.v.tur ? `Örn. Ev ${form.v.tur.toLocaleLowerCase('tr')}` : 'Örn. Ofis kirası'
         }
       />
+      <TextField form={form} k="tutar" />
       <label className="onay">
         <input
           type="checkbox"
-          checked={varies}
+          checked={varying}
           onChange={(e) => form.set('degisken', e.target.checked ? '1' : '')}
         />
         <span>
@@ -163,19 +186,13 @@ export function RecurringForm({ refId }: { refId: string | null }) {
           <small>Elektrik, su, doğalgaz gibi faturalar</small>
         </span>
       </label>
-      <ChoiceField form={form} k="siklik" label="Ne sıklıkla" options={FREQUENCIES} />
-      <TextField form={form} k="ilk" label="İlk ödeme tarihi" type="date" />
-      <Disclosure open={more} onToggle={() => setMore((m) => !m)} summary="bitiş, nereden ödendiği">
-        <TextField form={form} k="bitis" label="Bitiş tarihi" type="date" hint="Boşsa süresiz" />
+      <ChoiceField form={form} k="siklik" options={FREQUENCIES} />
+      <TextField form={form} k="ilk" />
+      <Disclosure {...form.section(MORE)} summary="bitiş, nereden ödendiği">
+        <TextField form={form} k="bitis" />
         <SelectField
           form={form}
           k="kaynak"
-          label="Nereden ödeniyor"
-          hint={
-            form.v.kaynak !== BANK_SOURCE && form.v.kaynak !== 'cash'
-              ? 'Karta yansır: tutar kartın ekstresinde sayılır, ayrıca ödenecek gibi görünmez'
-              : undefined
-          }
           options={[
             { value: BANK_SOURCE, label: 'Banka hesabı (otomatik ödeme / havale)' },
             { value: 'cash', label: 'Nakit / gişe (elden ödüyorum)' },
@@ -183,6 +200,6 @@ export function RecurringForm({ refId }: { refId: string | null }) {
           ]}
         />
       </Disclosure>
-    </FormFrame>
+    </RecordForm>
   );
 }

@@ -4,20 +4,22 @@ import {
   IMPORT_FIELDS,
   activeOwners,
   applyImport,
-  decodeText,
+  existingKeys,
+  fileSizeError,
   findHeaderRow,
   importLegacy,
   isLegacyData,
+  loadWorkbookTools,
   matchColumns,
   maskedText,
-  parseCsv,
   planSteps,
-  toSheet,
+  readCsvFile,
   type FieldMapping,
   type ImportField,
   type ImportKind,
   type ImportPlan,
   type LegacyData,
+  type LegacyResult,
   type MissingField,
   type PlanEntry,
   type Sheet,
@@ -56,21 +58,33 @@ const KIND_CHOICES: readonly { value: '' | ImportKind; label: string }[] = [
 
 const SHOWN = 50;
 
-const EXCEL_ERROR =
-  "Excel dosyasını Excel'de 'Farklı kaydet → CSV (noktalı virgülle ayrılmış)' ile kaydedip onu seç.";
+const CHOOSE = 'Dosya seç';
 
 interface Loaded {
   sheet: Sheet;
   header: number;
   mapping: FieldMapping;
+  /** What the reader left out (columns past the bound). */
+  notes: string[];
+  /** The sheets of a chosen workbook that hold data; the shown one among them. */
+  sheets?: Sheet[];
 }
+
+const NO_ROWS = 'Dosyada veri satırı bulunamadı.';
+
+function load(sheet: Sheet, rest: Omit<Loaded, 'sheet' | 'header' | 'mapping'>): Loaded {
+  const header = findHeaderRow(sheet);
+  return { ...rest, sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) };
+}
+
+const errorText = (e: unknown) => (e instanceof Error ? e.message : String(e));
 
 function missingText(e: PlanEntry): string {
   const fields: MissingField[] = e.missing?.length ? e.missing : [...new Set(e.issues.map((i) => i.field))];
   return `eksik: ${fields.map((f) => FIELD_LABELS[f]).join(', ')}`;
 }
 
-function Preview({ plan }: { plan: ImportPlan }) {
+function Preview({ plan, skip }: { plan: ImportPlan; skip: boolean }) {
   const ready = plan.ready.slice(0, SHOWN);
   const incomplete = plan.incomplete.slice(0, SHOWN);
   return (
@@ -85,7 +99,7 @@ function Preview({ plan }: { plan: ImportPlan }) {
             <li key={e.row}>
               <span className="aktar-no">Satır {e.row}</span>
               <span className="aktar-ad">{e.values.name ?? e.values.counterparty ?? e.values.bank ?? '—'}</span>
-              <span className="aktar-durum hazir">hazır</span>
+              <span className="aktar-durum hazir">{e.exists && skip ? 'portföyde var' : 'hazır'}</span>
             </li>
           ))}
           {incomplete.map((e) => (
@@ -210,17 +224,29 @@ type Planned = { plan: ImportPlan } | { error: string } | null;
 // and the share done can be shown.
 const SLICE_MS = 40;
 
-function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, today: string) {
+function usePlan(
+  loaded: Loaded | null,
+  kind: ImportKind | null,
+  owner: string,
+  today: string,
+  existing: ReadonlySet<string>,
+) {
   const [state, setState] = useState<{ for: unknown; planned: Planned; progress: number | null }>({
     for: null,
     planned: null,
     progress: null,
   });
-  const key = useMemo(() => ({ loaded, kind, owner, today }), [loaded, kind, owner, today]);
+  const key = useMemo(() => ({ loaded, kind, owner, today, existing }), [loaded, kind, owner, today, existing]);
   useEffect(() => {
     if (!key.loaded) return;
     const { sheet, mapping, header } = key.loaded;
-    const steps = planSteps(sheet, mapping, { header_row: header, kind: key.kind, unit_id: key.owner, today: key.today });
+    const steps = planSteps(sheet, mapping, {
+      header_row: header,
+      kind: key.kind,
+      unit_id: key.owner,
+      today: key.today,
+      existing: key.existing,
+    });
     let timer: ReturnType<typeof setTimeout> | undefined;
     const run = () => {
       const until = performance.now() + SLICE_MS;
@@ -235,7 +261,7 @@ function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, 
           }
         }
       } catch (e) {
-        setState({ for: key, planned: { error: e instanceof Error ? e.message : String(e) }, progress: null });
+        setState({ for: key, planned: { error: errorText(e) }, progress: null });
       }
     };
     timer = setTimeout(run, 0);
@@ -247,7 +273,7 @@ function usePlan(loaded: Loaded | null, kind: ImportKind | null, owner: string, 
 
 /** Layer `import`: "Excel'den aktar". */
 export function ImportDialog() {
-  const { data, ctx, yeniSahip, update, close } = useApp();
+  const { data, ham, ctx, yeniSahip, update, close } = useApp();
   const owners = useMemo(() => activeOwners(data.portfolio), [data.portfolio]);
   const [loaded, setLoaded] = useState<Loaded | null>(null);
   const [legacy, setLegacy] = useState<LegacyData | null>(null);
@@ -256,11 +282,16 @@ export function ImportDialog() {
   const [templateMessage, setTemplateMessage] = useState('');
   const [error, setError] = useState('');
   const [success, setSuccess] = useState('');
+  const [skipExisting, setSkipExisting] = useState(true);
   const input = useRef<HTMLInputElement>(null);
 
-  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today);
+  // The trash too: a record there is restored with one click, and would then be there twice.
+  const existing = useMemo(() => existingKeys(ham), [ham]);
+  const { planned, progress } = usePlan(loaded, kind || null, owner, ctx.today, existing);
   const plan = planned && 'plan' in planned ? planned.plan : null;
-  const readyCount = plan?.ready.length ?? 0;
+  const known = plan?.ready.filter((r) => r.exists).length ?? 0;
+  const toAdd = plan ? plan.ready.filter((r) => !(skipExisting && r.exists)) : [];
+  const readyCount = toAdd.length;
 
   const choose = async (e: ChangeEvent<HTMLInputElement>) => {
     const file = e.target.files?.[0];
@@ -268,6 +299,19 @@ export function ImportDialog() {
     if (!file) return;
     setError('');
     setSuccess('');
+    try {
+      await read(file);
+    } catch (failure) {
+      setError(errorText(failure));
+    }
+  };
+
+  const read = async (file: File) => {
+    const tooLarge = fileSizeError(file.size);
+    if (tooLarge) {
+      setError(tooLarge);
+      return;
+    }
     const name = file.name.toLowerCase();
     if (name.endsWith('.json')) {
       let json: unknown;
@@ -282,16 +326,24 @@ export function ImportDialog() {
       return;
     }
     if (name.endsWith('.xlsx') || name.endsWith('.xls')) {
-      setError(EXCEL_ERROR);
+      const read = (await loadWorkbookTools()).readWorkbook(new Uint8Array(await file.arrayBuffer()));
+      if ('error' in read) return setError(read.error);
+      const sheets = read.sheets.filter((s) => s.rows.length >= 2);
+      if (!sheets.length) return setError(NO_ROWS);
+      setLoaded(load(sheets[0], { sheets, notes: read.notes }));
       return;
     }
-    const sheet = toSheet(file.name, parseCsv(decodeText(new Uint8Array(await file.arrayBuffer()))));
+    const sheetRead = readCsvFile(file.name, new Uint8Array(await file.arrayBuffer()));
+    if ('error' in sheetRead) {
+      setError(sheetRead.error);
+      return;
+    }
+    const { sheet, notes } = sheetRead;
     if (sheet.rows.length < 2) {
-      setError('Dosyada veri satırı bulunamadı.');
+      setError(NO_ROWS);
       return;
     }
-    const header = findHeaderRow(sheet);
-    setLoaded({ sheet, header, mapping: matchColumns(sheet.rows[header], sheet, header) });
+    setLoaded(load(sheet, { notes }));
   };
 
   const remap = (field: ImportField, column: number | null) =>
@@ -305,7 +357,7 @@ export function ImportDialog() {
 
   const add = async () => {
     if (!plan) return;
-    const drafts = plan.ready.map((r) => r.draft!);
+    const drafts = toAdd.map((r) => r.draft!);
     let counts = { eklenen: 0, atlanan: 0 };
     const saved = await update((d) => {
       const result = applyImport(d, drafts, owner, ctx.today, () => crypto.randomUUID());
@@ -323,7 +375,7 @@ export function ImportDialog() {
 
   const bringLegacy = async () => {
     if (!legacy) return;
-    let r = { kart: 0, sahip: 0, guncellenen: 0, atlanan: 0, hareket: 0 };
+    let r: Omit<LegacyResult, 'data'> = { kart: 0, sahip: 0, guncellenen: 0, atlanan: 0, hareket: 0, okunamayan: [] };
     const saved = await update((d) => {
       const result = importLegacy(d, legacy, ctx.today);
       r = result;
@@ -334,6 +386,9 @@ export function ImportDialog() {
       `${r.kart} kart ve ${r.sahip} profil eklendi` +
         (r.guncellenen ? `, ${r.guncellenen} kartın güncel borcu yenilendi` : '') +
         (r.atlanan ? `, ${r.atlanan} kart atlandı (kesim/son ödeme günü eksik)` : '') +
+        (r.okunamayan.length
+          ? `, ${r.okunamayan.length} kart okunamadı (${r.okunamayan.map((o) => `${o.kart}: ${o.neden}`).join('; ')})`
+          : '') +
         (r.hareket
           ? `. ${r.hareket} hareket (harcama/ödeme günlüğü) aktarılmadı; yeni uygulama ödemeleri ekstreye bağlar`
           : '') +
@@ -384,15 +439,35 @@ export function ImportDialog() {
               options={KIND_CHOICES}
               onChange={(v) => setKind(v as '' | ImportKind)}
             />
+            {loaded.sheets && loaded.sheets.length > 1 && (
+              <Choice
+                id="aktar-sayfa"
+                label="Sayfa"
+                value={String(loaded.sheets.indexOf(loaded.sheet))}
+                options={loaded.sheets.map((s, i) => ({ value: String(i), label: s.name || `Sayfa ${i + 1}` }))}
+                onChange={(v) => setLoaded(load(loaded.sheets![Number(v)], loaded))}
+              />
+            )}
           </div>
           <Mapping loaded={loaded} onChange={remap} />
+          {loaded.notes.map((note) => (
+            <p key={note} className="aktar-not" role="note">
+              {note}
+            </p>
+          ))}
+          {known > 0 && (
+            <label className="aktar-atla">
+              <input type="checkbox" checked={skipExisting} onChange={(e) => setSkipExisting(e.target.checked)} />
+              {`Portföyde zaten olan ${known} satırı atla`}
+            </label>
+          )}
           {planned && 'error' in planned ? (
             <p className="hata" role="alert">
               {planned.error}
             </p>
           ) : (
             plan && progress === null ? (
-              <Preview plan={plan} />
+              <Preview plan={plan} skip={skipExisting} />
             ) : (
               <p className="aktar-not" role="status">
                 Önizleme hazırlanıyor… <progress max={1} value={progress ?? 0} aria-label="Önizleme" />
@@ -405,20 +480,20 @@ export function ImportDialog() {
           <Start onTemplate={() => void saveTemplate().then(setTemplateMessage)} templateMessage={templateMessage} />
           <div>
             <button type="button" className="dugme" onClick={() => input.current?.click()}>
-              CSV dosyası seç
+              {CHOOSE}
             </button>
             <input
               ref={input}
               type="file"
               accept=".csv,.txt,.xlsx,.xls,.json"
               hidden
-              aria-label="CSV dosyası seç"
+              aria-label={CHOOSE}
               onChange={(e) => void choose(e)}
             />
           </div>
           <p className="aktar-not">
-            Excel dosyası için: Excel&apos;de Dosya → Farklı kaydet → &quot;CSV (noktalı virgülle ayrılmış)&quot;. Tam
-            kart numarası okunmaz, yalnız son 4 hane alınır.
+            Excel (.xlsx) ya da CSV (noktalı virgülle ayrılmış) dosyası seçebilirsin. Tam kart numarası okunmaz, yalnız
+            son 4 hane alınır.
           </p>
           {error && (
             <p className="hata" role="alert">

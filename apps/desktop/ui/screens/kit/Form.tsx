@@ -1,67 +1,10 @@
-import { useCallback, useState, type ReactNode, type InputHTMLAttributes } from 'react';
+import { useState, type ReactNode } from 'react';
 import { BANKS, OWNER_PALETTE, searchBanks, type Bank } from '../../engine';
 import { BANK_COUNT } from './fields';
+import { fieldId, shown, type FormState, type InputProps } from './formEngine';
 import { Icon } from './icons';
 import { Segmented, type Segment } from './Segmented';
 import './form.css';
-
-/** Field texts and errors of one form; every field is held as text. */
-export interface FormState<K extends string> {
-  v: Record<K, string>;
-  err: Partial<Record<K, string>>;
-  set(key: K, text: string): void;
-  setError(key: K, error: string | undefined): void;
-  /** Shows every error, lets the caller open sections, then focuses the first failed field. */
-  fail(errors: Partial<Record<K, string>>, order: readonly K[], focus?: boolean): void;
-}
-
-export const fieldId = (key: string) => `ek-${key}`;
-
-export function useForm<K extends string>(initial: () => Record<K, string>): FormState<K> {
-  const [v, setV] = useState(initial);
-  const [err, setErr] = useState<Partial<Record<K, string>>>({});
-  const set = useCallback((key: K, text: string) => {
-    setV((old) => ({ ...old, [key]: text }));
-    setErr((old) => {
-      if (!(key in old)) return old;
-      const next = { ...old };
-      delete next[key];
-      return next;
-    });
-  }, []);
-  const setError = useCallback((key: K, error: string | undefined) => {
-    setErr((old) => {
-      const next = { ...old };
-      if (error) next[key] = error;
-      else delete next[key];
-      return next;
-    });
-  }, []);
-  const fail = useCallback(
-    (errors: Partial<Record<K, string>>, order: readonly K[], focus = true) => {
-      setErr(errors);
-      const first = order.find((k) => errors[k]);
-      if (first && focus)
-        requestAnimationFrame(() => document.getElementById(fieldId(first))?.focus());
-    },
-    [],
-  );
-  return { v, err, set, setError, fail };
-}
-
-/** Reads each field in the form's order; gives the values, or the errors by field. */
-export function readAll<K extends string>(
-  readers: readonly (readonly [K, () => { value?: unknown; error?: string }])[],
-): { values: Partial<Record<K, unknown>>; errors: Partial<Record<K, string>>; order: K[] } {
-  const values: Partial<Record<K, unknown>> = {};
-  const errors: Partial<Record<K, string>> = {};
-  for (const [key, read] of readers) {
-    const r = read();
-    if (r.error !== undefined) errors[key] = r.error;
-    else values[key] = r.value;
-  }
-  return { values, errors, order: readers.map(([k]) => k) };
-}
 
 /** The line under a field: its error as an alert, else its hint. */
 export function Note({ id, error, hint }: { id: string; error?: string; hint?: ReactNode }) {
@@ -83,7 +26,14 @@ export function described(id: string, error?: string, hint?: ReactNode) {
   };
 }
 
-type InputProps = Omit<InputHTMLAttributes<HTMLInputElement>, 'onChange' | 'value' | 'id' | 'form'>;
+/** The label and hint a control shows: what it is given, else the field's declaration. */
+function declared<K extends string>(form: FormState<K>, k: K, label?: string, hint?: ReactNode) {
+  const f = form.fields[k];
+  return {
+    label: label ?? shown(f?.label, form.v) ?? '',
+    hint: hint ?? shown(f?.hint, form.v),
+  };
+}
 
 /** A labelled text field with its suffix and note. */
 export function TextField<K extends string>({
@@ -91,16 +41,14 @@ export function TextField<K extends string>({
   k,
   label,
   hint,
-  suffix,
   filter,
   onText,
   ...input
 }: {
   form: FormState<K>;
   k: K;
-  label: string;
+  label?: string;
   hint?: ReactNode;
-  suffix?: string;
   /** Rewrites the typed text before it is kept. */
   filter?: (text: string) => string;
   /** Takes over keeping the typed text. */
@@ -108,16 +56,21 @@ export function TextField<K extends string>({
 } & InputProps) {
   const id = fieldId(k);
   const error = form.err[k];
+  const { label: shownLabel, hint: shownHint } = declared(form, k, label, hint);
+  const { suffix: declaredSuffix, ...declaredInput } = shown(form.fields[k]?.input, form.v) ?? {};
+  const { suffix: givenSuffix, ...givenInput } = input;
+  const suffix = givenSuffix ?? declaredSuffix;
   return (
     <div className="alan">
-      <label htmlFor={id}>{label}</label>
+      <label htmlFor={id}>{shownLabel}</label>
       <div className={suffix ? 'sonekli' : undefined}>
         <input
           type="text"
           autoComplete="off"
           spellCheck={false}
-          {...input}
-          {...described(id, error, hint)}
+          {...declaredInput}
+          {...givenInput}
+          {...described(id, error, shownHint)}
           value={form.v[k]}
           onChange={(e) =>
             onText
@@ -127,7 +80,7 @@ export function TextField<K extends string>({
         />
         {suffix && <span aria-hidden="true">{suffix}</span>}
       </div>
-      <Note id={id} error={error} hint={hint} />
+      <Note id={id} error={error} hint={shownHint} />
     </div>
   );
 }
@@ -143,16 +96,18 @@ export function SelectField<K extends string>({
 }: {
   form: FormState<K>;
   k: K;
-  label: string;
+  label?: string;
   hint?: ReactNode;
   options: readonly { value: string; label: string }[];
   disabled?: boolean;
 }) {
   const id = fieldId(k);
   const error = form.err[k];
+  const shownText = declared(form, k, label, hint);
+  hint = shownText.hint;
   return (
     <div className="alan">
-      <label htmlFor={id}>{label}</label>
+      <label htmlFor={id}>{shownText.label}</label>
       <select
         {...described(id, error, hint)}
         value={form.v[k]}
@@ -181,12 +136,13 @@ export function ChoiceField<K extends string, T extends string>({
 }: {
   form: FormState<K>;
   k: K;
-  label: string;
+  label?: string;
   options: readonly Segment<T>[];
   onPick?(id: T): void;
   /** Choosing the chosen option again clears the choice. */
   toggle?: boolean;
 }) {
+  label = declared(form, k, label).label;
   return (
     <fieldset className="alan secim">
       <legend className="alan-ad">{label}</legend>
@@ -213,11 +169,12 @@ export function DayStepper<K extends string>({
 }: {
   form: FormState<K>;
   k: K;
-  label: string;
+  label?: string;
   hint?: ReactNode;
 }) {
   const id = fieldId(k);
   const error = form.err[k];
+  ({ label, hint } = declared(form, k, label, hint));
   const typed = /^\d+$/.test(form.v[k]) ? Number(form.v[k]) : null;
   const step = (d: number) => form.set(k, String(Math.min(31, Math.max(1, (typed ?? 1) + d))));
   return (
@@ -518,7 +475,7 @@ export function BankAndName<K extends string>({
   form: FormState<K>;
   bankKey: K;
   nameKey: K;
-  label: string;
+  label?: string;
   placeholder(bank: Bank | undefined): string;
 }) {
   return (

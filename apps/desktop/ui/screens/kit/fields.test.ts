@@ -87,7 +87,7 @@ describe('prefilled texts read back to the stored values', () => {
   it('amounts of every unit, rates and days', () => {
     for (let i = 0; i < 2000; i++) {
       const unit = units[i % 4];
-      const size = [10, 1000, 1_000_000, 1e12][rand(4)];
+      const size = [10, 1000, 1_000_000, 1e11][rand(4)]; // up to the largest amount a form reads
       const amount = rand(size) + 1;
       expect(read(optionalAmountField(amountFieldText(amount, unit), unit)), `${amount} ${unit}`).toBe(amount);
       const bp = rand(10001);

@@ -10,6 +10,7 @@ export { Empty, Panel } from './Panel';
 export { Segmented, type Segment } from './Segmented';
 export { UsageMeter, UsageRing } from './UsageRing';
 export * from './fields';
+export * as field from './fieldKinds';
 export {
   BankAndName,
   BankPicker,
@@ -22,9 +23,18 @@ export {
   SelectField,
   TextField,
   described,
-  fieldId,
-  readAll,
-  useForm,
-  type FormState,
 } from './Form';
+export {
+  declareForm,
+  fieldId,
+  readFields,
+  useDeclaredForm,
+  useForm,
+  type DeclaredForm,
+  type FieldSpec,
+  type Fields,
+  type FormSpec,
+  type FormState,
+  type Values,
+} from './formEngine';
 export { OwnerBadge, Swatches } from './Owners';

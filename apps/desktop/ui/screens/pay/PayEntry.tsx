@@ -1,4 +1,4 @@
-import { useEffect, useId, useMemo, useRef, useState, type ReactNode } from 'react';
+import { useEffect, useId, useMemo, useRef, useState, type ReactNode, type RefObject } from 'react';
 import { useApp } from '../../app/state';
 import { useSharing } from '../../app/sharing';
 import {
@@ -10,10 +10,19 @@ import {
   payFormModel,
   paySubmit,
   wholeBalanceText,
+  type OpenPayModel,
   type PayChoiceId,
   type PayableItemModel,
 } from '../../engine';
-import { Amount, KindIcon } from '../kit';
+import {
+  Amount,
+  KindIcon,
+  declareForm,
+  useDeclaredForm,
+  type DeclaredForm,
+  type Fields,
+  type FormState,
+} from '../kit';
 import { showUndo } from './undo';
 import './pay.css';
 
@@ -49,14 +58,27 @@ function useEmbeddedFocus(embedded: boolean | undefined, key: unknown) {
     if (!embedded && key === undefined) return;
     const form = root.current;
     // Without a marked control (a debt in another unit) the way back takes the focus.
-    (form?.querySelector<HTMLElement>('[data-autofocus]') ?? form?.parentElement?.querySelector('button'))?.focus();
+    (
+      form?.querySelector<HTMLElement>('[data-autofocus]') ??
+      form?.parentElement?.querySelector('button')
+    )?.focus();
     // Only when the marked control changes, not on every render.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [key]);
   return root;
 }
 
-function Missing({ title, text, frame, onCancel }: { title: string; text: string; frame: Frame; onCancel(): void }) {
+function Missing({
+  title,
+  text,
+  frame,
+  onCancel,
+}: {
+  title: string;
+  text: string;
+  frame: Frame;
+  onCancel(): void;
+}) {
   return frame({
     title,
     body: <p>{text}</p>,
@@ -68,35 +90,101 @@ function Missing({ title, text, frame, onCancel }: { title: string; text: string
   });
 }
 
-function DateField({ id, value, max, onChange }: { id: string; value: string; max: string; onChange(v: string): void }) {
+type PayTexts = Record<'choice' | 'amount' | 'date', string>;
+type Outcome = { ok: true } | { ok: false; error: string };
+
+/** The payment's texts: the engine reads them when the form is sent. */
+const payForm = <R extends Outcome>(read: (v: PayTexts) => R) =>
+  declareForm({
+    fields: { choice: {}, amount: { label: 'Tutar' }, date: { label: 'Ödeme tarihi' } },
+    build: (_, v) => read(v),
+  });
+
+/** What both entries hold: the declared texts, the form's id and focus, and the right to pay. */
+function usePayState<R extends Outcome>(
+  ref: string,
+  read: (v: PayTexts, today: string) => R,
+  choice: string,
+  embedded: boolean | undefined,
+) {
+  const { ctx } = useApp();
+  const { yetkiOf } = useSharing();
+  const today = ctx.today;
+  const form = useDeclaredForm(
+    payForm((v) => read(v, today)),
+    () => ({
+      choice,
+      amount: '',
+      date: today,
+    }),
+  );
+  const formId = useId();
+  // The dated entry moves the focus with its choice; the open one only on opening.
+  const root = useEmbeddedFocus(embedded, choice ? form.v.choice : undefined);
+  return { form, formId, root, may: yetkiOf(ref).ode, today };
+}
+
+/** Sends a payment form once at a time: the engine's error stays on the form, a success is saved. */
+function usePaySend<R extends Outcome>(
+  form: DeclaredForm<Fields, R>,
+  may: boolean,
+  save: (r: Extract<R, { ok: true }>) => Promise<boolean>,
+  after: (r: Extract<R, { ok: true }>) => void,
+) {
+  const saving = useRef(false);
+  return async () => {
+    if (saving.current || !may) return;
+    const r = form.submit();
+    if (!r) return;
+    if (!r.ok) {
+      form.setFormError((r as { error: string }).error);
+      return;
+    }
+    const done = r as Extract<R, { ok: true }>;
+    saving.current = true;
+    const ok = await save(done);
+    saving.current = false;
+    if (ok) after(done);
+  };
+}
+
+function DateField({
+  id,
+  form,
+  max,
+}: {
+  id: string;
+  form: FormState<keyof PayTexts>;
+  max: string;
+}) {
   return (
     <div className="od-alan">
-      <label htmlFor={id}>Ödeme tarihi</label>
-      <input id={id} type="date" value={value} max={max} onChange={(e) => onChange(e.target.value)} />
+      <label htmlFor={id}>{form.fields.date?.label as string}</label>
+      <input
+        id={id}
+        type="date"
+        value={form.v.date}
+        max={max}
+        onChange={(e) => form.set('date', e.target.value)}
+      />
     </div>
   );
 }
 
 function MoneyField({
   id,
+  form,
   label,
   prefix,
-  value,
-  onChange,
-  invalid,
-  autoFocus,
 }: {
   id: string;
-  label: string;
+  form: FormState<keyof PayTexts>;
+  label?: string;
   prefix: string;
-  value: string;
-  onChange(v: string): void;
-  invalid?: boolean;
-  autoFocus?: boolean;
 }) {
   return (
     <div className="od-alan">
-      <label htmlFor={id}>{label}</label>
+      <label htmlFor={id}>{label ?? (form.fields.amount?.label as string)}</label>
       <div className="onekli">
         <span aria-hidden="true">{prefix}</span>
         <input
@@ -105,90 +193,178 @@ function MoneyField({
           inputMode="decimal"
           autoComplete="off"
           placeholder="0,00"
-          value={value}
-          aria-invalid={invalid || undefined}
-          data-autofocus={autoFocus || undefined}
-          onChange={(e) => onChange(e.target.value)}
+          value={form.v.amount}
+          data-autofocus
+          onChange={(e) => form.set('amount', e.target.value)}
         />
       </div>
     </div>
   );
 }
 
-function DatedPayForm({ itemRef, frame, onCancel, onSaved, embedded }: EntryProps) {
+/** The form element both entries share: head, fields and the form's error. */
+function PayFormBody({
+  root,
+  id,
+  head,
+  error,
+  onSubmit,
+  children,
+}: {
+  root: RefObject<HTMLFormElement | null>;
+  id: string;
+  head: ReactNode;
+  error: string | null;
+  onSubmit(): void;
+  children: ReactNode;
+}) {
+  return (
+    <form
+      ref={root}
+      id={id}
+      className="odeme-formu"
+      noValidate
+      onSubmit={(e) => {
+        e.preventDefault();
+        onSubmit();
+      }}
+    >
+      {head}
+      {children}
+      {error && (
+        <p role="alert" className="form-hata">
+          {error}
+        </p>
+      )}
+    </form>
+  );
+}
+
+function PayHead({
+  icon,
+  name,
+  line,
+  balanceLabel,
+  balance,
+}: {
+  icon: ReactNode;
+  name: string;
+  line: ReactNode;
+  balanceLabel: string;
+  balance: ReactNode;
+}) {
+  return (
+    <div className="odeme-bas">
+      {icon}
+      <div className="odeme-bas-metin">
+        <strong>{name}</strong>
+        <small>{line}</small>
+      </div>
+      <div className="odeme-kalan">
+        <small>{balanceLabel}</small>
+        {balance}
+      </div>
+    </div>
+  );
+}
+
+function PayFooter({
+  onCancel,
+  formId,
+  may,
+  submit,
+}: {
+  onCancel(): void;
+  formId: string;
+  may: boolean;
+  submit?: string;
+}) {
+  return (
+    <>
+      <button type="button" className="dugme ikincil" onClick={onCancel}>
+        Vazgeç
+      </button>
+      {submit && (
+        <button type="submit" form={formId} className="dugme odendi" disabled={!may}>
+          {submit}
+        </button>
+      )}
+    </>
+  );
+}
+
+function DatedPayForm({ itemRef, ...rest }: EntryProps) {
+  const { frame, onCancel } = rest;
   const { data, ctx } = useApp();
   const item = useMemo(() => findPayableItem(data, ctx, itemRef), [data, ctx, itemRef]);
   // The item as it was when the form opened: a save must not redraw the form as paid.
   const [shown] = useState(item);
   const current = shown ?? item;
   if (!current)
-    return <Missing title="Ödendi" text="Bu ödeme bulunamadı. Kayıt değişmiş ya da silinmiş olabilir." frame={frame} onCancel={onCancel} />;
-  return <DatedForm item={current} frame={frame} onCancel={onCancel} onSaved={onSaved} embedded={embedded} />;
+    return (
+      <Missing
+        title="Ödendi"
+        text="Bu ödeme bulunamadı. Kayıt değişmiş ya da silinmiş olabilir."
+        frame={frame}
+        onCancel={onCancel}
+      />
+    );
+  return <DatedForm item={current} {...rest} />;
 }
 
 function DatedForm({
   item,
-  frame,
-  onCancel,
   onSaved,
-  embedded,
+  ...rest
 }: Omit<EntryProps, 'itemRef'> & { item: PayableItemModel }) {
   const { ctx, update, open } = useApp();
-  const { yetkiOf } = useSharing();
-  const today = ctx.today;
-  const model = useMemo(() => payFormModel(item, today), [item, today]);
-  const [choice, setChoice] = useState<PayChoiceId>(model.initial);
-  const [amount, setAmount] = useState('');
-  const [date, setDate] = useState(today);
-  const [error, setError] = useState<string | null>(null);
-  const saving = useRef(false);
-  const formId = useId();
-  const root = useEmbeddedFocus(embedded, choice);
-  const may = yetkiOf(item.ref).ode;
+  const model = useMemo(() => payFormModel(item, ctx.today), [item, ctx.today]);
+  const { form, formId, root, may, today } = usePayState(
+    item.ref,
+    (v, day) =>
+      paySubmit(
+        item,
+        {
+          choice: v.choice as PayChoiceId,
+          amount: v.amount,
+          date: v.date,
+          id: crypto.randomUUID(),
+        },
+        day,
+      ),
+    model.initial,
+    rest.embedded,
+  );
+  const { frame, onCancel } = rest;
+  const choice = form.v.choice as PayChoiceId;
   const foreign = model.foreignNote !== null;
+  const submit = usePaySend(
+    form,
+    may,
+    (r) => update((d) => applyPaySubmission(d, r.value)),
+    (r) => {
+      showUndo(r.value);
+      onSaved();
+    },
+  );
 
-  const edit = <T,>(set: (v: T) => void) => (v: T) => {
-    set(v);
-    setError(null);
-  };
-
-  const submit = async () => {
-    if (saving.current || !may) return;
-    const r = paySubmit(item, { choice, amount, date, id: crypto.randomUUID() }, today);
-    if (!r.ok) {
-      setError(r.error);
-      return;
-    }
-    saving.current = true;
-    const ok = await update((d) => applyPaySubmission(d, r.value));
-    saving.current = false;
-    if (!ok) return;
-    showUndo(r.value);
-    onSaved();
-  };
-
+  const head = (
+    <PayHead
+      icon={<KindIcon kind={item.kind} label={item.label} name={item.name} />}
+      name={item.name}
+      line={model.head}
+      balanceLabel="Kalan"
+      balance={<Amount className="tutar" text={model.remaining} />}
+    />
+  );
   const body = (
-    <form
-      ref={root}
+    <PayFormBody
+      root={root}
       id={formId}
-      className="odeme-formu"
-      noValidate
-      onSubmit={(e) => {
-        e.preventDefault();
-        void submit();
-      }}
+      head={head}
+      error={form.error}
+      onSubmit={() => void submit()}
     >
-      <div className="odeme-bas">
-        <KindIcon kind={item.kind} label={item.label} name={item.name} />
-        <div className="odeme-bas-metin">
-          <strong>{item.name}</strong>
-          <small>{model.head}</small>
-        </div>
-        <div className="odeme-kalan">
-          <small>Kalan</small>
-          <Amount className="tutar" text={model.remaining} />
-        </div>
-      </div>
       {model.futureNote && <p className="form-not">{model.futureNote}</p>}
       {foreign ? (
         <p className="form-not">{model.foreignNote}</p>
@@ -209,7 +385,7 @@ function DatedForm({
                     disabled={disabled}
                     aria-describedby={disabled ? reasonId : undefined}
                     data-autofocus={choice === c.id && c.id !== 'diger' ? true : undefined}
-                    onChange={() => edit(setChoice)(c.id)}
+                    onChange={() => form.set('choice', c.id)}
                   />
                   <span className="od-secenek-metin">
                     <span>{c.title}</span>
@@ -222,150 +398,98 @@ function DatedForm({
           </fieldset>
           {model.undividableNote && <p className="form-not">{model.undividableNote}</p>}
           {model.statementLink && (
-            <button type="button" className="bag" onClick={() => open({ type: 'statement', ref: item.ref })}>
+            <button
+              type="button"
+              className="bag"
+              onClick={() => open({ type: 'statement', ref: item.ref })}
+            >
               Ekstreyi gir ›
             </button>
           )}
-          {choice === 'diger' && (
-            <MoneyField
-              id={`${formId}-tutar`}
-              label="Tutar"
-              prefix="₺"
-              value={amount}
-              onChange={edit(setAmount)}
-              autoFocus
-            />
-          )}
-          <DateField id={`${formId}-tarih`} value={date} max={today} onChange={edit(setDate)} />
+          {choice === 'diger' && <MoneyField id={`${formId}-tutar`} form={form} prefix="₺" />}
+          <DateField id={`${formId}-tarih`} form={form} max={today} />
         </>
       )}
-      {error && (
-        <p role="alert" className="form-hata">
-          {error}
-        </p>
-      )}
-    </form>
+    </PayFormBody>
   );
-
+  const submitText = choice === 'isaret' ? 'Ödendi olarak işaretle' : 'Ödemeyi kaydet';
   const footer = (
-    <>
-      <button type="button" className="dugme ikincil" onClick={onCancel}>
-        Vazgeç
-      </button>
-      {!foreign && (
-        <button type="submit" form={formId} className="dugme odendi" disabled={!may}>
-          {choice === 'isaret' ? 'Ödendi olarak işaretle' : 'Ödemeyi kaydet'}
-        </button>
-      )}
-    </>
+    <PayFooter
+      onCancel={onCancel}
+      formId={formId}
+      may={may}
+      submit={foreign ? undefined : submitText}
+    />
   );
   return frame({ title: 'Ödendi', body, footer });
 }
 
-function OpenPayForm({ itemRef, frame, onCancel, onSaved, embedded }: EntryProps) {
-  const { data, ctx, update } = useApp();
-  const { yetkiOf } = useSharing();
-  const today = ctx.today;
+function OpenPayForm({ itemRef, ...rest }: EntryProps) {
+  const { frame, onCancel } = rest;
+  const { data, ctx } = useApp();
   const live = useMemo(() => openPayModel(data, itemRef, ctx), [data, itemRef, ctx]);
   const [model] = useState(live);
-  const [amount, setAmount] = useState('');
-  const [date, setDate] = useState(today);
-  const [error, setError] = useState<string | null>(null);
-  const saving = useRef(false);
-  const formId = useId();
-  const root = useEmbeddedFocus(embedded, undefined);
-
   if (!model) {
     const title = itemRef.startsWith('kmh:') ? "KMH'ye ödeme" : 'Kişiye borç ödemesi';
     return <Missing title={title} text="Kayıt bulunamadı." frame={frame} onCancel={onCancel} />;
   }
-  const may = yetkiOf(model.ref).ode;
-  const after = openPayAfterText(model, amount);
+  return <OpenForm model={model} {...rest} />;
+}
 
-  const submit = async () => {
-    if (saving.current || !may) return;
-    const r = openPaySubmit(model, { amount, date, id: crypto.randomUUID() }, today);
-    if (!r.ok) {
-      setError(r.error);
-      return;
-    }
-    saving.current = true;
-    const ok = await update(r.change);
-    saving.current = false;
-    if (ok) onSaved();
-  };
+function OpenForm({
+  model,
+  onSaved,
+  ...rest
+}: Omit<EntryProps, 'itemRef'> & { model: OpenPayModel }) {
+  const { data, update } = useApp();
+  const { form, formId, root, may, today } = usePayState(
+    model.ref,
+    (v, day) =>
+      openPaySubmit(model, { amount: v.amount, date: v.date, id: crypto.randomUUID() }, day),
+    '',
+    rest.embedded,
+  );
+  const { frame, onCancel } = rest;
+  const submit = usePaySend(form, may, (r) => update(r.change), onSaved);
 
+  const head = (
+    <PayHead
+      icon={<KindIcon kind={model.kind} label={data.labels[model.ref]} name={model.name} />}
+      name={model.name}
+      line={model.line}
+      balanceLabel={model.balanceLabel}
+      balance={<span className="tutar">{model.balanceText}</span>}
+    />
+  );
   const body = (
-    <form
-      ref={root}
+    <PayFormBody
+      root={root}
       id={formId}
-      className="odeme-formu"
-      noValidate
-      onSubmit={(e) => {
-        e.preventDefault();
-        void submit();
-      }}
+      head={head}
+      error={form.error}
+      onSubmit={() => void submit()}
     >
-      <div className="odeme-bas">
-        <KindIcon kind={model.kind} label={data.labels[model.ref]} name={model.name} />
-        <div className="odeme-bas-metin">
-          <strong>{model.name}</strong>
-          <small>{model.line}</small>
-        </div>
-        <div className="odeme-kalan">
-          <small>{model.balanceLabel}</small>
-          <span className="tutar">{model.balanceText}</span>
-        </div>
-      </div>
       <MoneyField
         id={`${formId}-tutar`}
+        form={form}
         label="Ne kadar ödedin?"
         prefix={model.prefix}
-        value={amount}
-        onChange={(v) => {
-          setAmount(v);
-          setError(null);
-        }}
-        autoFocus
       />
       <p className="form-ipucu">
-        {after}
+        {openPayAfterText(model, form.v.amount)}
         <button
           type="button"
           className="bag"
-          onClick={() => {
-            setAmount(wholeBalanceText(model));
-            setError(null);
-          }}
+          onClick={() => form.set('amount', wholeBalanceText(model))}
         >
           Tamamını kapat
         </button>
       </p>
-      <DateField
-        id={`${formId}-tarih`}
-        value={date}
-        max={today}
-        onChange={(v) => {
-          setDate(v);
-          setError(null);
-        }}
-      />
-      {error && (
-        <p role="alert" className="form-hata">
-          {error}
-        </p>
-      )}
-    </form>
+      <DateField id={`${formId}-tarih`} form={form} max={today} />
+    </PayFormBody>
   );
   const footer = (
-    <>
-      <button type="button" className="dugme ikincil" onClick={onCancel}>
-        Vazgeç
-      </button>
-      <button type="submit" form={formId} className="dugme odendi" disabled={!may}>
-        Ödemeyi kaydet
-      </button>
-    </>
+    <PayFooter onCancel={onCancel} formId={formId} may={may} submit="Ödemeyi kaydet" />
   );
   return frame({ title: model.title, body, footer });
 }

@@ -5,6 +5,7 @@ import { afterEach, describe, expect, it } from 'vitest';
 import { AppProvider } from '../../app/AppProvider';
 import { type DataStore, DESKTOP_KIND, VaultError } from '../../app/host';
 import { createMemoryStore } from '../../test-support/renderApp';
+import { LoadFailureView } from './RecoveryPanel';
 
 const KEY = 'ABCD-EFGH-JKLM-NPQR-STUV-WXYZ';
 
@@ -33,7 +34,7 @@ function setup(failure: unknown, answers: Record<string, unknown[]> = {}) {
     },
   };
   render(
-    <AppProvider store={store}>
+    <AppProvider store={store} failure={LoadFailureView}>
       <p>hazır</p>
     </AppProvider>,
   );

@@ -1,4 +1,5 @@
 import { useState } from 'react';
+import type { LoadFailure } from '../../app/state';
 import {
   type CommandCall,
   hostCommand,
@@ -21,6 +22,18 @@ const WAY_OUT: ReadonlySet<VaultErrorCode> = new Set([
 ]);
 
 export const hasWayOut = (code: VaultErrorCode | null) => code !== null && WAY_OUT.has(code);
+
+/** The load failure: its text, and the recovery panel under it when there is a way out. */
+export function LoadFailureView({ failure }: { failure: LoadFailure }) {
+  const text = <p className="yukleme-hatasi">{failure.text}</p>;
+  if (!hasWayOut(failure.code)) return text;
+  return (
+    <main>
+      {text}
+      <RecoveryPanel onOpened={failure.reload} />
+    </main>
+  );
+}
 
 /** Under the load-failure text: open with the recovery key, or restore a backup; then load. */
 export function RecoveryPanel({

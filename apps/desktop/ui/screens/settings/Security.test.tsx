@@ -42,6 +42,7 @@ async function openSettings(store: Parameters<typeof Root>[0]['store']) {
   await screen.findByRole('heading', { level: 1, name: 'Bugün' }, { timeout: 15_000 });
   await user.keyboard('{Escape}');
   await user.click(screen.getByRole('button', { name: 'Ayarlar' }));
+  await screen.findByRole('dialog', { name: 'Ayarlar' }, { timeout: 15_000 }); // loads on first use
   return user;
 }
 

@@ -2,11 +2,12 @@ import { useMemo } from 'react';
 import { useApp, type Katman } from '../../app/state';
 import { archiveList, trashList } from '../../engine';
 import { Icon, Modal, type AnyIconName } from '../kit';
-import { hasLayer } from '../shell/layers';
+import { useLayers } from '../shell/layerRegistry';
 import { writeSetup } from '../shell/setup';
 import { setRemindersOn, useRemindersOn } from '../shell/reminders';
 import { ThemeSwitch } from '../shell/Sidebar';
 import { Profiles } from './Profiles';
+import { ExportRow } from './Export';
 import { ArchivePage, TrashPage } from './Records';
 import { RowIcon } from './RowIcon';
 import { Security } from './Security';
@@ -81,6 +82,7 @@ function RemindersRow() {
 
 function MainPage({ katman }: { katman: Katman }) {
   const { ham, ctx, open } = useApp();
+  const layers = useLayers();
   const arsiv = useMemo(() => archiveList(ham).length, [ham]);
   const cop = useMemo(() => trashList(ham, ctx.today).length, [ham, ctx.today]);
   const geri = { ...katman, sayfa: 'ana' };
@@ -122,7 +124,7 @@ function MainPage({ katman }: { katman: Katman }) {
       </Section>
       <Section id="ayar-paylasim" title="Paylaşım ve kurulum">
         <ul className="ayar-kutu">
-          {hasLayer('paylasim') && (
+          {layers.has('paylasim') && (
           <OpenRow
             icon="sync"
             color="#2F6FEB"
@@ -148,7 +150,7 @@ function MainPage({ katman }: { katman: Katman }) {
               open({ type: 'sihirbaz', geri });
             }}
           />
-          {hasLayer('import') && (
+          {layers.has('import') && (
           <OpenRow
             icon="upload"
             color="#0EA5E9"
@@ -161,6 +163,7 @@ function MainPage({ katman }: { katman: Katman }) {
       </Section>
       <Section id="ayar-guvenlik" title="Güvenlik ve veri">
         <Security />
+        <ExportRow />
       </Section>
     </>
   );

@@ -22,6 +22,7 @@ import {
   type Uye,
 } from '../../sync';
 import { Modal } from '../kit';
+import { Notices } from './Notices';
 import './sharing.css';
 
 export const ROL_ACIKLAMA: Record<Rol, string> = {
@@ -512,6 +513,7 @@ function SharingOn() {
           <small>{(oturum?.kullanici.eposta ?? '') + last}</small>
           <Failure text={hata} />
           <Failure text={bildirim} />
+          <Notices durum={durum} owners={ham.portfolio.owners ?? []} />
         </div>
         <button
           type="button"

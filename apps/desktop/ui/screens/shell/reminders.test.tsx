@@ -88,7 +88,12 @@ describe('reminders in the desktop window', () => {
     await new Promise((r) => setTimeout(r, 1500));
     expect(shown).toHaveLength(2);
     fireEvent.click(screen.getByRole('button', { name: 'Ayarlar' }));
-    const toggle = await screen.findByRole('switch', { name: 'Ödeme hatırlatmaları' });
+    // The settings load on their first opening.
+    const toggle = await screen.findByRole(
+      'switch',
+      { name: 'Ödeme hatırlatmaları' },
+      { timeout: 15_000 },
+    );
     expect((toggle as HTMLInputElement).checked).toBe(true);
     fireEvent.click(toggle);
     expect((toggle as HTMLInputElement).checked).toBe(false);
@@ -121,5 +126,25 @@ describe('reminders in the desktop window', () => {
     await sendReminders(reminders, '2026-11-16', yerel, show);
     expect(show.mock.calls.map(([n]) => n.id)).toEqual(['a', 'b', 'b']);
     expect(await yerel.oku(SHOWN_KEY)).toEqual({ gun: '2026-11-16', ogeler: ['a'] });
+  });
+
+  // The host answers an error for a notification the server did not take.
+  it('a failed notification is not remembered and does not stop the next ones', async () => {
+    const { yerel } = createMemoryStore(data);
+    const reminders = ['a', 'b', 'c'].map((key) => ({ key, ref: key, when: 'today' as const, title: key, body: '' }));
+    const show = vi.fn(async (n: { id: string }) => {
+      if (n.id === 'a') throw Object.assign(new Error('Dosya işlemi başarısız oldu.'), { code: 'io' });
+      return true;
+    });
+    await sendReminders(reminders, '2026-11-16', yerel, show);
+    expect(await yerel.oku(SHOWN_KEY)).toEqual({ gun: '2026-11-16', ogeler: ['b', 'c'] });
+
+    // Without a notification service there is no point in trying the rest.
+    const none = vi.fn(async () => {
+      throw Object.assign(new Error('Bu platform desteklenmiyor.'), { code: 'unsupported_platform' });
+    });
+    await sendReminders(reminders, '2026-11-17', yerel, none);
+    expect(none).toHaveBeenCalledTimes(1);
+    expect(await yerel.oku(SHOWN_KEY)).toEqual({ gun: '2026-11-16', ogeler: ['b', 'c'] });
   });
 });

@@ -54,7 +54,12 @@ export function sendReminders(
     for (const r of reminders) {
       if (!remindersOn()) break;
       if (shown.includes(r.key)) continue;
-      if (await show({ id: r.key, title: r.title, body: r.body, target: r.ref })) shown.push(r.key);
+      try {
+        if (await show({ id: r.key, title: r.title, body: r.body, target: r.ref })) shown.push(r.key);
+      } catch (e) {
+        // Not delivered: tried again next time. Without a service the rest would fail too.
+        if ((e as { code?: unknown }).code === 'unsupported_platform') break;
+      }
     }
     if (shown.length !== before) await yerel.yaz(SHOWN_KEY, { gun: today, ogeler: shown });
   };

@@ -2,6 +2,7 @@ import { useMemo, useState } from 'react';
 import { useApp } from '../../app/state';
 import {
   amountText,
+  compactSumText,
   formatMoney,
   periodSummary,
   shortDateText,
@@ -34,8 +35,7 @@ const NOTHING: Record<SummaryPeriod, string> = {
 const OPACITIES = [1, 0.72, 0.5, 0.34, 0.22];
 
 function DayButton({ day, onOpen }: { day: TodayDay; onOpen(): void }) {
-  const known = day.items.filter((i) => i.amount !== null);
-  const sum = known.reduce((s, i) => s + (i.amount ?? 0), 0);
+  const known = day.items.flatMap((i) => (i.amount === null ? [] : [i.amount]));
   const weekday = weekdayShortText(day.date);
   const dayNo = Number(day.date.slice(8));
   const texts = day.items.map((i) => ({ name: i.name, amount: amountText(i.amount, i.status) }));
@@ -56,7 +56,7 @@ function DayButton({ day, onOpen }: { day: TodayDay; onOpen(): void }) {
       <span className="gun-adi">{day.today ? 'Bugün' : weekday}</span>
       <span className="gun-no">{dayNo}</span>
       <span className="gun-tutar">
-        {known.length ? formatMoney(sum, { style: 'compact' }) : day.hasItems ? 'eksik' : ' '}
+        {known.length ? compactSumText(known) : day.hasItems ? 'eksik' : ' '}
       </span>
       <span className="gun-noktalar" aria-hidden="true">
         {day.items.slice(0, 4).map((i) => (
@@ -126,9 +126,10 @@ export function DueBlock({ model }: { model: TodayModel }) {
                       <small className="yaklasik-etiket">yaklaşık</small>
                     )}
                     <span className="tutar">
-                      {g.toplam.total > 0
-                        ? formatMoney(g.toplam.total, { style: 'compact' })
-                        : 'Tutar eksik'}
+                      {g.toplam.hata ??
+                        (g.toplam.total > 0
+                          ? formatMoney(g.toplam.total, { style: 'compact' })
+                          : 'Tutar eksik')}
                     </span>
                   </li>
                 );

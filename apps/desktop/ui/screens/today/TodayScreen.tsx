@@ -1,7 +1,7 @@
 import './today.css';
 import { useMemo } from 'react';
 import { useApp } from '../../app/state';
-import { longDateText, overviewModel, todayModel } from '../../engine';
+import { longDateText, overviewModel, todayModel, type TodayModel } from '../../engine';
 import { CardDeck } from './CardDeck';
 import { CutsPanel } from './CutsPanel';
 import { DueBlock } from './DueBlock';
@@ -12,10 +12,8 @@ import { SummaryPanel } from './SummaryPanel';
 import { UpcomingPanel } from './UpcomingPanel';
 
 export function TodayScreen() {
-  const { aktif, ctx } = useApp();
+  const { aktif, ctx, ilkBoyama } = useApp();
   const model = useMemo(() => todayModel(aktif, ctx), [aktif, ctx]);
-  const overview = useMemo(() => overviewModel(aktif, ctx), [aktif, ctx]);
-  const { advisor: Advisor, suggestions: Suggestions } = TODAY_PANELS;
   return (
     <div className="ekran bugun-ekrani">
       <header className="ekran-baslik">
@@ -27,6 +25,18 @@ export function TodayScreen() {
         <DueBlock model={model} />
         <CardDeck cards={model.cards} />
       </div>
+      {/* At start the heading and the week come first; the rest follows the first paint. */}
+      {ilkBoyama ? <Rest model={model} /> : <div className="bugun-gelecek" aria-busy="true" />}
+    </div>
+  );
+}
+
+function Rest({ model }: { model: TodayModel }) {
+  const { aktif, ctx } = useApp();
+  const overview = useMemo(() => overviewModel(aktif, ctx), [aktif, ctx]);
+  const { advisor: Advisor, suggestions: Suggestions } = TODAY_PANELS;
+  return (
+    <>
       <div className={`satir-izgara ${Advisor ? 'iki' : 'tek'}`}>
         {Advisor && <Advisor model={model} />}
         <SummaryPanel model={model} overview={overview} />
@@ -39,6 +49,6 @@ export function TodayScreen() {
         <CutsPanel />
         <MonthsPanel model={model} />
       </div>
-    </div>
+    </>
   );
 }

@@ -1,7 +1,7 @@
 import { useEffect, useState } from 'react';
 import { useApp, type Katman } from '../../app/state';
 import { Icon, Modal } from '../kit';
-import { hasLayer } from '../shell/layers';
+import { useLayers } from '../shell/layerRegistry';
 import { Illustration } from './Illustration';
 import { TOUR_PAGES } from './pages';
 import './tour.css';
@@ -12,6 +12,7 @@ const isField = (t: EventTarget | null) =>
 /** The `tur` layer: nine illustrated pages; closing returns to the layer that opened it. */
 export function GuidedTour(_: { katman: Katman }) {
   const { close, open } = useApp();
+  const layers = useLayers();
   const [at, setAt] = useState(0);
   const last = TOUR_PAGES.length - 1;
   const page = TOUR_PAGES[at];
@@ -74,7 +75,7 @@ export function GuidedTour(_: { katman: Katman }) {
                 İleri
               </button>
             ) : (
-              <button type="button" className="dugme" onClick={() => (hasLayer('add') ? open({ type: 'add' }) : close())}>
+              <button type="button" className="dugme" onClick={() => (layers.has('add') ? open({ type: 'add' }) : close())}>
                 İlk ödemeni ekle
               </button>
             )}

@@ -39,7 +39,7 @@ export function Illustration({ id }: { id: TourPage['id'] }) {
             ['Kredi kartı', '#2F6FEB'],
             ['Kredi', '#7C3AED'],
             ['Fatura', '#0A7D40'],
-            ['Kira, aidat', '#C2620A'],
+            ['Kira, aidat', '#B45309'],
           ].map(([t, c]) => (
             <span key={t} style={{ background: c }}>
               {t}

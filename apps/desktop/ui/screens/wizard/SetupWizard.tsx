@@ -5,7 +5,7 @@ import { activeOwners, OWNER_PALETTE } from '../../engine';
 import { Icon, Modal, OwnerBadge, Swatches, type AnyIconName } from '../kit';
 import { confirmRecoveryKeySaved, errorTextForm, revealKey } from '../settings/hostFiles';
 import { useAddOwner } from '../settings/Profiles';
-import { hasLayer } from '../shell/layers';
+import { useLayers } from '../shell/layerRegistry';
 import { platformPhrases } from '../shell/platform';
 import { readSetup, writeSetup } from '../shell/setup';
 import { CardTable } from './CardTable';
@@ -66,6 +66,7 @@ function Tile({ icon, title, text }: { icon: AnyIconName; title: string; text: s
 
 function Welcome() {
   const { open } = useApp();
+  const layers = useLayers();
   return (
     <>
       <ul className="sihirbaz-kutucuklar">
@@ -86,7 +87,7 @@ function Welcome() {
         />
       </ul>
       <p className="soluk">Verin yalnız bu bilgisayarda, şifreli durur. Hesap açman gerekmez.</p>
-      {hasLayer('tur') && (
+      {layers.has('tur') && (
         <button
           type="button"
           className="bag"
@@ -141,10 +142,11 @@ function OwnersStep() {
 
 function CardsStep() {
   const { data, open } = useApp();
+  const layers = useLayers();
   const cards = data.portfolio.cards?.length ?? 0;
   return (
     <>
-      {hasLayer('import') && (
+      {layers.has('import') && (
         <button
           type="button"
           className="sihirbaz-kutucuk dugmeli"
@@ -181,6 +183,7 @@ const KINDS: { kind: string; icon: AnyIconName; title: string; line: string }[] 
 
 function OthersStep({ go }: { go(step: number): void }) {
   const { open } = useApp();
+  const layers = useLayers();
   return (
     <ul className="sihirbaz-kutucuklar alti">
       {KINDS.map((k) => (
@@ -190,7 +193,7 @@ function OthersStep({ go }: { go(step: number): void }) {
             className="sihirbaz-kutucuk dugmeli"
             onClick={() => {
               writeSetup({ adim: LAST });
-              if (hasLayer('add-form')) open({ type: 'add-form', kind: k.kind });
+              if (layers.has('add-form')) open({ type: 'add-form', kind: k.kind });
               else go(LAST);
             }}
           >

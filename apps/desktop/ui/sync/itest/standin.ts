@@ -88,6 +88,17 @@ export function tokenOf(p: { client: BackendClient }): string {
 
 const minimal = 'return=minimal';
 
+/** A record row as a client writes it; its ciphertext is a stand-in text. */
+export const recordRow = (birim: string, varlik: string, id: string, extra: object = {}) => ({
+  birim,
+  varlik,
+  id,
+  sifreli: `v1.${id}`,
+  anahtar_surumu: 1,
+  silindi: false,
+  ...extra,
+});
+
 // A unit owned by `owner`, with the owner's own key delivered.
 export async function createUnit(owner: Person, key: string): Promise<string> {
   const id = crypto.randomUUID();

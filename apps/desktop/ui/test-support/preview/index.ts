@@ -1,13 +1,14 @@
 // Test portfolios for the browser preview only (the desktop build leaves this file out):
 // "?fixture=bos" starts empty, "?fixture=buyuk" loads the large benchmark portfolio,
 // "?fixture=takvim" the calendar's crowded, moved and paid days, "?fixture=kurtarma" a vault
-// that does not open.
+// that does not open, "?fixture=devasa" amounts whose sum leaves the stored range.
 import { generatePortfolio } from '../../bench/generate';
 import { VaultError } from '../../client/errors';
 import { createMemoryStore } from '../../client/memoryStore';
 import type { DataStore } from '../../client/store';
 import { recordingData } from './recording.fixture';
 import { analysisData, cardsData, suggestionsData } from './cards.fixture';
+import { hugeData } from './huge.fixture';
 import { settingsData } from './settings.fixture';
 import { itemId, type AppData, type Obligation } from '../../engine';
 
@@ -183,6 +184,7 @@ export function fixtureStore(search: string): DataStore | null {
   if (name === 'oneri') return createMemoryStore(suggestionsData());
   if (name === 'ayarlar') return createMemoryStore(settingsData());
   if (name === 'formlar') return keptStore(formsData());
+  if (name === 'devasa') return createMemoryStore(hugeData());
   if (name === 'kurtarma') return keyLostStore();
   return null;
 }

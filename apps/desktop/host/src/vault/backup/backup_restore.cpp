@@ -1,6 +1,5 @@
 #include "vault/backup/backup_restore.hpp"
 
-#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "platform/atomic_file.hpp"
 #include "vault/backup/backup.hpp"
 #include "vault/backup/backup_auto.hpp"
+#include "vault/backup/quarantine.hpp"
 #include "vault/backup/restore_marker.hpp"
 #include "vault/keys/key_set.hpp"
 #include "vault/keys/recovery.hpp"
@@ -28,7 +28,7 @@ void quarantine(const Env& env, const fs::path& dir) {
   for (int n = 2; platform::path_exists(dir / name); ++n) name = base + "-" + std::to_string(n);
   const fs::path folder = dir / name;
   env.files.before(platform::FileOp::make_dir, folder);
-  if (::mkdir(folder.c_str(), 0700) != 0) throw VaultError(ErrorCode::io);
+  if (!platform::make_new_private_dir(folder)) throw VaultError(ErrorCode::io);
   env.files.after(platform::FileOp::make_dir, folder);
 
   RestoreMarker marker{name, {}};

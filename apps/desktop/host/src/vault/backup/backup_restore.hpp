@@ -10,11 +10,6 @@
 
 namespace tessarin::vault {
 
-inline constexpr std::string_view kQuarantinePrefix = "bozuk-";
-inline constexpr const char* kQuarantineNotice = "BENIOKU.txt";
-inline constexpr std::string_view kQuarantineNoticeText =
-    "Tessarin bu dosyalari acamadigi icin yedekten geri yuklemeden once buraya tasidi. Silinmedi.\n";
-
 // Afterwards the vault is open and holds the backup's records.
 void restore_backup(const Env& env, VaultState& state, const std::filesystem::path& path,
                     std::optional<std::string_view> rk_text);

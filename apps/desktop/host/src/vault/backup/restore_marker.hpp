@@ -14,6 +14,10 @@
 namespace tessarin::vault {
 
 inline constexpr const char* kRestoreMarker = "geri-yukleme.json";
+// A note that describes no interrupted restore is renamed with this suffix (then "-2", …).
+inline constexpr const char* kSetAsideSuffix = ".gecersiz";
+// A file the restore had made, moved into the quarantine folder when the restore is undone.
+inline constexpr const char* kHalfMadePrefix = "yarim-";
 
 struct RestoreMarker {
   std::string folder;               // "bozuk-…", directly in the vault directory
@@ -24,7 +28,8 @@ struct RestoreMarker {
 std::optional<RestoreMarker> read_restore_marker(const std::filesystem::path& dir);
 void write_restore_marker(const platform::Files& files, const std::filesystem::path& dir, const RestoreMarker& marker);
 
-// Runs under the lock file: finishes or undoes an interrupted restore and drops the note.
+// Runs under the lock file: finishes or undoes an interrupted restore and drops the note;
+// a note that describes none is set aside and reported, and no vault file is touched.
 void settle_interrupted_restore(const platform::Files& files, const std::filesystem::path& dir);
 
 }  // namespace tessarin::vault

@@ -9,6 +9,7 @@
 #include "base/error.hpp"
 #include "base/hex.hpp"
 #include "base/secret.hpp"
+#include "platform/device_key.hpp"
 
 namespace tessarin::platform {
 class RandomSource;
@@ -23,7 +24,7 @@ inline constexpr std::string_view kLabelDbk = "ts.dbk.v1";                      
 inline constexpr std::string_view kLabelRecoveryText = "ts.rk.text.v1";           // 13 bytes
 inline constexpr std::string_view kLabelPrevDbk = "ts.dbk.prev.v1";               // 14 bytes
 inline constexpr std::string_view kLabelBackupKey = "ts.backup.key.v1";           // 16 bytes
-inline constexpr std::string_view kLabelDeviceEntropy = "ts.dev.1";               // 8 bytes
+inline constexpr std::string_view kLabelDeviceEntropy = platform::kDeviceContext;  // 8 bytes
 
 inline constexpr std::size_t kNonceSize = 24;
 inline constexpr std::size_t kTagSize = 16;

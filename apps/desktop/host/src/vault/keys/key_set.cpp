@@ -51,17 +51,15 @@ RenewedKeySet renew_key_set(const Env& env, const Key& old_dbk) {
 }
 
 KeysFile device_wrap(const Env& env, KeysFile keys, const Key& amk) {
-  const Key secret = env.device.get_or_create(env.random);
+  keys.amk_device.blob = env.device.protect(amk, env.random);
   keys.amk_device.kind = std::string(env.device.kind());
-  keys.amk_device.blob = seal(secret, kLabelDeviceEntropy, amk.span(), env.random);
   return keys;
 }
 
 Key device_unwrap(const Env& env, const KeysFile& keys) {
   if (keys.amk_device.kind != env.device.kind()) throw VaultError(ErrorCode::device_key_failed);
   if (keys.amk_device.blob.size() >= (std::size_t{1} << 32)) throw VaultError(ErrorCode::device_key_failed);
-  const Key secret = env.device.get();
-  return open_key(secret, kLabelDeviceEntropy, keys.amk_device.blob, ErrorCode::device_key_failed);
+  return env.device.unprotect(keys.amk_device.blob);
 }
 
 Key unlock_with_recovery_key(const KeysFile& keys, std::string_view text) {

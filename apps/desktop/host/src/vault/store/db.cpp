@@ -12,11 +12,9 @@
 #include <cerrno>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "base/error.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/read_file.hpp"
 
 namespace tessarin::vault {
@@ -104,6 +102,11 @@ void Statement::bind(int index, std::string_view text) {
   if (rc != SQLITE_OK) throw_sqlite(rc);
 }
 
+void Statement::bind_borrowed(int index, std::string_view text) {
+  int rc = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+  if (rc != SQLITE_OK) throw_sqlite(rc);
+}
+
 bool Statement::step() {
   int rc = sqlite3_step(stmt_);
   if (rc == SQLITE_ROW) return true;
@@ -111,7 +114,9 @@ bool Statement::step() {
   throw_sqlite(rc);
 }
 
-std::string Statement::column_text(int index) const {
+std::string Statement::column_text(int index) const { return std::string(column_view(index)); }
+
+std::string_view Statement::column_view(int index) const {
   const auto* text = sqlite3_column_text(stmt_, index);
   if (text == nullptr) return {};
   return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt_, index))};
@@ -169,44 +174,41 @@ void Database::close() noexcept {
   }
 }
 
-bool is_plaintext_sqlite(const std::filesystem::path& path) {
-  int fd = platform::open_regular_for_reading(path);
-  if (fd < 0) {
-    if (errno == ENOENT) return false;
+namespace {
+
+// A new empty file only the user may read; io when it exists or cannot be made.
+void create_private_empty(const std::filesystem::path& path) {
+  try {
+    platform::system_files().create_new(path, {}, false);
+  } catch (const VaultError&) {
     throw VaultError(ErrorCode::io);
   }
-  std::array<unsigned char, 16> head{};
-  std::size_t got = 0;
-  while (got < head.size()) {
-    ssize_t n = ::read(fd, head.data() + got, head.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      ::close(fd);
-      throw VaultError(ErrorCode::io);
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return got == head.size() && head == kPlainHeader;
+}
+
+}  // namespace
+
+bool is_plaintext_sqlite(const std::filesystem::path& path) {
+  SecretBytes head;
+  const platform::ReadStatus status = platform::read_file_head(path, kPlainHeader.size(), head);
+  if (status == platform::ReadStatus::absent) return false;
+  if (status != platform::ReadStatus::ok) throw VaultError(ErrorCode::io);
+  return head.size() == kPlainHeader.size() && std::equal(head.span().begin(), head.span().end(), kPlainHeader.begin());
 }
 
 Database open_database(const std::filesystem::path& path, KeyView key, bool create) {
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
+  const auto info = platform::file_info(path);
+  if (!info) {
     if (!create) throw VaultError(ErrorCode::db_missing);
     // SQLite would create the file readable by everyone; it keeps the mode of an existing one.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) throw VaultError(ErrorCode::io);
-    ::close(fd);
+    create_private_empty(path);
     flags |= SQLITE_OPEN_CREATE;
   } else {
-    if (!S_ISREG(st.st_mode)) throw VaultError(ErrorCode::db);
+    if (!info->regular) throw VaultError(ErrorCode::db);
     // An empty file is no database: opening it would quietly start a new, empty one.
-    if (st.st_size == 0 && !create) throw VaultError(ErrorCode::db_missing);
+    if (info->size == 0 && !create) throw VaultError(ErrorCode::db_missing);
     if (is_plaintext_sqlite(path)) throw VaultError(ErrorCode::db_plaintext);
-    if ((st.st_mode & 077) != 0) ::chmod(path.c_str(), 0600);  // journals take the database's mode
+    platform::keep_private(path);  // journals take the database's mode
     if (create) flags |= SQLITE_OPEN_CREATE;
   }
 
@@ -312,9 +314,7 @@ void rekey_database(Database& db, KeyView new_key) {
 void export_encrypted_copy(Database& db, const std::filesystem::path& target, KeyView export_key) {
   std::string target_text = target.string();
   if (target_text.empty() || target_text.find('\0') != std::string::npos) throw VaultError(ErrorCode::io);
-  int fd = ::open(target_text.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) throw VaultError(ErrorCode::io);
-  ::close(fd);
+  create_private_empty(target);
 
   {
     KeyedSql sql("ATTACH DATABASE ?1 AS tsexport KEY ", export_key, "");

@@ -38,9 +38,13 @@ class Statement {
   ~Statement();
 
   void bind(int index, std::string_view text);
+  // Binds without a copy: the text must stay alive and unchanged until the next reset.
+  void bind_borrowed(int index, std::string_view text);
   // true while a row is available; throws the mapped error on failure.
   bool step();
   std::string column_text(int index) const;
+  // The column's text in the statement's own buffer: valid until the next step or reset.
+  std::string_view column_view(int index) const;
   std::int64_t column_int(int index) const;
   bool column_is_null(int index) const;
   // Ready for the next round of bindings.

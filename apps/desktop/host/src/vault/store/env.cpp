@@ -4,7 +4,7 @@ namespace tessarin::vault {
 
 Env system_env() {
   return Env{platform::system_random(), platform::system_clock(), platform::system_files(),
-             platform::secret_service_store()};
+             platform::system_device_key()};
 }
 
 }  // namespace tessarin::vault

@@ -11,10 +11,10 @@ struct Env {
   platform::RandomSource& random;
   platform::Clock& clock;
   platform::Files& files;
-  platform::DeviceSecretStore& device;
+  platform::DeviceKey& device;
 };
 
-// Operating-system random source, system clock, plain files, the Secret Service.
+// Operating-system random source, system clock, plain files, the platform's device key.
 Env system_env();
 
 }  // namespace tessarin::vault

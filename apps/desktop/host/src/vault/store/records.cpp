@@ -70,6 +70,24 @@ bool numbers_equal(const json& a, const json& b) {
   return s >= 0 && static_cast<std::uint64_t>(s) == uns.get<std::uint64_t>();
 }
 
+// One execution of a prepared statement over texts that outlive it: bound in order from ?1,
+// stepped, reset for the next row.
+template <typename... Texts>
+void run_once(Statement& stmt, const Texts&... texts) {
+  int index = 0;
+  (stmt.bind_borrowed(++index, texts), ...);
+  stmt.step();
+  stmt.reset();
+}
+
+json parse_stored(std::string_view text) {
+  try {
+    return json::parse(text.begin(), text.end());
+  } catch (const json::exception&) {
+    throw VaultError(ErrorCode::db);
+  }
+}
+
 }  // namespace
 
 bool valid_record_key(std::string_view text) {
@@ -119,15 +137,7 @@ std::string serialize_data(const json& data, ErrorCode failure) {
 std::vector<StoredRecord> list_records(Database& db) {
   std::vector<StoredRecord> out;
   auto stmt = db.prepare("SELECT entity, id, data FROM records ORDER BY entity, id");
-  while (stmt.step()) {
-    StoredRecord r{stmt.column_text(0), stmt.column_text(1), json()};
-    try {
-      r.data = json::parse(stmt.column_text(2));
-    } catch (const json::exception&) {
-      throw VaultError(ErrorCode::db);
-    }
-    out.push_back(std::move(r));
-  }
+  while (stmt.step()) out.push_back({stmt.column_text(0), stmt.column_text(1), parse_stored(stmt.column_view(2))});
   return out;
 }
 
@@ -145,21 +155,16 @@ void write_records(Database& db, const std::vector<StoredRecord>& upserts, const
   Transaction tx(db);
 
   // Unchanged resends of stored payments are skipped so their time stamp stays.
-  std::unordered_set<std::string> unchanged;
+  std::unordered_set<std::string_view> unchanged;
   {
     auto select = db.prepare(kSelectPayment);
     for (const auto& u : upserts) {
       if (u.entity != kPaymentsEntity) continue;
-      select.bind(1, u.entity);
-      select.bind(2, u.id);
+      select.bind_borrowed(1, u.entity);
+      select.bind_borrowed(2, u.id);
       if (select.step()) {
-        json stored;
-        try {
-          stored = json::parse(select.column_text(0));
-        } catch (const json::exception&) {
-          throw VaultError(ErrorCode::db);
-        }
-        if (!json_equal(stored, u.data)) throw VaultError(ErrorCode::payments_modify_forbidden);
+        if (!json_equal(parse_stored(select.column_view(0)), u.data))
+          throw VaultError(ErrorCode::payments_modify_forbidden);
         unchanged.insert(u.id);
       }
       select.reset();
@@ -170,22 +175,12 @@ void write_records(Database& db, const std::vector<StoredRecord>& upserts, const
     auto upsert = db.prepare(kUpsert);
     for (const auto& u : upserts) {
       if (u.entity == kPaymentsEntity && unchanged.contains(u.id)) continue;
-      upsert.bind(1, u.entity);
-      upsert.bind(2, u.id);
-      upsert.bind(3, serialize_data(u.data, ErrorCode::invalid_input));
-      upsert.bind(4, stamp);
-      upsert.step();
-      upsert.reset();
+      run_once(upsert, u.entity, u.id, serialize_data(u.data, ErrorCode::invalid_input), stamp);
     }
   }
   {
     auto del = db.prepare(kDelete);
-    for (const auto& d : deletes) {
-      del.bind(1, d.entity);
-      del.bind(2, d.id);
-      del.step();
-      del.reset();
-    }
+    for (const auto& d : deletes) run_once(del, d.entity, d.id);
   }
   tx.commit();
 }
@@ -198,14 +193,7 @@ void replace_all_records(Database& db, const std::vector<StoredRecord>& records,
   Transaction tx(db);
   db.execute("DELETE FROM records");
   auto insert = db.prepare(kInsert);
-  for (const auto& r : records) {
-    insert.bind(1, r.entity);
-    insert.bind(2, r.id);
-    insert.bind(3, serialize_data(r.data, ErrorCode::backup_corrupt));
-    insert.bind(4, stamp);
-    insert.step();
-    insert.reset();
-  }
+  for (const auto& r : records) run_once(insert, r.entity, r.id, serialize_data(r.data, ErrorCode::backup_corrupt), stamp);
   tx.commit();
 }
 

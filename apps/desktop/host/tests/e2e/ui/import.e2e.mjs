@@ -9,7 +9,7 @@ import { existsSync, mkdirSync, readFileSync, rmSync } from 'node:fs';
 import { homedir } from 'node:os';
 import { join } from 'node:path';
 import { check, expectEqual, fail, finish, sleep } from '../harness.mjs';
-import { inPage, pelundoCmd, settledText, startWindow } from './window.mjs';
+import { inPage, listRecords, settledText, startWindow } from './window.mjs';
 
 const [binary, work] = process.argv.slice(2);
 rmSync(work, { recursive: true, force: true });
@@ -46,7 +46,7 @@ try {
       win,
       `(await until(() => button('Ekle'))).click();
        (await until(() => button("Excel'den aktar", dialog()))).click();
-       await until(() => button('CSV dosyası seç', dialog()));
+       await until(() => button('Dosya seç', dialog()));
        return dialog().getAttribute('aria-labelledby') && document.getElementById(dialog().getAttribute('aria-labelledby')).textContent;`,
     );
     expectEqual(opened, "Excel'den aktar", 'dialog');
@@ -93,19 +93,8 @@ try {
 
   await check('after the window closes, the vault holds the five records', async () => {
     await win.close();
-    let answer;
-    // The closed window's process may still hold the vault for a moment.
-    for (let attempt = 0; attempt < 20; attempt += 1) {
-      if (attempt > 0) await sleep(500);
-      const [opened, listed] = await pelundoCmd(binary, vaultDir, [
-        { cmd: 'vault_open', args: {} },
-        { cmd: 'records_list', args: {} },
-      ]);
-      answer = listed;
-      if (opened.error?.code !== 'in_use') break;
-    }
-    if (!Array.isArray(answer.ok)) throw new Error(`records_list: ${JSON.stringify(answer).slice(0, 300)}`);
-    const names = answer.ok.filter((r) => r.entity === 'labels').map((r) => r.data.name).sort();
+    const records = await listRecords(binary, vaultDir);
+    const names = records.filter((r) => r.entity === 'labels').map((r) => r.data.name).sort();
     expectEqual(names, [...NAMES].sort(), 'record names');
   });
 } catch (e) {

@@ -28,6 +28,8 @@ export async function startWindow(binary, vaultDir, webviewDir, extraArgs = []) 
     if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
     return json.value;
   };
+  // When the program was asked for: the start-up benchmark's zero.
+  const launchedAt = Date.now();
   const created = await wd('POST', '/session', {
     capabilities: {
       alwaysMatch: {
@@ -59,7 +61,7 @@ export async function startWindow(binary, vaultDir, webviewDir, extraArgs = []) 
       requestAnimationFrame(tick);`);
     return wd('GET', `/session/${session}/screenshot`);
   };
-  return { wd, session, run, runAsync, call, screenshot, close };
+  return { wd, session, run, runAsync, call, screenshot, close, launchedAt };
 }
 
 // The page's text once it has left the busy state: the shell, or the load failure.
@@ -93,6 +95,22 @@ export async function pelundoCmd(binary, dir, requests) {
   child.stdin.end();
   await new Promise((resolve) => child.on('close', resolve));
   return out.trim().split('\n').map((line) => JSON.parse(line));
+}
+
+/** The vault's records through pelundo-cmd, once a closed window's process has let go of it. */
+export async function listRecords(binary, dir) {
+  let answer;
+  for (let attempt = 0; attempt < 20; attempt += 1) {
+    if (attempt > 0) await sleep(500);
+    const [opened, listed] = await pelundoCmd(binary, dir, [
+      { cmd: 'vault_open', args: {} },
+      { cmd: 'records_list', args: {} },
+    ]);
+    answer = listed;
+    if (opened.error?.code !== 'in_use') break;
+  }
+  if (!Array.isArray(answer.ok)) throw new Error(`records_list: ${JSON.stringify(answer).slice(0, 300)}`);
+  return answer.ok;
 }
 
 // Page helpers, defined by running PAGE first: press a button by its label or text (never one

@@ -62,7 +62,7 @@ TEST_F(Create, RefusesOrRepairsWhatIsAlreadyThere) {
 // and its taking the lock: the look is repeated under the lock and the other vault is kept.
 TEST_F(Create, ChecksAgainUnderTheLock) {
   platform::Files plain(world.random);
-  const Env clean{world.random, world.clock, plain, world.device};
+  const Env clean{world.random, world.clock, plain, world.device_key};
   std::string others_keys;
   world.faults.after(1, [&] {  // the vault directory made, the lock not yet taken
     VaultState other(dir);
@@ -104,7 +104,7 @@ void expect_recoverable(test::VaultFixture& f, const std::string& context) {
   } else {
     ASSERT_EQ(status, "new");
     platform::Files plain(f.world.random);
-    Env clean{f.world.random, f.world.clock, plain, f.world.device};
+    Env clean{f.world.random, f.world.clock, plain, f.world.device_key};
     repair_pending_keys(clean, f.dir);
     const Key amk = random_key(f.world.random);
     create_vault_files(clean, f.dir, amk, f.quick_recovery_wrap(amk), {});

@@ -1,6 +1,7 @@
 // Device secret in the desktop session's Secret Service (libsecret). The daemon can hang for
 // tens of seconds, so every call runs under one cancellable with a short deadline.
 #include <libsecret/secret.h>
+#include <sodium.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -9,8 +10,8 @@
 
 #include "base/error.hpp"
 #include "base/hex.hpp"
-#include "platform/device_key.hpp"
 #include "platform/random.hpp"
+#include "platform/secret_service.hpp"
 
 namespace tessarin::platform {
 namespace {
@@ -163,6 +164,41 @@ class SecretServiceStore final : public DeviceSecretStore {
 DeviceSecretStore& secret_service_store() {
   static SecretServiceStore store;
   return store;
+}
+
+base::Bytes SealedDeviceKey::protect(const Key& key, RandomSource& random) {
+  const Key secret = store_.get_or_create(random);
+  constexpr std::size_t nonce = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+  base::Bytes out(nonce + key.size() + crypto_aead_xchacha20poly1305_ietf_ABYTES);
+  random.fill(std::span(out.data(), nonce));
+  unsigned long long written = 0;
+  if (crypto_aead_xchacha20poly1305_ietf_encrypt(
+          out.data() + nonce, &written, key.data(), key.size(),
+          reinterpret_cast<const unsigned char*>(kDeviceContext.data()), kDeviceContext.size(), nullptr, out.data(),
+          secret.data()) != 0)
+    throw VaultError(ErrorCode::crypto);
+  return out;
+}
+
+Key SealedDeviceKey::unprotect(std::span<const std::uint8_t> blob) {
+  constexpr std::size_t nonce = crypto_aead_xchacha20poly1305_ietf_NPUBBYTES;
+  // Checked before the cipher runs: a blob of the wrong size can never hold a key.
+  if (blob.size() != nonce + base::kKeySize + crypto_aead_xchacha20poly1305_ietf_ABYTES)
+    throw VaultError(ErrorCode::device_key_failed);
+  const Key secret = store_.get();
+  Key key;
+  unsigned long long written = 0;
+  if (crypto_aead_xchacha20poly1305_ietf_decrypt(
+          key.data(), &written, nullptr, blob.data() + nonce, blob.size() - nonce,
+          reinterpret_cast<const unsigned char*>(kDeviceContext.data()), kDeviceContext.size(), blob.data(),
+          secret.data()) != 0)
+    throw VaultError(ErrorCode::device_key_failed);
+  return key;
+}
+
+DeviceKey& system_device_key() {
+  static SealedDeviceKey key(secret_service_store());
+  return key;
 }
 
 }  // namespace tessarin::platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/error.hpp"
+#include "platform/user_path_steps.hpp"
 
 namespace tessarin::platform {
 namespace fs = std::filesystem;
@@ -13,25 +14,11 @@ using base::VaultError;
 
 namespace {
 
-[[noreturn]] void refuse() { throw VaultError(ErrorCode::path_not_allowed); }
+using user_path_steps::refuse;
+using user_path_steps::trim;
 
-std::string_view trim(std::string_view s) {
-  constexpr std::string_view ws = " \t\n\r\f\v";
-  const auto first = s.find_first_not_of(ws);
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(ws) - first + 1);
-}
-
-// Component-wise: `p` is `base` or lies below it. Both are absolute and normalised.
-bool inside(const fs::path& p, const fs::path& base) {
-  auto b = base.begin();
-  auto q = p.begin();
-  for (; b != base.end(); ++b, ++q) {
-    if (b->empty()) continue;  // the empty last component of a trailing "/"
-    if (q == p.end() || *q != *b) return false;
-  }
-  return true;
-}
+bool same(const fs::path& a, const fs::path& b) { return a == b; }
+bool inside(const fs::path& p, const fs::path& base) { return user_path_steps::inside(p, base, same); }
 
 bool device_path(const fs::path& p) {
   for (const char* root : {"/dev", "/proc", "/sys", "/run"})
