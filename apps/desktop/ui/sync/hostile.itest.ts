@@ -3,7 +3,7 @@ import { execFileSync } from 'node:child_process';
 import { describe, expect, it } from 'vitest';
 import { canonicalJson, itemId, toRecords, type AppData, type Payment } from '../engine';
 import { startSharing } from './cycle';
-import { device, join, share, sync, type Device } from './itest/devices';
+import { card, device, join, share, sync, type Device } from './itest/devices';
 import { person, type Row } from './itest/standin';
 import { acceptInvitation, inviteMember, removeMember } from './members';
 import { encryptRecord } from './records';
@@ -14,25 +14,6 @@ const CONFLICT = 'birim,varlik,id';
 function server(sql: string): string {
   return execFileSync('psql', [process.env.BACKEND_DB!, '-qAt', '-c', sql], { encoding: 'utf8' }).trim();
 }
-
-const card = (owner: string, name = 'Atlas Bonus'): AppData => ({
-  portfolio: {
-    owners: [{ id: owner, name: 'Atlas Lojistik', color: '#4c7dff' }],
-    cards: [
-      {
-        owner_id: owner,
-        account: {
-          source_id: 'atlas-kart',
-          limit: 5_000_000,
-          parent_card_id: null,
-          terms: [{ statement_day: 5, due_rule: 'offset_days', due_value: 10, valid_from: null }],
-          statements: [],
-        },
-      },
-    ],
-  },
-  labels: { 'atlas-kart': { name, bank_id: 'garanti' } },
-});
 
 const payment = (id: string): Payment => ({
   id,

@@ -105,3 +105,23 @@ export const loan = (owner: string, id: string): Loan => ({
   balance_snapshots: [],
   early_close_fee_bp: null,
 });
+
+/** A profile with one credit card, "Atlas Bonus". */
+export const card = (owner: string, name = 'Atlas Bonus'): AppData => ({
+  portfolio: {
+    owners: [{ id: owner, name: 'Atlas Lojistik', color: '#4c7dff' }],
+    cards: [
+      {
+        owner_id: owner,
+        account: {
+          source_id: 'atlas-kart',
+          limit: 5_000_000,
+          parent_card_id: null,
+          terms: [{ statement_day: 5, due_rule: 'offset_days', due_value: 10, valid_from: null }],
+          statements: [],
+        },
+      },
+    ],
+  },
+  labels: { 'atlas-kart': { name, bank_id: 'garanti' } },
+});
