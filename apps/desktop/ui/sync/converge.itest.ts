@@ -1,6 +1,6 @@
 // Faults of sharing in ordinary use, each between several devices against the stand-in.
 import { describe, expect, it } from 'vitest';
-import { itemId, moveOwner, trashRecord, type AppData } from '../engine';
+import { itemId, moveOwner, purgeRecord, trashRecord, type AppData } from '../engine';
 import {
   device,
   loan,
@@ -112,6 +112,23 @@ describe('sharing converges', () => {
     await sync(a);
     expect(payments(a)).toEqual([ahead.id, overdue.id, trashed.id].sort());
     expect(label(a, 'atlas-cek')?.silindi).toBe(today);
+  });
+
+  it("takes a lost unit's payments away with it, one whose debt is gone too", async () => {
+    const { a, b, unit } = await twoPeople();
+    const p = payment(itemId({ kind: 'recurring', id: 'atlas-kira', date: '2026-10-05' }));
+    edit(b, (d) => withPayment(d, p));
+    await sync(b);
+    edit(a, (d) => purgeRecord(trashRecord(d, 'atlas-kira', today), 'atlas-kira'));
+    await sync(a);
+    await sync(b);
+    expect(payments(b)).toEqual([p.id]);
+    a.durum = await removeMember(a.p.client, a.durum, unit, b.p.email);
+    await sync(b);
+    await sync(b);
+    expect(payments(b)).toEqual([]);
+    const mine = b.data.portfolio.owners![0].id;
+    expect(await b.p.client.rest(`kayitlar?select=id&birim=eq.${mine}&varlik=eq.payments`)).toEqual([]);
   });
 
   it('keeps the order of the profiles on each device and pushes nothing without a change', async () => {
