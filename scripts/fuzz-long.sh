@@ -42,7 +42,7 @@ if dir=$(PELUNDO_STANDIN="$bin/pelundo-standin" bash "$ROOT/scripts/backend-up.s
     batch=$(seq -s, $((1000 + seeds)) $((1000 + seeds + 19)))
     log "sharing convergence, seeds $batch"
     PELUNDO_SYNC_SEEDS="$batch" PELUNDO_SYNC_STEPS=600 \
-      npx vitest run -c vitest.backend.config.ts sync/random.itest.ts || { sync_status=FAILED; status=1; break; }
+      npx vitest run -c vitest.backend.config.ts itest/random.itest.ts || { sync_status=FAILED; status=1; break; }
     seeds=$((seeds + 20))
   done
   summary+=("sharing convergence: $seeds seeds of 600 steps, $sync_status")

@@ -5,7 +5,7 @@ import { itemId, makeContext, toRecords, type AppData, type Obligation } from '.
 import { ILK_DURUM, startSharing, syncOnce } from '../sync/cycle';
 import { writeGuard } from '../sync/guard';
 import { recordsByOwner } from '../sync/owners';
-import { person } from '../sync/itest/standin';
+import { person } from '../itest/support/standin';
 
 const N = 10_000;
 const ctx = makeContext('2026-11-14');

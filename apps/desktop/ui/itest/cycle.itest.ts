@@ -1,10 +1,10 @@
 // The cycle against the backend stand-in, where the access rules are real.
 import { expect, it } from 'vitest';
 import { itemId } from '../engine';
-import { startSharing } from './cycle';
-import { card, device, sync } from './itest/devices';
-import { person, type Row } from './itest/standin';
-import { newUnitKey } from './keys';
+import { startSharing } from '../sync/cycle';
+import { card, device, sync } from './support/devices';
+import { person, type Row } from './support/standin';
+import { newUnitKey } from '../sync/keys';
 import {
   acceptInvitation,
   declineInvitation,
@@ -12,8 +12,8 @@ import {
   inviteMember,
   listMembers,
   removeMember,
-} from './members';
-import { decryptRecord } from './records';
+} from '../sync/members';
+import { decryptRecord } from '../sync/records';
 
 it('takes up a unit whose first membership an earlier run failed to write', async () => {
   const a = device(await person('yarim'));

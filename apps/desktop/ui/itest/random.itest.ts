@@ -14,10 +14,10 @@ import {
   type Obligation,
   type Payment,
 } from '../engine';
-import type { BackendClient } from './client';
-import { GonderimKesildi } from './cycle';
-import { agHatasi } from './errors';
-import { writeGuard } from './guard';
+import type { BackendClient } from '../sync/client';
+import { GonderimKesildi } from '../sync/cycle';
+import { agHatasi } from '../sync/errors';
+import { writeGuard } from '../sync/guard';
 import {
   ctx,
   device,
@@ -30,10 +30,10 @@ import {
   sync,
   today,
   type Device,
-} from './itest/devices';
-import { inviteMember, acceptInvitation, removeMember } from './members';
-import { sharedRecords } from './order';
-import type { Rol } from './roles';
+} from './support/devices';
+import { inviteMember, acceptInvitation, removeMember } from '../sync/members';
+import { sharedRecords } from '../sync/order';
+import type { Rol } from '../sync/roles';
 
 const SEEDS = (process.env.PELUNDO_SYNC_SEEDS ?? '1,2,3,4,5,6,7,8').split(',').map(Number);
 const STEPS = Number(process.env.PELUNDO_SYNC_STEPS ?? 300);

@@ -8,9 +8,9 @@ import {
   syncOnce,
   type EsitlemeDurumu,
   type EsitlemeSonucu,
-} from '../cycle';
-import { acceptInvitation, changeRole, inviteMember } from '../members';
-import type { Rol } from '../roles';
+} from '../../sync/cycle';
+import { acceptInvitation, changeRole, inviteMember } from '../../sync/members';
+import type { Rol } from '../../sync/roles';
 import { person, signIn, type Person } from './standin';
 
 export const today = '2026-11-14';

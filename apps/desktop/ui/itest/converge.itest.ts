@@ -16,9 +16,9 @@ import {
   today,
   withPayment,
   type Device,
-} from './itest/devices';
-import type { BackendClient, RestSecenekleri } from './client';
-import { listMembers, removeMember } from './members';
+} from './support/devices';
+import type { BackendClient, RestSecenekleri } from '../sync/client';
+import { listMembers, removeMember } from '../sync/members';
 
 // A profile with a loan, an open monthly bill, a cheque and a card.
 function atlas(owner: string): AppData {

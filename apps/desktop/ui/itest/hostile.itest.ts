@@ -2,11 +2,11 @@
 import { execFileSync } from 'node:child_process';
 import { describe, expect, it } from 'vitest';
 import { canonicalJson, itemId, toRecords, type AppData, type Payment } from '../engine';
-import { startSharing } from './cycle';
-import { card, device, join, share, sync, type Device } from './itest/devices';
-import { person, type Row } from './itest/standin';
-import { acceptInvitation, inviteMember, removeMember } from './members';
-import { encryptRecord } from './records';
+import { startSharing } from '../sync/cycle';
+import { card, device, join, share, sync, type Device } from './support/devices';
+import { person, type Row } from './support/standin';
+import { acceptInvitation, inviteMember, removeMember } from '../sync/members';
+import { encryptRecord } from '../sync/records';
 
 const CONFLICT = 'birim,varlik,id';
 
