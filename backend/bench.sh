@@ -11,4 +11,4 @@ for _ in $(seq 300); do args+=(-o /dev/null "$BACKEND_URL/rest/v1/kayitlar?selec
 curl -s -H "apikey: $BACKEND_KEY" -w '%{time_total}\n' "${args[@]}" | sort -n |
   awk '{t[NR]=$1} END {printf "stand-in latency, one connection: median %.2f ms, p90 %.2f ms\n", t[int(NR/2)]*1000, t[int(NR*0.9)]*1000}'
 
-cd "$UI" && npx tsx sync/itest/bench.ts
+cd "$UI" && npx tsx bench/backend.ts

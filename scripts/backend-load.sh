@@ -8,4 +8,4 @@ dir=$(PELUNDO_STANDIN="$bin" bash "$ROOT/scripts/backend-up.sh")
 trap 'bash "$ROOT/scripts/backend-down.sh" "$dir"' EXIT
 set -a; source "$dir/env"; set +a
 export STANDIN_PID="$(cat "$dir/standin.pid")"
-cd "$UI" && timeout 120 npx tsx sync/itest/load.ts
+cd "$UI" && timeout 120 npx tsx bench/backendLoad.ts

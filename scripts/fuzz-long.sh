@@ -30,6 +30,27 @@ for file in $(find engine sync client -name '*.fuzz.test.ts' | sort); do
     PELUNDO_FUZZ_PROPERTY_SECONDS=$((secs / (count > 0 ? count : 1))) \
     npx vitest run "$file" || status=1
 done
+# Sharing convergence: many more seeds of the three-device run against the backend stand-in
+# (started here, stopped by PID), as many as fit in the time.
+bin="$BUILD/backend"; [ -x "$bin/pelundo-standin" ] || bin="$ROOT/build-backend"
+dir=""
+trap '[ -n "$dir" ] && bash "$ROOT/scripts/backend-down.sh" "$dir"' EXIT
+if dir=$(PELUNDO_STANDIN="$bin/pelundo-standin" bash "$ROOT/scripts/backend-up.sh"); then
+  set -a; source "$dir/env"; set +a
+  seeds=0; sync_status=ok; deadline=$((SECONDS + secs))
+  while [ $SECONDS -lt $deadline ]; do
+    batch=$(seq -s, $((1000 + seeds)) $((1000 + seeds + 19)))
+    log "sharing convergence, seeds $batch"
+    PELUNDO_SYNC_SEEDS="$batch" PELUNDO_SYNC_STEPS=600 \
+      npx vitest run -c vitest.backend.config.ts itest/random.itest.ts || { sync_status=FAILED; status=1; break; }
+    seeds=$((seeds + 20))
+  done
+  summary+=("sharing convergence: $seeds seeds of 600 steps, $sync_status")
+else
+  summary+=("sharing convergence: the backend did not start")
+  status=1
+fi
+
 while IFS=$'\t' read -r name runs failed; do
   summary+=("property $name: $runs runs, $([ "$failed" = 0 ] && echo ok || echo FAILED)")
 done <"$report"

@@ -20,7 +20,8 @@ const std::array<TableSpec, 5> kTables{{
       "olusturma"},
      {"birim", "eposta"}},
     {"kayitlar",
-     {"birim", "varlik", "id", "sifreli", "anahtar_surumu", "silindi", "surum", "degisiklik"},
+     {"birim", "varlik", "id", "sifreli", "anahtar_surumu", "silindi", "surum", "degisiklik",
+      "temel"},
      {"birim", "varlik", "id"}},
 }};
 

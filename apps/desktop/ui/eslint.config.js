@@ -13,8 +13,8 @@ const engineNever = [
   { regex: '(^|/)(client|app|sync|screens)(/|$)', message: 'The engine imports no client, app, sync or screens.' },
 ];
 const productNeverTestSupport = {
-  regex: '(^|/)test-support(/|$)',
-  message: 'Product code never imports test doubles or fixtures.',
+  regex: '(^|/)(test-support|itest|e2e|bench|fuzz)(/|$)',
+  message: 'Product code never imports tests, test doubles or fixtures.',
 };
 // The composition (app/Root) imports the screens and the layer list; a screen importing either
 // would close a circle, and the application state never draws a screen.
@@ -26,7 +26,7 @@ const stateNeverScreens = {
   regex: '(^|/)screens(/|$)',
   message: 'Only app/Root imports screens: it composes them and chooses what a failed load shows.',
 };
-const testFiles = ['**/*.test.{ts,tsx}', '**/*.itest.ts', 'e2e/**', 'bench/**', 'fuzz/**', 'test-support/**'];
+const testFiles = ['**/*.test.{ts,tsx}', 'itest/**', 'e2e/**', 'bench/**', 'fuzz/**', 'test-support/**'];
 
 export default tseslint.config(
   { ignores: ['node_modules', 'test-results', '../dist'] },

@@ -4,7 +4,7 @@ import { defineConfig } from 'vitest/config';
 // it and passes BACKEND_URL, BACKEND_KEY and BACKEND_OUTBOX).
 export default defineConfig({
   test: {
-    include: ['sync/**/*.itest.ts'],
+    include: ['itest/**/*.itest.ts'],
     environment: 'node',
     testTimeout: 120_000,
     hookTimeout: 120_000,

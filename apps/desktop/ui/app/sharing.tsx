@@ -11,6 +11,7 @@ import {
 } from 'react';
 import { ownerOf, type AppData, type JsonValue } from '../engine';
 import {
+  GonderimKesildi,
   ILK_DURUM,
   acceptInvitation,
   createBackendClient,
@@ -25,6 +26,7 @@ import {
   type BackendClient,
   type Davet,
   type EsitlemeDurumu,
+  type EsitlemeSonucu,
   type Oturum,
   type Rol,
   type Yetki,
@@ -43,6 +45,8 @@ export interface SharingState {
   durum: EsitlemeDurumu;
   hal: Hal;
   hata: string | null;
+  /** What the last runs could not keep as the user left it, until they sign out. */
+  bildirim: string | null;
   /** Invitations to other people's profiles waiting for the user's answer. */
   davetler: Davet[];
   rolOf(owner: string): Rol | null;
@@ -67,6 +71,18 @@ const SharingContext = createContext<SharingState | null>(null);
 
 const message = (e: unknown) => (e instanceof Error ? e.message : String(e));
 
+/** The notice of a run that set local changes back or kept a lost profile as a copy. */
+export function runNotice(r: Pick<EsitlemeSonucu, 'gonderilemeyen' | 'korunan'>): string | null {
+  const parts: string[] = [];
+  if (r.gonderilemeyen > 0)
+    parts.push(
+      `${r.gonderilemeyen} değişikliğin gönderilemedi: kayıt başka yerde silinmiş ya da bu profilde artık yetkin yok; sunucudaki hali geçerli.`,
+    );
+  for (const name of r.korunan)
+    parts.push(`${name} artık paylaşılmıyor; kayıtların ayrı bir profil olarak saklandı.`);
+  return parts.length ? parts.join(' ') : null;
+}
+
 // The data as the latest change left it, which a render may not have shown yet: a change
 // that returns its input is neither applied nor saved.
 async function newest(update: AppState['update']): Promise<AppData> {
@@ -83,6 +99,7 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
   const [durum, setDurum] = useState<EsitlemeDurumu>(ILK_DURUM);
   const [calisiyor, setCalisiyor] = useState(false);
   const [hata, setHata] = useState<string | null>(null);
+  const [bildirim, setBildirim] = useState<string | null>(null);
   const [davetler, setDavetler] = useState<Davet[]>([]);
 
   // The latest values for callbacks that outlive a render.
@@ -120,6 +137,8 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         const r = await syncOnce(client, start, st, c);
         if (!current()) return;
         setDavetler(r.davetler);
+        const notice = runNotice(r);
+        if (notice) setBildirim(notice);
         // The result stands only on the data the run started from; a newer change keeps its
         // data and asks for another run.
         let applied = (await newest(apply)) === start;
@@ -137,7 +156,10 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         else self.again();
         setHata(null);
       } catch (e) {
-        if (current()) setHata(message(e));
+        if (!current()) return;
+        // The rows in doubt are remembered, so their echo is not taken for new records.
+        if (e instanceof GonderimKesildi) await yaz(e.durum);
+        setHata(message(e));
       } finally {
         if (current()) setCalisiyor(false);
       }
@@ -219,6 +241,7 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
       durum,
       hal: !durum.acik ? 'kapali' : calisiyor ? 'esitleniyor' : hata ? 'hata' : 'hazir',
       hata,
+      bildirim,
       davetler,
       rolOf,
       yetkiOf(ref) {
@@ -254,6 +277,7 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         runnerRef.current?.invalidate();
         setCalisiyor(false);
         setHata(null);
+        setBildirim(null);
         setDavetler([]);
         await need().cikis();
         await durumuYaz(ILK_DURUM);
@@ -272,7 +296,20 @@ export function EsitlemeSaglayici({ children }: { children: ReactNode }) {
         simdiEsitle();
       },
     };
-  }, [yuklendi, ist, oturum, durum, calisiyor, hata, davetler, rolOf, ham, update, durumuYaz]);
+  }, [
+    yuklendi,
+    ist,
+    oturum,
+    durum,
+    calisiyor,
+    hata,
+    bildirim,
+    davetler,
+    rolOf,
+    ham,
+    update,
+    durumuYaz,
+  ]);
 
   return <SharingContext.Provider value={value}>{children}</SharingContext.Provider>;
 }

@@ -213,6 +213,31 @@ describe('rest', () => {
     expect(client.oturum).not.toBeNull();
   });
 
+  it('sends a repeatable request once more after a reset connection, and an insert never', async () => {
+    type Client = ReturnType<typeof setup>['client'];
+    const table: [string, (c: Client) => Promise<unknown>, unknown, number][] = [
+      ['read', (c) => c.rest('x'), 'ok', 2],
+      ['update', (c) => c.rest('x', { method: 'PATCH', body: '{}' }), 'ok', 2],
+      ['delete', (c) => c.rest('x', { method: 'DELETE' }), 'ok', 2],
+      ['upsert', (c) => c.upsert('kayitlar', [{ id: 'a' }], 'id'), 'ok', 2],
+      ['insert', (c) => c.rest('x', { method: 'POST', body: '{}' }), 'ag', 1],
+    ];
+    for (const [name, call, outcome, sent] of table) {
+      const { client, calls } = setup(login(), (_c, all) =>
+        all.length === 1 ? 'offline' : { status: 200, body: [] },
+      );
+      const got = await call(client).then(
+        () => 'ok',
+        (e: { kod?: string }) => e.kod,
+      );
+      expect([name, got, calls.length]).toEqual([name, outcome, sent]);
+    }
+    // Two failures in a row are a real outage.
+    const { client, calls } = setup(login(), () => 'offline');
+    await expect(client.rest('x')).rejects.toMatchObject({ kod: 'ag' });
+    expect(calls).toHaveLength(2);
+  });
+
   it('upserts with the conflict columns and the merge preference', async () => {
     const { client, calls } = setup(login(), () => ({ status: 201, body: [] }));
     await client.upsert('kayitlar', [{ id: 'a' }], 'birim,varlik,id');

@@ -74,6 +74,12 @@ function toOturum(govde: unknown, nowSeconds: number): Oturum {
   };
 }
 
+// Reads, updates and deletions by filter, and upserts, leave the same state when repeated.
+function idempotent(method: string | undefined, tercih: string | undefined): boolean {
+  const m = method ?? 'GET';
+  return m !== 'POST' || !!tercih?.includes('resolution=');
+}
+
 function verified(y: Yanit): unknown {
   if (y.durum < 200 || y.durum > 299) throw sunucuHatasi(y.durum, y.govde);
   return y.govde;
@@ -97,7 +103,12 @@ export function createBackendClient(
     await degisti(value);
   }
 
-  async function send(yol: string, istek: RestSecenekleri, login: Oturum | null): Promise<Yanit> {
+  async function send(
+    yol: string,
+    istek: RestSecenekleri,
+    login: Oturum | null,
+    again = false,
+  ): Promise<Yanit> {
     const headers: Record<string, string> = {
       apikey: config.anahtar,
       'Content-Type': 'application/json',
@@ -113,6 +124,9 @@ export function createBackendClient(
       durum = res.status;
       text = await res.text();
     } catch {
+      // A kept-alive connection the server has closed fails at once; a request that may be
+      // repeated without harm is sent once more on a new one.
+      if (again) return send(yol, istek, login);
       throw agHatasi();
     }
     if (text === '') return { durum, govde: null };
@@ -162,11 +176,12 @@ export function createBackendClient(
       headers: { ...(secenekler.tercih ? { Prefer: secenekler.tercih } : {}), ...secenekler.headers },
       yetkili: secenekler.yetkili,
     };
-    let y = await send(`/rest/v1/${yol}`, istek, login);
+    const again = idempotent(istek.method, secenekler.tercih);
+    let y = await send(`/rest/v1/${yol}`, istek, login, again);
     if (y.durum === 401) {
       // Another call may have refreshed while this one was under way.
       login = oturum && oturum !== login ? oturum : await refresh();
-      y = await send(`/rest/v1/${yol}`, istek, login);
+      y = await send(`/rest/v1/${yol}`, istek, login, again);
     }
     return verified(y) as T;
   }

@@ -1,14 +1,72 @@
 // The write guard: a change to a shared profile that the user's role there does not allow is
 // refused before it is applied or saved.
-import { canonicalJson, type AppData, type CalcContext, type StoredRecord } from '../engine';
-import { recordsByOwner } from './owners';
+import {
+  canonicalJson,
+  toRecords,
+  type AppData,
+  type CalcContext,
+  type Label,
+  type Portfolio,
+  type StoredRecord,
+} from '../engine';
+import { ownerIndex } from './owners';
+import { shared } from './order';
 import type { Rol } from './roles';
 
 const limited = (rol: Rol | null | undefined) => rol === 'muhasebeci' || rol === 'goruntuleyici';
 
-function byKey(groups: Map<string, StoredRecord[]>, owner: string): Map<string, string> {
-  const out = new Map<string, string>();
-  for (const r of groups.get(owner) ?? []) out.set(`${r.entity}|${r.id}`, canonicalJson(r.data));
+const LISTS = [
+  'cards',
+  'overdrafts',
+  'loans',
+  'obligations',
+  'personal_debts',
+  'payments',
+  'owners',
+  'fx_rates',
+  'custom_holidays',
+] as const;
+
+// Changes are pure and keep every untouched entry as it was, so the entries that are not in the
+// other value are the whole change: only their records are compared, not 10,000 of them.
+function changedParts(once: AppData, sonra: AppData): [AppData, AppData] {
+  const a: Portfolio = { owners: [] };
+  const b: Portfolio = { owners: [] };
+  for (const list of LISTS) {
+    const before = (once.portfolio[list] ?? []) as object[];
+    const after = (sonra.portfolio[list] ?? []) as object[];
+    if (before === after) continue;
+    const kept = new Set<object>(after);
+    const had = new Set<object>(before);
+    (a as Record<string, object[]>)[list] = before.filter((e) => !kept.has(e));
+    (b as Record<string, object[]>)[list] = after.filter((e) => !had.has(e));
+  }
+  const la: Record<string, Label> = {};
+  const lb: Record<string, Label> = {};
+  if (once.labels !== sonra.labels) {
+    for (const [id, l] of Object.entries(once.labels ?? {}))
+      if (sonra.labels?.[id] !== l) la[id] = l;
+    for (const [id, l] of Object.entries(sonra.labels ?? {}))
+      if (once.labels?.[id] !== l) lb[id] = l;
+  }
+  return [
+    { portfolio: a, labels: la },
+    { portfolio: b, labels: lb },
+  ];
+}
+
+function byKey(
+  records: readonly StoredRecord[],
+  ownerOf: (r: StoredRecord) => string | undefined,
+  fallback: string,
+): Map<string, Map<string, string>> {
+  const out = new Map<string, Map<string, string>>();
+  for (const r of records) {
+    const owner = ownerOf(r) ?? fallback;
+    let m = out.get(owner);
+    if (!m) out.set(owner, (m = new Map()));
+    m.set(`${r.entity}|${r.id}`, canonicalJson(r.data));
+  }
   return out;
 }
 
@@ -21,14 +79,17 @@ export function writeGuard(
   const owners = once.portfolio.owners ?? [];
   if (!owners.some((o) => limited(rolOf(o.id)))) return null;
   const fallback = owners.find((o) => !rolOf(o.id) || rolOf(o.id) === 'sahip')?.id ?? '';
-  const before = recordsByOwner(once, ctx, fallback);
-  const after = recordsByOwner(sonra, ctx, fallback);
+  const [was, is] = changedParts(once, sonra);
+  const oldIndex = ownerIndex(once, ctx);
+  const newIndex = ownerIndex(sonra, ctx);
+  const before = byKey(toRecords(was).map(shared), (r) => oldIndex.recordOwner(r), fallback);
+  const after = byKey(toRecords(is).map(shared), (r) => newIndex.recordOwner(r), fallback);
   for (const o of owners) {
     const rol = rolOf(o.id);
     if (!limited(rol)) continue;
     const name = o.name || 'Bu profil';
-    const old = byKey(before, o.id);
-    const now = byKey(after, o.id);
+    const old = before.get(o.id) ?? new Map<string, string>();
+    const now = after.get(o.id) ?? new Map<string, string>();
     for (const [key, text] of now) {
       if (old.get(key) === text) continue;
       if (rol === 'muhasebeci' && key.startsWith('payments|') && !old.has(key)) continue;

@@ -21,6 +21,7 @@ export {
 } from './identity';
 export { ROLLER, ROL_ETIKETI, canWrite, permissionsOf, type Rol, type Yetki } from './roles';
 export {
+  GonderimKesildi,
   ILK_DURUM,
   KIMLIK_GEREKLI,
   createUnit,
@@ -44,6 +45,7 @@ export {
   declineInvitation,
   EPOSTA_GECERSIZ,
   YALNIZ_YONETICI,
+  KURUCU_CIKARILAMAZ,
   type DavetAyrinti,
   type Uye,
   type UyeDurumu,

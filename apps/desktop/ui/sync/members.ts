@@ -29,6 +29,7 @@ export interface Uye {
 
 export const EPOSTA_GECERSIZ = 'E-posta adresi geçersiz.';
 export const YALNIZ_YONETICI = 'Üyeyi yalnız yönetici çıkarabilir.';
+export const KURUCU_CIKARILAMAZ = 'Profili oluşturan kişi çıkarılamaz.';
 
 const EPOSTA = /^[^@\s]+@[^@\s]+\.[^@\s]+$/;
 const member = (birim: string, eposta: string) =>
@@ -77,28 +78,58 @@ export async function removeMember(
 ): Promise<EsitlemeDurumu> {
   const unit = durum.birimler[birim];
   if (unit?.rol !== 'sahip') throw new Error(YALNIZ_YONETICI);
+  // The profile is its creator's: another administrator cannot take it from them.
+  const [created] = await client.rest<{ olusturan: string }[]>(
+    `birimler?select=olusturan&id=eq.${enc(birim)}`,
+  );
+  const [target] = await client.rest<{ kullanici: string | null }[]>(
+    `${member(birim, eposta)}&select=kullanici`,
+  );
+  if (
+    created &&
+    target?.kullanici === created.olusturan &&
+    created.olusturan !== signedIn(client).id
+  )
+    throw new Error(KURUCU_CIKARILAMAZ);
   await client.rest(member(birim, eposta), { method: 'DELETE', tercih: 'return=minimal' });
   const anahtar = newUnitKey();
   const v = unit.anahtar_surumu + 1;
-  const rows: object[] = [];
-  for await (const page of pages(client, birim, 0)) {
-    for (const r of page) {
-      const base = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v, silindi: r.silindi };
-      if (r.silindi && r.sifreli === '-') {
-        rows.push({ ...base, sifreli: '-' });
-        continue;
+  // Rows under the old key after `from`, encrypted again under the new one with the revision
+  // each record has. Each states the server revision it was read at, so a member's edit written
+  // meanwhile is not overwritten: it is picked up by the next sweep instead.
+  const rotate = async (from: number): Promise<{ count: number; last: number }> => {
+    // A row changed while the pages are read comes again later: its last state is kept.
+    const rows = new Map<string, object>();
+    let last = from;
+    for await (const page of pages(client, birim, from)) {
+      for (const r of page) {
+        last = Math.max(last, r.surum);
+        if (r.anahtar_surumu === v) continue;
+        const row = { birim, varlik: r.varlik, id: r.id, anahtar_surumu: v, silindi: r.silindi, temel: r.surum };
+        const key = `${r.varlik}|${r.id}`;
+        if (r.silindi && r.sifreli === '-') {
+          rows.set(key, { ...row, sifreli: '-' });
+          continue;
+        }
+        if (r.anahtar_surumu !== unit.anahtar_surumu) continue;
+        // A row that does not open stays as it is, under the old version nobody reads any more.
+        const opened = await openRow(unit.anahtar, birim, r);
+        if (!opened) continue;
+        const { data, revizyon } = opened;
+        rows.set(key, {
+          ...row,
+          sifreli: await encryptRecord(anahtar, birim, r.varlik, r.id, data, revizyon),
+        });
       }
-      if (!r.silindi && r.anahtar_surumu !== unit.anahtar_surumu) continue;
-      // Each record keeps its revision under the new key; a row that does not open stays as
-      // it is, under the old version that nobody reads any more.
-      const opened = await openRow(unit.anahtar, birim, r);
-      if (!opened) continue;
-      const sifreli = await encryptRecord(anahtar, birim, r.varlik, r.id, opened.data, opened.revizyon);
-      rows.push({ ...base, sifreli });
     }
-  }
-  await upload(client, rows);
+    await upload(client, [...rows.values()]);
+    return { count: rows.size, last };
+  };
+  let swept = await rotate(0);
   await patch(client, `birimler?id=eq.${enc(birim)}`, { anahtar_surumu: v });
+  // From now on the server takes no row under the old key: what was written until then is
+  // moved over, and the sweeps end.
+  while (swept.count > 0) swept = await rotate(swept.last);
   const members = await client.rest<Uyelik[]>(
     `uyelikler?select=*&birim=eq.${enc(birim)}&kullanici=not.is.null`,
   );

@@ -2,17 +2,23 @@
 // unit of the owner of the debt it describes.
 import {
   addMonths,
-  calendarRows,
+  chargeDatesBetween,
+  isDateText,
+  itemId,
+  knownItemRef,
+  parseItemRef,
   monthOf,
-  ownerOf,
-  toRecords,
+  statementTarget,
+  stepDate,
   type AppData,
   type CalcContext,
+  type CardEntry,
   type Label,
+  type Obligation,
   type Portfolio,
   type StoredRecord,
 } from '../engine';
-import { targetOfRef } from '../engine/portfolio';
+import { sharedRecords } from './order';
 
 export const UUID = /^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$/i;
 export const DEFAULT_NAME = 'Kişisel';
@@ -110,39 +116,157 @@ function debtOf(r: StoredRecord): string | null {
   }
 }
 
-// Payment target → the debt whose calendar row it pays, over the months around every payment.
-function paymentDebts(
-  data: AppData,
-  ctx: CalcContext,
-  records: readonly StoredRecord[],
-): Map<string, string> {
-  const months = new Set<string>();
-  for (const r of records) {
-    const paid = r.entity === 'payments' ? text(r.data.paid_on) : null;
-    if (!paid) continue;
-    const m = monthOf(paid);
-    for (let k = -3; k <= 2; k++) months.add(addMonths(m, k));
-  }
-  const debts = new Map<string, string>();
-  for (const month of months) {
-    for (const row of calendarRows(data, ctx, month)) {
-      // A paid row no longer offers its item reference; its key still is that reference.
-      const target = targetOfRef(row.key);
-      if (target && !debts.has(target)) debts.set(target, row.ref);
+// How far from a payment's date the item it pays may lie, for items without a finite schedule.
+const MONTHS_BACK = 120;
+const MONTHS_AHEAD = 60;
+// An open schedule (no count) is followed this far: a lifetime of monthly items.
+const OPEN_COUNT = 1_200;
+
+type Found =
+  | { kind: 'card'; entry: CardEntry }
+  | { kind: 'obligation'; entry: Obligation }
+  | { kind: 'other'; entry: { owner_id?: string } };
+
+/** Who owns what in one data value: every answer from indexes built once, in linear time. */
+export interface OwnerIndex {
+  /** The owner named on the debt itself (or on its card); undefined when none is. */
+  debtOwner(id: string): string | undefined;
+  /** The debt a payment pays, from its target id whatever its date; null when it is gone. */
+  paidDebt(targetId: string): string | null;
+  /** The owner of a stored record; undefined when it cannot be told. */
+  recordOwner(r: StoredRecord): string | undefined;
+}
+
+export function ownerIndex(data: AppData, ctx: CalcContext): OwnerIndex {
+  const p = data.portfolio;
+  const debts = new Map<string, Found>();
+  const add = (id: string, f: Found) => {
+    if (!debts.has(id)) debts.set(id, f);
+  };
+  for (const c of p.cards ?? []) add(c.account.source_id, { kind: 'card', entry: c });
+  for (const o of p.overdrafts ?? []) add(o.account.source_id, { kind: 'other', entry: o });
+  for (const l of p.loans ?? []) add(l.id, { kind: 'other', entry: l });
+  for (const o of p.obligations ?? []) add(o.id, { kind: 'obligation', entry: o });
+  for (const d of p.personal_debts ?? []) add(d.debt.id, { kind: 'other', entry: d });
+
+  const cardOwner = (id: string, seen = new Set<string>()): string | undefined => {
+    seen.add(id);
+    const f = debts.get(id);
+    if (f?.kind !== 'card') return undefined;
+    if (f.entry.owner_id) return f.entry.owner_id;
+    const parent = f.entry.account.parent_card_id;
+    return parent && !seen.has(parent) ? cardOwner(parent, seen) : undefined;
+  };
+  const debtOwner = (id: string): string | undefined => {
+    const f = debts.get(id);
+    if (!f) return undefined;
+    if (f.kind === 'card') return cardOwner(id);
+    if (f.entry.owner_id) return f.entry.owner_id;
+    const source = f.kind === 'obligation' ? f.entry.source_id : null;
+    return source && debts.get(source)?.kind === 'card' ? cardOwner(source) : undefined;
+  };
+
+  // Targets are enumerated only when a payment asks: first the finite schedules, then the
+  // dated items of every card, bill and account over the span of the payments' dates.
+  const targets = new Map<string, string>();
+  const put = (target: string, debt: string) => {
+    if (!targets.has(target)) targets.set(target, debt);
+  };
+  const stages = [
+    () => {
+      const counted = (id: string, count: number) => {
+        for (let n = 1; n <= Math.min(count, OPEN_COUNT); n++)
+          put(itemId({ kind: 'installment', id, n }), id);
+      };
+      for (const l of p.loans ?? []) counted(l.id, l.count);
+      for (const o of p.obligations ?? []) {
+        if (o.kind !== 'recurring')
+          counted(o.id, o.count ?? (o.kind === 'cheque' || o.kind === 'note' ? 1 : OPEN_COUNT));
+      }
+      for (const d of p.personal_debts ?? []) {
+        put(d.debt.id, d.debt.id);
+        counted(d.debt.id, d.debt.count ?? 0);
+      }
+      for (const c of p.cards ?? [])
+        for (const s of c.account.statements ?? [])
+          put(statementTarget(c.account, s), c.account.source_id);
+      for (const o of p.overdrafts ?? []) {
+        const id = o.account.source_id;
+        for (const c of o.account.charges ?? [])
+          put(itemId({ kind: 'overdraft', source_id: id, date: c.charge_date }), id);
+        for (const q of o.periods ?? [])
+          put(itemId({ kind: 'overdraft', source_id: id, date: q.charge_date }), id);
+      }
+    },
+    () => {
+      const dates = (p.payments ?? []).map((x) => x.paid_on).filter(isDateText);
+      dates.push(ctx.today);
+      const first = addMonths(monthOf(dates.reduce((a, b) => (a < b ? a : b))), -MONTHS_BACK);
+      const last = addMonths(monthOf(dates.reduce((a, b) => (a > b ? a : b))), MONTHS_AHEAD);
+      for (const c of p.cards ?? []) {
+        const id = c.account.source_id;
+        for (let m = first; m <= last; m = addMonths(m, 1))
+          put(itemId({ kind: 'card', source_id: id, month: m }), id);
+      }
+      for (const o of p.obligations ?? []) {
+        if (o.kind !== 'recurring' || !o.first_date) continue;
+        const limit = Math.min(o.count ?? OPEN_COUNT, OPEN_COUNT);
+        for (let k = 0; k < limit; k++) {
+          const date = stepDate(o.first_date, o.frequency, k);
+          if ((o.end_date && date > o.end_date) || monthOf(date) > last) break;
+          put(itemId({ kind: 'recurring', id: o.id, date }), o.id);
+        }
+      }
+      for (const o of p.overdrafts ?? []) {
+        const id = o.account.source_id;
+        try {
+          for (const date of chargeDatesBetween(o.account.terms ?? [], `${first}-01`, `${last}-28`))
+            put(itemId({ kind: 'overdraft', source_id: id, date }), id);
+        } catch {
+          // Terms that do not read give no dated items.
+        }
+      }
+    },
+  ];
+  let stage = 0;
+  const paidDebt = (target: string): string | null => {
+    // An item paid on this device was named by its reference moments ago: no search.
+    const ref = knownItemRef(target);
+    if (ref !== undefined) {
+      const key = parseItemRef(ref);
+      const debt = 'source_id' in key ? key.source_id : key.id;
+      if (debts.has(debt)) return debt;
     }
-  }
-  return debts;
+    for (;;) {
+      const debt = targets.get(target);
+      if (debt !== undefined) return debt;
+      if (stage === stages.length) return null;
+      stages[stage++]();
+    }
+  };
+
+  return {
+    debtOwner,
+    paidDebt,
+    recordOwner(r) {
+      if (r.entity === 'owners') return r.id;
+      const debt = r.entity === 'payments' ? paidDebt(String(r.data.target_id)) : debtOf(r);
+      return debt === null ? undefined : debtOwner(debt);
+    },
+  };
 }
 
 /**
  * The records of the data grouped by owner id (a group for every stored owner). A record whose
- * owner cannot be told goes to `defaultOwner` and its "entity|id" into `unresolved`.
+ * owner cannot be told goes to `defaultOwner` and its "entity|id" into `unresolved`; so does a
+ * record for which `settled` holds, without being looked at (a payment already filed stays).
  */
 export function recordsByOwner(
   data: AppData,
   ctx: CalcContext,
   defaultOwner: string,
   unresolved: Set<string> = new Set(),
+  settled: (place: string) => boolean = () => false,
 ): Map<string, StoredRecord[]> {
   const groups = new Map<string, StoredRecord[]>();
   for (const o of data.portfolio.owners ?? []) groups.set(o.id, []);
@@ -151,26 +275,14 @@ export function recordsByOwner(
     if (!g) groups.set(owner, (g = []));
     g.push(r);
   };
-  const records = toRecords(data);
-  const bare: Portfolio = { ...data.portfolio, owners: [] };
-  let payments: Map<string, string> | null = null;
-  for (const r of records) {
-    if (r.entity === 'owners') {
-      put(r.id, r);
-      continue;
-    }
-    let debt: string | null;
-    if (r.entity === 'payments') {
-      payments ??= paymentDebts(data, ctx, records);
-      debt = payments.get(String(r.data.target_id)) ?? null;
-    } else {
-      debt = debtOf(r);
-    }
-    const owner = debt === null ? undefined : ownerOf(bare, debt);
+  const index = ownerIndex(data, ctx);
+  for (const r of sharedRecords(data)) {
+    const place = `${r.entity}|${r.id}`;
+    const owner = settled(place) ? undefined : index.recordOwner(r);
     if (owner) {
       put(owner, r);
     } else {
-      unresolved.add(`${r.entity}|${r.id}`);
+      unresolved.add(place);
       put(defaultOwner, r);
     }
   }

@@ -495,7 +495,7 @@ function OwnerSection({ owner }: { owner: Owner }) {
 }
 
 function SharingOn() {
-  const { hal, hata, oturum, durum, davetler, simdiEsitle, cikis } = useEsitleme();
+  const { hal, hata, bildirim, oturum, durum, davetler, simdiEsitle, cikis } = useEsitleme();
   const { ham } = useApp();
   const { error, run } = useAction();
   const status =
@@ -512,6 +512,7 @@ function SharingOn() {
           </h3>
           <small>{(oturum?.kullanici.eposta ?? '') + last}</small>
           <Failure text={hata} />
+          <Failure text={bildirim} />
           <Notices durum={durum} owners={ham.portfolio.owners ?? []} />
         </div>
         <button

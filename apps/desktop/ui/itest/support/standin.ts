@@ -1,9 +1,9 @@
 // Helpers for the integration tests that run against the local backend stand-in.
 import { readFileSync } from 'node:fs';
-import { createBackendClient, type BackendClient } from '../client';
-import type { BackendConfig } from '../config';
-import { prepareIdentity } from '../identity';
-import { wrapUnitKey, type Kimlik } from '../keys';
+import { createBackendClient, type BackendClient } from '../../sync/client';
+import type { BackendConfig } from '../../sync/config';
+import { prepareIdentity } from '../../sync/identity';
+import { wrapUnitKey, type Kimlik } from '../../sync/keys';
 
 function required(name: string): string {
   const v = process.env[name];

@@ -1,9 +1,10 @@
 // The cycle against the backend stand-in, where the access rules are real.
 import { expect, it } from 'vitest';
-import { itemId, makeContext, type AppData } from '../engine';
-import { ILK_DURUM, startSharing, syncOnce, type EsitlemeDurumu } from './cycle';
-import { person, type Person, type Row } from './itest/standin';
-import { newUnitKey } from './keys';
+import { itemId } from '../engine';
+import { startSharing } from '../sync/cycle';
+import { card, device, sync } from './support/devices';
+import { person, type Row } from './support/standin';
+import { newUnitKey } from '../sync/keys';
 import {
   acceptInvitation,
   declineInvitation,
@@ -11,48 +12,8 @@ import {
   inviteMember,
   listMembers,
   removeMember,
-} from './members';
-import { decryptRecord } from './records';
-
-const ctx = makeContext('2026-11-14');
-
-interface Device {
-  p: Person;
-  durum: EsitlemeDurumu;
-  data: AppData;
-}
-
-const device = (p: Person, data: AppData = { portfolio: {}, labels: {} }): Device => ({
-  p,
-  durum: { ...ILK_DURUM, kimlik: p.kimlik, acik: true },
-  data,
-});
-
-async function sync(d: Device) {
-  const r = await syncOnce(d.p.client, d.data, d.durum, ctx);
-  d.data = r.data;
-  d.durum = r.durum;
-  return r;
-}
-
-const card = (owner: string): AppData => ({
-  portfolio: {
-    owners: [{ id: owner, name: 'Atlas Lojistik', color: '#4c7dff' }],
-    cards: [
-      {
-        owner_id: owner,
-        account: {
-          source_id: 'atlas-kart',
-          limit: 5_000_000,
-          parent_card_id: null,
-          terms: [{ statement_day: 5, due_rule: 'offset_days', due_value: 10, valid_from: null }],
-          statements: [],
-        },
-      },
-    ],
-  },
-  labels: { 'atlas-kart': { name: 'Atlas Bonus', bank_id: 'garanti' } },
-});
+} from '../sync/members';
+import { decryptRecord } from '../sync/records';
 
 it('takes up a unit whose first membership an earlier run failed to write', async () => {
   const a = device(await person('yarim'));

@@ -1,6 +1,6 @@
 import { beforeAll, describe, expect, it } from 'vitest';
-import { newUnitKey } from './keys';
-import { accept, createUnit, invite, person, raw, signIn, tokenOf, uniqueEmail, type Person } from './itest/standin';
+import { newUnitKey } from '../sync/keys';
+import { accept, createUnit, invite, person, raw, signIn, tokenOf, uniqueEmail, type Person } from './support/standin';
 
 const minimal = 'return=minimal';
 const record = (birim: string, varlik: string, id: string, sifreli = 'v1.x') => ({

@@ -2,9 +2,9 @@
 // the product uses it: identity, unit, records, members, a second user, sign-out.
 import type { SupabaseClient } from '@supabase/supabase-js';
 import { beforeAll, describe, expect, it } from 'vitest';
-import { open } from './attack';
-import { generalClient, signedIn } from './general';
-import { config, uniqueEmail } from './standin';
+import { open } from './support/attack';
+import { generalClient, signedIn } from './support/general';
+import { config, uniqueEmail } from './support/standin';
 
 const record = (birim: string, id: string, extra: object = {}) => ({
   birim,

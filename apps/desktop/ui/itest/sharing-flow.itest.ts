@@ -1,7 +1,7 @@
 import { expect, it } from 'vitest';
-import { newUnitKey, unwrapUnitKey } from './keys';
-import { decryptRecord, encryptRecord } from './records';
-import { accept, createUnit, deliverKeys, invite, person, type Row } from './itest/standin';
+import { newUnitKey, unwrapUnitKey } from '../sync/keys';
+import { decryptRecord, encryptRecord } from '../sync/records';
+import { accept, createUnit, deliverKeys, invite, person, type Row } from './support/standin';
 
 it('carries an encrypted record from one member to another through an invitation', async () => {
   const [yonetici, uye] = await Promise.all([person('yonetici'), person('uye')]);

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { KURTARMA_BILGISI_YOK, KURTARMA_KODU_ACMIYOR, prepareIdentity, restoreIdentity } from './identity';
-import { signIn, uniqueEmail } from './itest/standin';
+import { KURTARMA_BILGISI_YOK, KURTARMA_KODU_ACMIYOR, prepareIdentity, restoreIdentity } from '../sync/identity';
+import { signIn, uniqueEmail } from './support/standin';
 
 describe('identity across devices', () => {
   it('is created on the first device, restored with the code on the second, then ready there', async () => {

@@ -1,8 +1,8 @@
 // The access rules from outside the product's client: the protocols' general-purpose client,
 // signed in as each role, tries what the role must not do.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { signedIn } from './general';
-import { recordRow as record } from './standin';
+import { signedIn } from './support/general';
+import { recordRow as record } from './support/standin';
 
 type Who = Awaited<ReturnType<typeof signedIn>>;
 type Role = 'duzenleyici' | 'muhasebeci' | 'goruntuleyici';

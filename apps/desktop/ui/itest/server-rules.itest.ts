@@ -1,7 +1,7 @@
 // Rules the server keeps whatever client a member or a stranger uses.
 import { beforeAll, describe, expect, it } from 'vitest';
-import { newUnitKey } from './keys';
-import { accept, createUnit, deliverKeys, invite, person, raw, recordRow as record, tokenOf, type Person, type Row } from './itest/standin';
+import { newUnitKey } from '../sync/keys';
+import { accept, createUnit, deliverKeys, invite, person, raw, recordRow as record, tokenOf, type Person, type Row } from './support/standin';
 
 const CONFLICT = 'birim,varlik,id';
 

@@ -1,8 +1,8 @@
 // Bounded load on the loopback stand-in: legitimate requests while slow connections and large
 // unauthenticated bodies arrive. Run through scripts/backend-load.sh; prints figures only.
 import { readFileSync } from 'node:fs';
-import { open, slowClients } from './attack';
-import { config, person } from './standin';
+import { open, slowClients } from '../itest/support/attack';
+import { config, person } from '../itest/support/standin';
 
 const pid = process.env.STANDIN_PID;
 const rssMiB = () =>

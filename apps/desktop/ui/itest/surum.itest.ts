@@ -1,6 +1,6 @@
 import { expect, it } from 'vitest';
-import { newUnitKey } from './keys';
-import { createUnit, person, type Row } from './itest/standin';
+import { newUnitKey } from '../sync/keys';
+import { createUnit, person, type Row } from './support/standin';
 
 const WRITERS = 6;
 const WRITES = 40;

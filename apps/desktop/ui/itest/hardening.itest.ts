@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { newUnitKey } from '../keys';
-import { headOnly, slowClients } from './attack';
-import { config, createUnit, person, raw, tokenOf } from './standin';
+import { newUnitKey } from '../sync/keys';
+import { headOnly, slowClients } from './support/attack';
+import { config, createUnit, person, raw, tokenOf } from './support/standin';
 
 describe('the stand-in under hostile clients', () => {
   it('answers a complete request while 64 slow connections dribble their heads', async () => {

@@ -1,8 +1,8 @@
 // Throughput of the sharing path against the local stand-in: request rate, chunked upload,
 // paged pull and record encryption. Run by backend/bench.sh; prints one line per figure.
-import { newUnitKey } from '../keys';
-import { decryptRecord, encryptRecord } from '../records';
-import { createUnit, person, type Row } from './standin';
+import { newUnitKey } from '../sync/keys';
+import { decryptRecord, encryptRecord } from '../sync/records';
+import { createUnit, person, type Row } from '../itest/support/standin';
 
 async function timed(label: string, count: number, unit: string, run: () => Promise<void>): Promise<void> {
   const start = performance.now();

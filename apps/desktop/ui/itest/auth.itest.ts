@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { createBackendClient } from './client';
-import { config, lastMail, newClient, raw, refreshReuseSeconds, signIn, uniqueEmail } from './itest/standin';
+import { createBackendClient } from '../sync/client';
+import { config, lastMail, newClient, raw, refreshReuseSeconds, signIn, uniqueEmail } from './support/standin';
 
 describe('sign-in against the stand-in', () => {
   it('signs a new address in with the mailed code, trimmed and lower-cased', async () => {

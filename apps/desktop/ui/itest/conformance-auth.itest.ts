@@ -2,8 +2,8 @@
 // here is the one the hosted service's documentation gives.
 import { AuthApiError } from '@supabase/supabase-js';
 import { describe, expect, it } from 'vitest';
-import { generalClient, signedIn } from './general';
-import { config, lastMail, raw, refreshReuseSeconds, uniqueEmail } from './standin';
+import { generalClient, signedIn } from './support/general';
+import { config, lastMail, raw, refreshReuseSeconds, uniqueEmail } from './support/standin';
 
 describe('auth through the general client', () => {
   it('signs in with a one-time code and gives a whole session', async () => {

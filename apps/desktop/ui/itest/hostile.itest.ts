@@ -1,57 +1,19 @@
 // A member or a server that does not play along, against the real cycle and the stand-in.
 import { execFileSync } from 'node:child_process';
 import { describe, expect, it } from 'vitest';
-import { canonicalJson, itemId, makeContext, toRecords, type AppData, type Payment } from '../engine';
-import { ILK_DURUM, startSharing, syncOnce, type EsitlemeDurumu } from './cycle';
-import { person, type Person, type Row } from './itest/standin';
-import { acceptInvitation, inviteMember, removeMember } from './members';
-import { encryptRecord } from './records';
+import { canonicalJson, itemId, toRecords, type AppData, type Payment } from '../engine';
+import { startSharing } from '../sync/cycle';
+import { card, device, join, share, sync, type Device } from './support/devices';
+import { person, type Row } from './support/standin';
+import { acceptInvitation, inviteMember, removeMember } from '../sync/members';
+import { encryptRecord } from '../sync/records';
 
-const ctx = makeContext('2026-11-14');
 const CONFLICT = 'birim,varlik,id';
-
-interface Device {
-  p: Person;
-  durum: EsitlemeDurumu;
-  data: AppData;
-}
-
-const device = (p: Person, data: AppData = { portfolio: {}, labels: {} }): Device => ({
-  p,
-  durum: { ...ILK_DURUM, kimlik: p.kimlik, acik: true },
-  data,
-});
-
-async function sync(d: Device) {
-  const r = await syncOnce(d.p.client, d.data, d.durum, ctx);
-  d.data = r.data;
-  d.durum = r.durum;
-  return r;
-}
 
 // The server itself, writing behind every rule.
 function server(sql: string): string {
   return execFileSync('psql', [process.env.BACKEND_DB!, '-qAt', '-c', sql], { encoding: 'utf8' }).trim();
 }
-
-const card = (owner: string, name = 'Atlas Bonus'): AppData => ({
-  portfolio: {
-    owners: [{ id: owner, name: 'Atlas Lojistik', color: '#4c7dff' }],
-    cards: [
-      {
-        owner_id: owner,
-        account: {
-          source_id: 'atlas-kart',
-          limit: 5_000_000,
-          parent_card_id: null,
-          terms: [{ statement_day: 5, due_rule: 'offset_days', due_value: 10, valid_from: null }],
-          statements: [],
-        },
-      },
-    ],
-  },
-  labels: { 'atlas-kart': { name, bank_id: 'garanti' } },
-});
 
 const payment = (id: string): Payment => ({
   id,
@@ -65,19 +27,11 @@ const payment = (id: string): Payment => ({
 // A shares "Atlas Lojistik" with its card; B joins with `rol`.
 async function shared(rol: 'duzenleyici' | 'muhasebeci' | 'goruntuleyici') {
   const [pa, pb] = await Promise.all([person('sahip'), person(rol)]);
-  const a = device(pa);
-  const started = await startSharing(pa.client, card(crypto.randomUUID()), a.durum);
-  a.data = started.data;
-  a.durum = started.durum;
+  const a = device(pa, card(crypto.randomUUID()));
+  await share(a);
   const unit = a.data.portfolio.owners![0].id;
-  await sync(a);
-  await inviteMember(pa.client, unit, pb.email, rol);
-  await sync(a);
   const b = device(pb);
-  await sync(b);
-  b.durum = await acceptInvitation(pb.client, b.durum, unit);
-  await sync(a);
-  await sync(b);
+  await join(a, unit, b, rol);
   expect(b.data.labels['atlas-kart']?.name).toBe('Atlas Bonus');
   return { a, b, unit };
 }
@@ -96,10 +50,8 @@ describe('a hostile member', () => {
     const { a, b: m, unit: v } = await shared('goruntuleyici');
     // M makes a unit U of her own and has A accept it.
     const u = crypto.randomUUID();
-    const started = await startSharing(m.p.client, { portfolio: { owners: [{ id: u, name: 'Tuzak', color: null }] }, labels: {} }, m.durum);
-    m.data = started.data;
-    m.durum = started.durum;
-    await sync(m);
+    m.data = { portfolio: { owners: [{ id: u, name: 'Tuzak', color: null }] }, labels: {} };
+    await share(m);
     await inviteMember(m.p.client, u, a.p.email, 'duzenleyici');
     await sync(m);
     await sync(a);
@@ -223,7 +175,8 @@ describe('a hostile server', () => {
     await sync(a);
     await sync(b);
     expect(b.data.labels['atlas-kart'].name).toBe('Yeni ad');
-    server(`update kayitlar set sifreli = '${old}' where birim = '${unit}' and varlik = 'labels' and id = 'atlas-kart'`);
+    // Without a stated base revision, as the server's own write it is.
+    server(`update kayitlar set sifreli = '${old}', temel = null where birim = '${unit}' and varlik = 'labels' and id = 'atlas-kart'`);
     for (const d of [a, b]) {
       const r = await sync(d);
       expect(d.data.labels['atlas-kart'].name).toBe('Yeni ad');
@@ -237,7 +190,7 @@ describe('a hostile server', () => {
     a.data = { ...a.data, portfolio: { ...a.data.portfolio, payments: [p] } };
     await sync(a);
     await sync(b);
-    server(`update kayitlar set silindi = true, sifreli = '-' where birim = '${unit}' and id in ('${p.id}', 'atlas-kart')`);
+    server(`update kayitlar set silindi = true, sifreli = '-', temel = null where birim = '${unit}' and id in ('${p.id}', 'atlas-kart')`);
     await sync(b);
     expect(b.data.portfolio.payments).toEqual([p]);
     expect(b.data.labels['atlas-kart'].name).toBe('Atlas Bonus');
