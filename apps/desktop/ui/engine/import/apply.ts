@@ -1,6 +1,6 @@
 import { BANKS, bankGradient, bankLabelFields, nextPaletteGradient, type Bank } from '../catalog';
 import type { AppData, CardEntry, Label, Loan, Obligation, PersonalDebt } from '../model/types';
-import { addRecord, assignOwner, enterStatement } from '../state';
+import { addRecord, assignOwner, enterStatement, setPaidCount } from '../state';
 import type { CardDraft, Draft, ObligationDraft } from './plan';
 
 // Adding the ready rows of an import to the portfolio.
@@ -101,7 +101,8 @@ function addObligation(data: AppData, d: ObligationDraft, id: string, today: str
         balance_snapshots: [],
         early_close_fee_bp: null,
       };
-      return addRecord(data, id, labelOf(o.name, o.bank_name, today), { loans: [loan] });
+      const added = addRecord(data, id, labelOf(o.name, o.bank_name, today), { loans: [loan] });
+      return o.paid_count ? setPaidCount(added, id, o.paid_count, today) : added;
     }
     case 'cheque':
     case 'note': {

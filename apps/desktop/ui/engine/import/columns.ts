@@ -17,6 +17,7 @@ export const FIELDS = [
   'principal',
   'installment_amount',
   'count',
+  'paid_count',
   'first_date',
   'interest_rate',
   'counterparty',
@@ -55,6 +56,9 @@ const NAMES: Record<ImportField, string[]> = {
     'taksit', 'taksit tutari', 'aylik taksit', 'aylik odeme', 'installment', 'monthly payment',
   ],
   count: ['taksit sayisi', 'kalan taksit', 'taksit adedi', 'vade ay', 'ay sayisi', 'adet', 'installments'],
+  paid_count: [
+    'odenen taksit', 'odenmis taksit', 'odenen taksit sayisi', 'odenmis taksit sayisi', 'paid installments',
+  ],
   first_date: [
     'ilk taksit', 'ilk taksit tarihi', 'ilk odeme', 'baslangic', 'baslangic tarihi', 'sonraki taksit',
     'sonraki odeme', 'first payment', 'start date',

@@ -23,6 +23,7 @@ import {
   type ImportKind,
 } from '.';
 import { MoneyError } from '../core';
+import { markedPaidCount } from '../state';
 
 const TODAY = '2026-11-14';
 const empty = (): AppData => ({ portfolio: {}, labels: {} });
@@ -289,6 +290,25 @@ describe('the template', () => {
       counterparty: 'Ahmet', unit: 'TRY', principal: 500_000, open_ended: false,
       installment_amount: 500_000, count: 1, first_date: '2027-01-01',
     });
+  });
+
+  it('a loan running before it was entered comes in with its paid installments marked', () => {
+    const { mapping, plan: p } = plan(
+      'Tür;Banka;Ad;Taksit;Taksit sayısı;Ödenen taksit;İlk taksit\n' +
+        'Kredi;Akbank;Konut;1.000;24;4;20.06.2026\n' +
+        'Kredi;Akbank;Taşıt;1.000;12;;20.06.2026\n' +
+        'Kredi;Akbank;Fazla;1.000;12;13;20.06.2026\n' +
+        'Kredi;Akbank;Yazı;1.000;12;dört;20.06.2026\n',
+    );
+    expect([mapping.installment_amount, mapping.count, mapping.paid_count]).toEqual([3, 4, 5]);
+    expect(p.ready.map((r) => r.draft!.kind === 'loan' && r.draft!.obligation.paid_count)).toEqual([4, null]);
+    expect(p.incomplete.map((r) => r.issues)).toEqual([
+      [{ field: 'paid_count', code: 'invalid' }],
+      [{ field: 'paid_count', code: 'invalid' }],
+    ]);
+    const { data } = applyImport(empty(), p.ready.map((r) => r.draft!), 'kisisel', TODAY, ids());
+    const [konut, tasit] = data.portfolio.loans as Loan[];
+    expect([markedPaidCount(data, konut.id), markedPaidCount(data, tasit.id)]).toEqual([4, 0]);
   });
 
   it('skips overdraft accounts and loans without a schedule at apply', () => {

@@ -38,6 +38,7 @@ export interface ObligationDraft {
     principal: number | null;
     installment_amount: number | null;
     count: number | null;
+    paid_count: number | null;
     first_date: string | null;
     frequency: 'monthly';
     end_date: null;
@@ -90,6 +91,7 @@ export function buildDraft(
     obligation: {
       kind: k, name: v.name, bank_name: v.bank, counterparty: v.counterparty, unit: v.unit,
       principal: v.principal, installment_amount: v.installment_amount, count: v.count,
+      paid_count: v.paid_count,
       first_date: v.first_date, frequency: 'monthly', end_date: null, open_ended: false,
       rate_monthly_bp: v.rate_monthly_bp, drawn_on: null, ...fields,
     },

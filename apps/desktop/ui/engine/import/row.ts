@@ -39,6 +39,8 @@ export interface RowValues {
   principal: number | null;
   installment_amount: number | null;
   count: number | null;
+  /** Installments already paid before the record was entered. */
+  paid_count: number | null;
   first_date: string | null;
   rate_monthly_bp: number | null;
   counterparty: string | null;
@@ -111,7 +113,7 @@ export function emptyValues(): RowValues {
   return {
     kind: null, bank: null, name: null, last4: null, limit: null, amount: null, minimum: null,
     statement_day: null, due_rule: null, due_value: null, due_date: null, principal: null,
-    installment_amount: null, count: null, first_date: null, rate_monthly_bp: null,
+    installment_amount: null, count: null, paid_count: null, first_date: null, rate_monthly_bp: null,
     counterparty: null, unit: 'TRY',
   };
 }
@@ -237,6 +239,14 @@ export function readRow(
     const n = m ? Number(m[1]) : 0;
     if (n > 0) v.count = n;
     else issue('count', 'invalid');
+  }
+
+  const paidCell = cell('paid_count');
+  if (paidCell) {
+    const m = /^(\d{1,3})(?: (?:taksit|adet))?$/.exec(normalizeKey(paidCell));
+    const n = m ? Number(m[1]) : -1;
+    if (n >= 0 && (v.count === null || n <= v.count)) v.paid_count = n;
+    else issue('paid_count', 'invalid');
   }
 
   const rateCell = cell('interest_rate');

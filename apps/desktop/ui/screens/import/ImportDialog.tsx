@@ -41,6 +41,7 @@ const FIELD_LABELS: Record<ImportField, string> = {
   principal: 'Anapara',
   installment_amount: 'Taksit tutarı',
   count: 'Taksit sayısı',
+  paid_count: 'Ödenmiş taksit sayısı',
   first_date: 'İlk tarih / vade',
   interest_rate: 'Faiz oranı',
   counterparty: 'Kişi / firma',
