@@ -2,6 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { itemId, moveOwner, purgeRecord, trashRecord, type AppData } from '../engine';
 import {
+  card,
   device,
   loan,
   edit,
@@ -48,18 +49,7 @@ function atlas(owner: string): AppData {
           count: 1,
         },
       ],
-      cards: [
-        {
-          owner_id: owner,
-          account: {
-            source_id: 'atlas-kart',
-            limit: 5_000_000,
-            parent_card_id: null,
-            terms: [{ statement_day: 5, due_rule: 'offset_days', due_value: 10, valid_from: null }],
-            statements: [],
-          },
-        },
-      ],
+      cards: card(owner).portfolio.cards,
     },
     labels: { 'atlas-kart': { name: 'Atlas Bonus' }, 'atlas-kira': { name: 'Depo kirası' } },
   };
