@@ -19,6 +19,17 @@ function useFirstFocus() {
   return first;
 }
 
+/** The form's texts, each typed edit clearing the error the last submit showed. */
+function useFormTexts<K extends string>(initial: Record<K, string>) {
+  const [texts, setTexts] = useState(initial);
+  const [error, setError] = useState<string | null>(null);
+  const edit = (k: K) => (t: string) => {
+    setTexts((old) => ({ ...old, [k]: t }));
+    setError(null);
+  };
+  return { texts, edit, error, setError };
+}
+
 function FormShell({
   id,
   title,
@@ -87,7 +98,13 @@ function InnerField({
   return (
     <div className="od-alan">
       <label htmlFor={id}>{label}</label>
-      <input ref={inputRef} id={id} value={value} onChange={(e) => onChange(e.target.value)} {...input} />
+      <input
+        ref={inputRef}
+        id={id}
+        value={value}
+        onChange={(e) => onChange(e.target.value)}
+        {...input}
+      />
     </div>
   );
 }
@@ -95,10 +112,12 @@ function InnerField({
 export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; onDone(): void }) {
   const { ctx, update } = useApp();
   const formId = useId();
-  const [rate, setRate] = useState('');
-  const [date, setDate] = useState(ctx.today);
-  const [installment, setInstallment] = useState('');
-  const [error, setError] = useState<string | null>(null);
+  const { texts, edit, error, setError } = useFormTexts({
+    rate: '',
+    date: ctx.today,
+    installment: '',
+  });
+  const { rate, date, installment } = texts;
   const first = useFirstFocus();
   const submit = async () => {
     const r = rateFormSubmit({ ref: id, rate, date, installment: isLoan ? installment : null });
@@ -121,20 +140,14 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
         inputMode="decimal"
         placeholder="4,25"
         value={rate}
-        onChange={(t) => {
-          setRate(t);
-          setError(null);
-        }}
+        onChange={edit('rate')}
       />
       <InnerField
         id={`${formId}-tarih`}
         label="Geçerli olduğu gün"
         type="date"
         value={date}
-        onChange={(t) => {
-          setDate(t);
-          setError(null);
-        }}
+        onChange={edit('date')}
       />
       {isLoan && (
         <div className="od-alan">
@@ -146,10 +159,7 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
             inputMode="decimal"
             placeholder="₺"
             value={installment}
-            onChange={(e) => {
-              setInstallment(e.target.value);
-              setError(null);
-            }}
+            onChange={(e) => edit('installment')(e.target.value)}
           />
         </div>
       )}
@@ -160,8 +170,8 @@ export function RateForm({ id, isLoan, onDone }: { id: string; isLoan: boolean; 
 export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
   const { ctx, update } = useApp();
   const formId = useId();
-  const [text, setText] = useState('');
-  const [error, setError] = useState<string | null>(null);
+  const { texts, edit, error, setError } = useFormTexts({ text: '' });
+  const { text } = texts;
   const first = useFirstFocus();
   const submit = async () => {
     const r = limitFormSubmit(text);
@@ -186,10 +196,7 @@ export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
           placeholder="₺"
           value={text}
           aria-invalid={error ? true : undefined}
-          onChange={(e) => {
-            setText(e.target.value);
-            setError(null);
-          }}
+          onChange={(e) => edit('text')(e.target.value)}
         />
       </div>
     </FormShell>
@@ -199,9 +206,8 @@ export function LimitForm({ id, onDone }: { id: string; onDone(): void }) {
 export function FxForm({ unit, onDone }: { unit: FxUnit; onDone(): void }) {
   const { ctx, update } = useApp();
   const formId = useId();
-  const [rate, setRate] = useState('');
-  const [date, setDate] = useState(ctx.today);
-  const [error, setError] = useState<string | null>(null);
+  const { texts, edit, error, setError } = useFormTexts({ rate: '', date: ctx.today });
+  const { rate, date } = texts;
   const first = useFirstFocus();
   const gold = unit === 'XAU_G';
   const submit = async () => {
@@ -225,10 +231,7 @@ export function FxForm({ unit, onDone }: { unit: FxUnit; onDone(): void }) {
         inputMode="decimal"
         placeholder={gold ? '3.215,40' : '41,50'}
         value={rate}
-        onChange={(t) => {
-          setRate(t);
-          setError(null);
-        }}
+        onChange={edit('rate')}
       />
       <InnerField
         id={`${formId}-tarih`}
@@ -236,10 +239,7 @@ export function FxForm({ unit, onDone }: { unit: FxUnit; onDone(): void }) {
         type="date"
         max={ctx.today}
         value={date}
-        onChange={(t) => {
-          setDate(t);
-          setError(null);
-        }}
+        onChange={edit('date')}
       />
     </FormShell>
   );
